@@ -1,0 +1,1 @@
+"""Helpers shared by the image areas of the asset pipeline."""
