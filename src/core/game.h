@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "core/device_profile.h"
+#include "core/state/content_state.h"
+#include "core/state/layers.h"
+#include "core/state/saved_data.h"
+#include "core/state/screen.h"
+#include "core/state/shared_state.h"
+#include "core/state/tunables.h"
+#include "core/version.h"
+#include "engine/runtime.h"
+
+namespace content {
+struct Records;
+}
+
+namespace core {
+
+// Everything one running game holds: the platform it runs on and every record of state, grouped by the
+// subsystem that owns it. Modules receive it and read or change the parts they need.
+struct Game {
+    explicit Game(engine::Runtime& runtime) : rt(runtime) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    engine::Runtime& rt;
+
+    BuildRecord version;
+    MyData myData;
+    ScreenMetrics screen;
+    Tunables tunables;
+    Layers layers;
+
+    ScreenState screenState;
+    LevelRunState levelRun;
+    GameOptions options;
+    CardGameState cardGame;
+    CelebrationState celebration;
+    SoundBank sounds;
+    Vocabulary vocabulary;
+    TextObjects texts;
+
+    SavedData savedData;
+    Progress progress;
+
+    std::shared_ptr<const content::Records> content;
+
+    bool isRemote() const { return isRemoteDevice(myData, version); }
+    bool isAndroid() const { return rt.device().platformName == "Android"; }
+};
+
+}  // namespace core

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace core {
+
+// The settings record, as kept in "savedData.txt".
+struct SavedData {
+    bool enableSounds = true;
+    bool enableMusic = true;
+    bool enablePromo = true;
+    double showPopupAt = 0;
+    double appOpenNum = 0;
+};
+
+// The progress list: entry n (1-based) is the state of level n, entry 100 + n its lock state.
+struct Progress {
+    static constexpr int entryCount = 200;
+    std::vector<std::string> levels = defaults();
+
+    const std::string& entry(int n) const { return levels.at(static_cast<std::size_t>(n - 1)); }
+    void setEntry(int n, std::string value) { levels.at(static_cast<std::size_t>(n - 1)) = std::move(value); }
+    static std::vector<std::string> defaults() {
+        std::vector<std::string> list(100, "not completed");
+        list.resize(entryCount, "locked");
+        return list;
+    }
+};
+
+}  // namespace core

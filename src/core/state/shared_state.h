@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/timers.h"
+
+namespace core {
+
+// Which screen is up and whether input is accepted.
+struct ScreenState {
+    std::string currentState = "title";
+    bool buttonsActive = false;  // the input gate: every handler ignores input while it is closed
+    bool hold = true;
+    std::optional<engine::TimerHandle> holdTimer;
+    bool titleCanPlay = true;
+};
+
+// Counters of the level being played.
+struct LevelRunState {
+    int level = 1;
+    int curGame = 1;
+    int curWaypoint = 1;
+    int currentWaypoint = 1;
+    int numGames = 0;
+    int numGamesLeft = 0;
+    bool levelCompleted = false;
+    bool endOfGame = false;
+    bool endZZZ = false;
+    bool charWakeUp = false;
+    std::vector<engine::Ref<engine::DisplayObject>> gamePathText;
+};
+
+// The current card game's cards and counters.
+struct CardGameState {
+    std::vector<engine::Ref<engine::DisplayObject>> cards;
+    std::vector<engine::Ref<engine::DisplayObject>> chosen;
+    std::vector<std::string> cardImages;
+    std::vector<int> cardPairs;
+    std::vector<std::string> cardBacks;
+    std::vector<engine::Ref<engine::DisplayObject>> floaters;
+    int totalPairs = 0;
+    int numCards = 0;
+    int currentBack = 1;
+    int correctNum = 0;
+    int turnedNum = 2;
+    double timeToComplete = 0;
+    int currentCountingNumber = 1;
+    bool showAllCards = false;
+    bool automaticPeek = false;
+    int flipped = 0;
+    int equationAddition3 = 1;
+    int equationAddition5 = 1;
+    int equationSubtraction3 = 1;
+    int equationSubtraction5 = 1;
+    int currentEquationVO = 1;
+    int currentSequenceVO = 1;
+};
+
+// The level celebration's balloons.
+struct CelebrationState {
+    std::vector<engine::Ref<engine::DisplayObject>> balloons;
+    std::vector<engine::Ref<engine::DisplayObject>> reflection;
+    int popBalloonCount = 1;
+    double balloonWidth = 0;
+    double balloonHeight = 0;
+};
+
+}  // namespace core

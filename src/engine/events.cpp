@@ -1,0 +1,151 @@
+#include "engine/events.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+bool takesTouches(const DisplayObject& object) {
+    return (object.isVisible && object.alpha > 0) || object.isHitTestable;
+}
+
+bool boxContains(const DisplayObject& object, Point content) {
+    Point local = object.contentToLocal(content);
+    double left = -object.anchorX * object.width();
+    double top = -object.anchorY * object.height();
+    return local.x >= left && local.x <= left + object.width() && local.y >= top && local.y <= top + object.height();
+}
+
+// Collects hits below object, topmost first; a group counts as hit right after its hit children.
+bool collectHits(const std::shared_ptr<DisplayObject>& object, Point point, std::vector<Ref<DisplayObject>>& hits) {
+    if (!takesTouches(*object)) return false;
+    if (auto* group = dynamic_cast<Group*>(object.get())) {
+        bool any = false;
+        auto children = group->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            any = collectHits(*child, point, hits) || any;
+        }
+        if (any) hits.emplace_back(object);
+        return any;
+    }
+    if (!boxContains(*object, point)) return false;
+    hits.emplace_back(object);
+    return true;
+}
+
+template <class List>
+void eraseId(List& list, std::uint64_t id) {
+    std::erase_if(list, [id](const auto& entry) { return entry.id == id; });
+}
+
+}  // namespace
+
+void Events::queueTouch(TouchPhase phase, double x, double y, int id) { queue_.push_back(QueuedTouch{phase, x, y, id}); }
+
+void Events::queueKey(KeyEvent event) { queue_.push_back(std::move(event)); }
+
+void Events::deliverQueued(double now) {
+    auto pending = std::move(queue_);
+    queue_.clear();
+    for (auto& item : pending) {
+        if (auto* touch = std::get_if<QueuedTouch>(&item)) {
+            deliverTouch(*touch, now);
+        } else {
+            deliverKey(std::get<KeyEvent>(item), now);
+        }
+    }
+}
+
+std::vector<Ref<DisplayObject>> Events::hitTest(Point point) const {
+    std::vector<Ref<DisplayObject>> hits;
+    auto children = stage_.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) collectHits(*child, point, hits);
+    return hits;
+}
+
+void Events::setFocus(int touchId, const Ref<DisplayObject>& object) { touches_[touchId].focus = object; }
+
+void Events::deliverTouch(const QueuedTouch& touch, double now) {
+    if (touch.phase == TouchPhase::began) touches_[touch.id] = TouchState{touch.x, touch.y, {}};
+    auto stateIt = touches_.find(touch.id);
+    if (stateIt == touches_.end()) return;  // a move or release without a press
+    TouchEvent event{touch.phase, touch.x, touch.y, stateIt->second.xStart, stateIt->second.yStart, touch.id, now};
+    bool ending = touch.phase == TouchPhase::ended || touch.phase == TouchPhase::cancelled;
+
+    Ref<DisplayObject> focus = stateIt->second.focus;
+    if (focus.get()) {
+        // A focused touch goes to its object alone; if that object is gone the touch is simply over.
+        if (focus) {
+            if (TouchListener listener = focus->touchListener()) {
+                event.target = focus.get();
+                listener(event);
+            }
+        }
+    } else {
+        bool consumed = false;
+        for (const auto& hit : hitTest({touch.x, touch.y})) {
+            if (!hit) continue;
+            TouchListener listener = hit->touchListener();
+            if (!listener) continue;
+            event.target = hit.get();
+            if (listener(event)) {
+                consumed = true;
+                break;
+            }
+        }
+        if (!consumed) {
+            event.target = nullptr;
+            auto listeners = screenListeners_;
+            for (auto& listener : listeners) {
+                if (listener.fn(event)) break;
+            }
+        }
+    }
+    if (ending) touches_.erase(touch.id);
+}
+
+void Events::deliverKey(KeyEvent event, double now) {
+    event.time = now;
+    auto listeners = keyListeners_;
+    for (auto& listener : listeners) {
+        bool stillRegistered = std::any_of(keyListeners_.begin(), keyListeners_.end(),
+                                           [&](const auto& entry) { return entry.id == listener.id; });
+        if (stillRegistered && listener.fn(event)) break;
+    }
+}
+
+ListenerHandle Events::addScreenTouchListener(ScreenTouchListener listener) {
+    screenListeners_.push_back({nextId_, std::move(listener)});
+    return {nextId_++};
+}
+
+ListenerHandle Events::addKeyListener(KeyListener listener) {
+    keyListeners_.push_back({nextId_, std::move(listener)});
+    return {nextId_++};
+}
+
+ListenerHandle Events::addListener(const std::string& eventName, NamedListener listener) {
+    namedListeners_[eventName].push_back({nextId_, std::move(listener)});
+    return {nextId_++};
+}
+
+void Events::removeListener(ListenerHandle handle) {
+    eraseId(screenListeners_, handle.id);
+    eraseId(keyListeners_, handle.id);
+    for (auto& [name, list] : namedListeners_) eraseId(list, handle.id);
+}
+
+void Events::post(const NamedEvent& event) {
+    auto found = namedListeners_.find(event.name);
+    if (found == namedListeners_.end()) return;
+    auto listeners = found->second;
+    for (auto& listener : listeners) {
+        auto& current = namedListeners_[event.name];
+        bool stillRegistered = std::any_of(current.begin(), current.end(),
+                                           [&](const auto& entry) { return entry.id == listener.id; });
+        if (stillRegistered) listener.fn(event);
+    }
+}
+
+}  // namespace engine

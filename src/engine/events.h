@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/display.h"
+
+namespace engine {
+
+enum class TouchPhase { began, moved, ended, cancelled };
+
+struct TouchEvent {
+    TouchPhase phase = TouchPhase::began;
+    double x = 0, y = 0;            // canvas units
+    double xStart = 0, yStart = 0;  // where the touch began
+    int id = 0;
+    double time = 0;
+    // The object whose listener receives the event; null for screen-wide listeners.
+    DisplayObject* target = nullptr;
+};
+
+enum class KeyPhase { down, up };
+
+struct KeyEvent {
+    std::string keyName;
+    int nativeKeyCode = 0;
+    KeyPhase phase = KeyPhase::down;
+    double time = 0;
+};
+
+// An event the game posts itself; fields are carried as text and numbers.
+struct NamedEvent {
+    std::string name;
+    std::map<std::string, std::string> text;
+    std::map<std::string, double> numbers;
+};
+
+struct ListenerHandle {
+    std::uint64_t id = 0;
+};
+
+// Touch, key and named-event delivery of one game. Input arrives in a queue and is delivered at the start
+// of a frame; named events are delivered at once.
+class Events {
+public:
+    using ScreenTouchListener = std::function<bool(const TouchEvent&)>;
+    using KeyListener = std::function<bool(const KeyEvent&)>;
+    using NamedListener = std::function<void(const NamedEvent&)>;
+
+    explicit Events(Group& stage) : stage_(stage) {}
+
+    void queueTouch(TouchPhase phase, double x, double y, int id = 0);
+    void queueKey(KeyEvent event);
+    void deliverQueued(double now);
+
+    // Keeps every later event of this touch on the object until the touch ends; null releases it.
+    void setFocus(int touchId, const Ref<DisplayObject>& object);
+    ListenerHandle addScreenTouchListener(ScreenTouchListener listener);
+    ListenerHandle addKeyListener(KeyListener listener);
+    ListenerHandle addListener(const std::string& eventName, NamedListener listener);
+    void removeListener(ListenerHandle handle);
+
+    void post(const NamedEvent& event);
+
+    // The objects that would receive a touch at this canvas point, topmost first.
+    std::vector<Ref<DisplayObject>> hitTest(Point point) const;
+
+private:
+    struct QueuedTouch {
+        TouchPhase phase;
+        double x, y;
+        int id;
+    };
+    struct TouchState {
+        double xStart = 0, yStart = 0;
+        Ref<DisplayObject> focus;
+    };
+    template <class Fn>
+    struct Registered {
+        std::uint64_t id;
+        Fn fn;
+    };
+
+    void deliverTouch(const QueuedTouch& touch, double now);
+    void deliverKey(KeyEvent event, double now);
+
+    Group& stage_;
+    std::deque<std::variant<QueuedTouch, KeyEvent>> queue_;
+    std::map<int, TouchState> touches_;
+    std::vector<Registered<ScreenTouchListener>> screenListeners_;
+    std::vector<Registered<KeyListener>> keyListeners_;
+    std::map<std::string, std::vector<Registered<NamedListener>>> namedListeners_;
+    std::uint64_t nextId_ = 1;
+};
+
+}  // namespace engine

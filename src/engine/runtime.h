@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/device.h"
+#include "engine/display.h"
+#include "engine/events.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/screen_fit.h"
+#include "engine/timers.h"
+#include "engine/tweens.h"
+
+namespace engine {
+
+class Renderer;
+class FontLibrary;
+
+struct RuntimeConfig {
+    std::filesystem::path resourceDir;
+    std::filesystem::path documentsDir;
+    int pixelWidth = 1024;  // the screen (window) the canvas is fitted to
+    int pixelHeight = 768;
+    DeviceInfo device;
+    bool withSoundDevice = false;  // open the real sound card (the window backend); else the journal only
+    std::uint32_t randomSeed = 1;
+    std::int64_t wallClockStart = 0;  // wall clock in whole seconds at game time 0 (headless); 0: the real clock
+    Log::Sink logSink;
+};
+
+// One running game's platform. Everything happens on one thread, in frames of exactly 1000/60 ms of game
+// time. Each frame, in this order:
+//   1. deliver queued input events (touches, keys, alert answers);
+//   2. fire due timers, in due-time order;
+//   3. advance tweens, then run their completions;
+//   4. run frame-tick listeners;
+//   5. draw (the window backend; headless draws only when asked for a picture).
+// A timer or tween of d ms started at game time t fires (completes) on the first frame whose time is at
+// least t + d. Timers, tweens and listeners added during a frame take part from the next frame on.
+class Runtime {
+public:
+    static constexpr double frameMs = 1000.0 / 60.0;
+
+    explicit Runtime(RuntimeConfig config);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // --- the scene ---
+    Group& stage() { return *stage_; }
+    Ref<Group> newGroup(Group& parent);
+    // An image from the resource folder at a size in canvas units; a missing file shows a placeholder.
+    Ref<Image> newImage(Group& parent, const std::string& path, double width, double height);
+    Ref<Text> newText(Group& parent, const std::string& text, const std::string& font, double size,
+                      double wrapWidth = 0);
+    Ref<Rect> newRect(Group& parent, double x, double y, double width, double height);
+    // A picture of the screen as it is now, as an image the size of the screen, centred at the origin.
+    Ref<Image> snapshot(Group& parent);
+    void registerFont(const std::string& name, const std::string& resourcePath);
+
+    // --- time ---
+    double now() const { return static_cast<double>(frame_) * frameMs; }
+    std::uint64_t frameNumber() const { return frame_; }
+    std::int64_t wallClockSeconds() const;
+    TimerHandle after(double ms, std::function<void()> action, int iterations = 1) {
+        return timers_.after(ms, std::move(action), now(), iterations);
+    }
+    // A timer that does nothing once owner is removed.
+    TimerHandle afterFor(const Ref<DisplayObject>& owner, double ms, std::function<void()> action, int iterations = 1) {
+        return timers_.after(ms, std::move(action), now(), iterations, owner);
+    }
+    void cancel(TimerHandle handle) { timers_.cancel(handle); }
+    TweenHandle tweenTo(const Ref<DisplayObject>& object, TweenSpec spec) { return tweens_.to(object, std::move(spec), now()); }
+    TweenHandle tweenFrom(const Ref<DisplayObject>& object, TweenSpec spec) { return tweens_.from(object, std::move(spec), now()); }
+    void cancel(TweenHandle handle) { tweens_.cancel(handle); }
+    void cancelTweensOf(const Ref<DisplayObject>& object) { tweens_.cancelAllOf(object.get()); }
+    Timers& timers() { return timers_; }
+    Tweens& tweens() { return tweens_; }
+
+    ListenerHandle addFrameListener(std::function<void()> listener);
+    void removeFrameListener(ListenerHandle handle);
+    std::size_t frameListenerCount() const { return frameListeners_.size(); }
+
+    // --- input and events ---
+    Events& events() { return events_; }
+    void post(const NamedEvent& event) { events_.post(event); }
+
+    // --- services ---
+    Audio& audio() { return *audio_; }
+    Files& files() { return files_; }
+    Log& log() { return log_; }
+    void print(const std::string& line) const { log_.print(line); }
+    Random& random() { return random_; }
+    const DeviceInfo& device() const { return config_.device; }
+    const ScreenFit& fit() const { return fit_; }
+    void setScreenSize(int pixelWidth, int pixelHeight);
+
+    void showAlert(AlertRequest request);
+    // Answers the alert on screen (1-based button index); the choice is delivered at the next frame.
+    void answerAlert(int button);
+    const std::optional<AlertRequest>& pendingAlert() const { return pendingAlert_; }
+    void setAlertPresenter(std::function<void(const AlertRequest&)> presenter) { alertPresenter_ = std::move(presenter); }
+    void openUrl(const std::string& url);
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    void setUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+
+    // --- frames ---
+    // Runs one frame (steps 1 to 4); the caller draws.
+    void step();
+    Renderer& renderer();
+    void attachRenderer(std::unique_ptr<Renderer> renderer);
+    FontLibrary& fonts() { return *fonts_; }
+    // Draws the current frame offscreen and writes it as a PNG; false when that fails.
+    bool saveScreenshot(const std::filesystem::path& file);
+
+private:
+    struct FrameListener {
+        std::uint64_t id;
+        std::function<void()> fn;
+        bool removed = false;
+    };
+    void runFrameListeners();
+
+    RuntimeConfig config_;
+    Log log_;
+    Files files_;
+    ScreenFit fit_;
+    std::shared_ptr<Group> stage_;
+    Tweens tweens_;
+    Timers timers_;
+    Events events_;
+    Random random_;
+    std::unique_ptr<Audio> audio_;
+    std::shared_ptr<FontLibrary> fonts_;
+    std::unique_ptr<Renderer> renderer_;
+    std::vector<FrameListener> frameListeners_;
+    std::vector<FrameListener> joiningListeners_;
+    bool inFrameListeners_ = false;
+    std::uint64_t nextListenerId_ = 1;
+    std::uint64_t frame_ = 0;
+    std::optional<AlertRequest> pendingAlert_;
+    std::optional<int> alertAnswer_;
+    std::function<void(const AlertRequest&)> alertPresenter_;
+    std::function<void(const std::string&)> urlOpener_;
+    std::vector<std::string> openedUrls_;
+};
+
+}  // namespace engine

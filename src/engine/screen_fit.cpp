@@ -1,0 +1,23 @@
+#include "engine/screen_fit.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ScreenFit fitCanvas(int pixelWidth, int pixelHeight) {
+    double width = std::max(1, pixelWidth), height = std::max(1, pixelHeight);
+    ScreenFit fit;
+    fit.fitMode = std::max(width, height) / std::min(width, height) > 1.5;
+    double fitScale = std::min(width / canvasWidth, height / canvasHeight);
+    double fillScale = std::max(width / canvasWidth, height / canvasHeight);
+    fit.pixelsPerUnit = fit.fitMode ? fitScale : fillScale;
+    fit.screenWidth = width / fit.pixelsPerUnit;
+    fit.screenHeight = height / fit.pixelsPerUnit;
+    fit.originX = (canvasWidth - fit.screenWidth) / 2;
+    fit.originY = (canvasHeight - fit.screenHeight) / 2;
+    fit.visibleWidth = std::min(canvasWidth, fit.screenWidth);
+    fit.visibleHeight = std::min(canvasHeight, fit.screenHeight);
+    return fit;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/display.h"
+
+namespace engine {
+
+struct TimerHandle {
+    std::uint64_t id = 0;
+};
+
+// One-shot and repeating timers of one game. A timer bound to an object stops when the object is removed.
+class Timers {
+public:
+    // Calls action after ms; iterations 0 repeats until cancelled.
+    TimerHandle after(double ms, std::function<void()> action, double now, int iterations = 1,
+                      std::optional<Ref<DisplayObject>> owner = std::nullopt);
+    void cancel(TimerHandle handle);
+    bool isPending(TimerHandle handle) const;
+    std::size_t count() const { return timers_.size(); }
+
+    // One frame: fires, in due-time order, every timer due at now that existed before this call.
+    void fireDue(double now);
+
+private:
+    struct Timer {
+        std::uint64_t id;
+        double due;
+        double interval;
+        int remaining;  // 0: forever
+        std::function<void()> action;
+        std::optional<Ref<DisplayObject>> owner;
+        bool cancelled = false;
+    };
+    Timer* find(std::uint64_t id);
+
+    std::vector<Timer> timers_;
+    std::uint64_t nextId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/tweens.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr double timeEpsilon = 1e-6;
+
+double mix(double from, double to, double eased) { return from + (to - from) * eased; }
+
+}  // namespace
+
+TweenHandle Tweens::to(const Ref<DisplayObject>& object, TweenSpec spec, double now) {
+    Tween tween{nextId_++, object, std::move(spec), now};
+    (advancing_ ? joining_ : active_).push_back(std::move(tween));
+    return {nextId_ - 1};
+}
+
+TweenHandle Tweens::from(const Ref<DisplayObject>& object, TweenSpec spec, double now) {
+    if (!object) return {};
+    TweenValues target = readValues(*object, spec.values);
+    Tween jump{0, object, TweenSpec{spec.values, 0}, now};
+    apply(jump, 1);
+    spec.values = target;
+    return to(object, std::move(spec), now);
+}
+
+TweenValues Tweens::readValues(const DisplayObject& object, const TweenValues& wanted) {
+    TweenValues read;
+    if (wanted.x) read.x = object.x;
+    if (wanted.y) read.y = object.y;
+    if (wanted.xScale) read.xScale = object.xScale;
+    if (wanted.yScale) read.yScale = object.yScale;
+    if (wanted.rotation) read.rotation = object.rotation;
+    if (wanted.alpha) read.alpha = object.alpha;
+    if (wanted.width) read.width = object.width();
+    if (wanted.height) read.height = object.height();
+    return read;
+}
+
+void Tweens::apply(Tween& tween, double eased) {
+    DisplayObject& object = *tween.object;
+    const TweenValues& to = tween.spec.values;
+    const TweenValues& from = tween.started ? tween.start : to;
+    auto step = [&](const std::optional<double>& start, const std::optional<double>& end, double& field) {
+        if (end) field = mix(start.value_or(*end), *end, eased);
+    };
+    step(from.x, to.x, object.x);
+    step(from.y, to.y, object.y);
+    step(from.xScale, to.xScale, object.xScale);
+    step(from.yScale, to.yScale, object.yScale);
+    step(from.rotation, to.rotation, object.rotation);
+    step(from.alpha, to.alpha, object.alpha);
+    if (to.width || to.height) {
+        double w = object.width(), h = object.height();
+        step(from.width, to.width, w);
+        step(from.height, to.height, h);
+        object.setSize(w, h);
+    }
+}
+
+void Tweens::cancel(TweenHandle handle) {
+    for (auto* list : {&active_, &joining_}) {
+        for (auto& tween : *list) {
+            if (tween.id == handle.id) tween.cancelled = true;
+        }
+    }
+}
+
+void Tweens::cancelAllOf(const DisplayObject* object) {
+    for (auto* list : {&active_, &joining_}) {
+        for (auto& tween : *list) {
+            if (tween.object.get() == object) tween.cancelled = true;
+        }
+    }
+}
+
+bool Tweens::isRunning(TweenHandle handle) const {
+    for (const auto* list : {&active_, &joining_}) {
+        for (const auto& tween : *list) {
+            if (tween.id == handle.id && !tween.cancelled) return true;
+        }
+    }
+    return false;
+}
+
+void Tweens::advance(double now) {
+    advancing_ = true;
+    std::vector<std::function<void()>> completions;
+    for (auto& tween : active_) {
+        if (tween.cancelled) continue;
+        if (!tween.object) {
+            tween.cancelled = true;
+            continue;
+        }
+        double startAt = tween.createdAt + tween.spec.delay;
+        if (now + timeEpsilon < startAt) continue;
+        if (!tween.started) {
+            tween.start = readValues(*tween.object, tween.spec.values);
+            tween.started = true;
+        }
+        double elapsed = now - startAt;
+        bool done = elapsed + timeEpsilon >= tween.spec.time;
+        double progress = done || tween.spec.time <= 0 ? 1.0 : elapsed / tween.spec.time;
+        apply(tween, ease(tween.spec.easing, progress));
+        if (done) {
+            tween.cancelled = true;
+            if (tween.spec.onComplete) completions.push_back(std::move(tween.spec.onComplete));
+        }
+    }
+    std::erase_if(active_, [](const Tween& tween) { return tween.cancelled; });
+    for (auto& completion : completions) completion();
+    advancing_ = false;
+    std::erase_if(joining_, [](const Tween& tween) { return tween.cancelled; });
+    std::move(joining_.begin(), joining_.end(), std::back_inserter(active_));
+    joining_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/easing.h"
+
+namespace engine {
+
+struct TweenValues {
+    std::optional<double> x, y, xScale, yScale, rotation, alpha, width, height;
+};
+
+struct TweenSpec {
+    TweenValues values;
+    double time = 500;   // ms
+    double delay = 0;    // ms before the tween starts; its start values are read then
+    Easing easing = Easing::linear;
+    std::function<void()> onComplete;
+};
+
+struct TweenHandle {
+    std::uint64_t id = 0;
+};
+
+// Runs the tweens of one game. A tween whose object is removed stops silently, without its completion.
+class Tweens {
+public:
+    // Animates from the object's values at start to spec.values.
+    TweenHandle to(const Ref<DisplayObject>& object, TweenSpec spec, double now);
+    // Sets spec.values at once and animates back to the values the object had.
+    TweenHandle from(const Ref<DisplayObject>& object, TweenSpec spec, double now);
+    void cancel(TweenHandle handle);
+    void cancelAllOf(const DisplayObject* object);
+    bool isRunning(TweenHandle handle) const;
+    std::size_t count() const { return active_.size() + joining_.size(); }
+
+    // One frame: advance every tween started before this call, then run the completions in order.
+    void advance(double now);
+
+private:
+    struct Tween {
+        std::uint64_t id;
+        Ref<DisplayObject> object;
+        TweenSpec spec;
+        double createdAt;
+        bool started = false;
+        TweenValues start;
+        bool cancelled = false;
+    };
+    static void apply(Tween& tween, double eased);
+    static TweenValues readValues(const DisplayObject& object, const TweenValues& wanted);
+
+    std::vector<Tween> active_;
+    std::vector<Tween> joining_;
+    bool advancing_ = false;
+    std::uint64_t nextId_ = 1;
+};
+
+}  // namespace engine
