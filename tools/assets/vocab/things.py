@@ -1,0 +1,44 @@
+"""The SVG body (32 x 32 box) of each counted or shown thing of items.json."""
+import functools
+import json
+import os
+
+from common.emoji import EMOJI_SIZE, emoji_body, unique_ids
+from common.recolor import recolor, recolor_to
+from drawings import drawing
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+@functools.lru_cache(maxsize=1)
+def catalogue():
+    with open(os.path.join(HERE, "items.json"), encoding="utf-8") as f:
+        return {k: v for k, v in json.load(f).items() if not k.startswith("_")}
+
+
+def _recoloured(body, rule):
+    if "map" in rule:
+        return recolor(body, rule["map"], rule.get("keep", ()))
+    return recolor_to(body, rule["base"], rule["target"], rule.get("keep", ()))
+
+
+@functools.lru_cache(maxsize=None)
+def thing_body(name):
+    recipe = catalogue()[name]
+    body = emoji_body(recipe["emoji"]) if "emoji" in recipe else drawing(recipe["drawing"])
+    if "recolor" in recipe:
+        body = _recoloured(body, recipe["recolor"])
+    if "squash" in recipe:
+        s = recipe["squash"]
+        body = (f'<g transform="translate(0 {EMOJI_SIZE * (1 - s) / 2:.3f}) '
+                f'scale(1 {s})">{body}</g>')
+    return body
+
+
+def place(name, cx, cy, size, key):
+    """The thing centred on (cx, cy), size units across; key makes its ids
+    unique within the document."""
+    scale = size / EMOJI_SIZE
+    body = unique_ids(thing_body(name), key)
+    return (f'<g transform="translate({cx - size / 2:.3f} {cy - size / 2:.3f}) '
+            f'scale({scale:.5f})">{body}</g>')
