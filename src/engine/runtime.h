@@ -115,7 +115,9 @@ public:
     // --- frames ---
     // Runs one frame (steps 1 to 4); the caller draws.
     void step();
-    Renderer& renderer();
+    // The renderer that draws this game: the window's, or an offscreen one made on first use (null if
+    // SDL cannot make one).
+    Renderer* renderer();
     void attachRenderer(std::unique_ptr<Renderer> renderer);
     FontLibrary& fonts() { return *fonts_; }
     // Draws the current frame offscreen and writes it as a PNG; false when that fails.

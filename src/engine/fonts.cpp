@@ -1,0 +1,58 @@
+#include "engine/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Without a font file text is still laid out, with a rough average glyph width.
+constexpr double fallbackCharWidth = 0.5;
+constexpr double fallbackLineHeight = 1.25;
+}  // namespace
+
+FontLibrary::FontLibrary(Files& files, Log& log) : files_(files), log_(log) {
+    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!ready_) log_.print(std::string("text is not drawn: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    for (auto& [key, font] : open_) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+TTF_Font* FontLibrary::open(const std::string& name, int pixelSize) {
+    pixelSize = std::max(1, pixelSize);
+    auto key = std::make_pair(name, pixelSize);
+    if (auto found = open_.find(key); found != open_.end()) return found->second;
+    TTF_Font* font = nullptr;
+    auto path = paths_.find(name);
+    if (ready_ && path == paths_.end()) {
+        log_.printOnce("font:" + name, "unknown font \"" + name + "\"");
+    } else if (ready_ && !files_.resourceExists(path->second)) {
+        log_.printOnce("font:" + name, "missing font file " + path->second);
+    } else if (ready_) {
+        font = TTF_OpenFont(files_.resourceFile(path->second).c_str(), pixelSize);
+        if (!font) log_.printOnce("font:" + name, "cannot open font " + path->second + ": " + TTF_GetError());
+    }
+    open_[key] = font;
+    return font;
+}
+
+double FontLibrary::lineWidth(const std::string& font, double size, const std::string& line) {
+    TTF_Font* opened = open(font, static_cast<int>(std::lround(size)));
+    if (!opened) return fallbackCharWidth * size * static_cast<double>(line.size());
+    int width = 0, height = 0;
+    if (TTF_SizeUTF8(opened, line.c_str(), &width, &height) != 0) return 0;
+    return width * size / std::max(1L, std::lround(size));
+}
+
+double FontLibrary::lineHeight(const std::string& font, double size) {
+    TTF_Font* opened = open(font, static_cast<int>(std::lround(size)));
+    if (!opened) return fallbackLineHeight * size;
+    return TTF_FontLineSkip(opened) * size / std::max(1L, std::lround(size));
+}
+
+}  // namespace engine

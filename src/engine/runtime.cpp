@@ -1,0 +1,146 @@
+#include "engine/runtime.h"
+
+#include <ctime>
+
+#include "engine/fonts.h"
+#include "engine/renderer.h"
+
+namespace engine {
+
+Runtime::Runtime(RuntimeConfig config)
+    : config_(std::move(config)),
+      files_(config_.resourceDir, config_.documentsDir),
+      fit_(fitCanvas(config_.pixelWidth, config_.pixelHeight)),
+      stage_(std::make_shared<Group>()),
+      events_(*stage_),
+      random_(config_.randomSeed) {
+    log_.setSink(config_.logSink);
+    auto device = config_.withSoundDevice ? openMixerDevice(files_, log_, Audio::channelCount) : nullptr;
+    audio_ = std::make_unique<Audio>(files_, log_, std::move(device));
+    fonts_ = std::make_shared<FontLibrary>(files_, log_);
+}
+
+Runtime::~Runtime() {
+    // Listeners and callbacks may hold references into the scene: drop them before the scene goes.
+    frameListeners_.clear();
+    joiningListeners_.clear();
+    stage_->removeAll();
+    renderer_.reset();
+}
+
+Ref<Group> Runtime::newGroup(Group& parent) { return parent.insert(Ref<Group>(std::make_shared<Group>())); }
+
+Ref<Image> Runtime::newImage(Group& parent, const std::string& path, double width, double height) {
+    if (!files_.resourceExists(path)) log_.printOnce("image:" + path, "missing image " + path + ": a placeholder is shown");
+    return parent.insert(Ref<Image>(std::make_shared<Image>(path, width, height)));
+}
+
+Ref<Text> Runtime::newText(Group& parent, const std::string& text, const std::string& font, double size, double wrapWidth) {
+    auto object = std::make_shared<Text>(fonts_, font, size, wrapWidth);
+    object->setText(text);
+    return parent.insert(Ref<Text>(std::move(object)));
+}
+
+Ref<Rect> Runtime::newRect(Group& parent, double x, double y, double width, double height) {
+    auto rect = parent.insert(Ref<Rect>(std::make_shared<Rect>(width, height)));
+    rect->x = x;
+    rect->y = y;
+    return rect;
+}
+
+Ref<Image> Runtime::snapshot(Group& parent) {
+    auto image = parent.insert(Ref<Image>(std::make_shared<Image>("", fit_.screenWidth, fit_.screenHeight)));
+    if (Renderer* drawer = renderer()) image->adoptTexture(drawer->capture(*stage_, fit_));
+    return image;
+}
+
+void Runtime::registerFont(const std::string& name, const std::string& resourcePath) {
+    fonts_->registerFont(name, resourcePath);
+}
+
+std::int64_t Runtime::wallClockSeconds() const {
+    if (config_.wallClockStart == 0) return static_cast<std::int64_t>(std::time(nullptr));
+    return config_.wallClockStart + static_cast<std::int64_t>(now() / 1000.0);
+}
+
+ListenerHandle Runtime::addFrameListener(std::function<void()> listener) {
+    FrameListener entry{nextListenerId_++, std::move(listener)};
+    (inFrameListeners_ ? joiningListeners_ : frameListeners_).push_back(std::move(entry));
+    return {nextListenerId_ - 1};
+}
+
+void Runtime::removeFrameListener(ListenerHandle handle) {
+    for (auto* list : {&frameListeners_, &joiningListeners_}) {
+        for (auto& listener : *list) {
+            if (listener.id == handle.id) listener.removed = true;
+        }
+    }
+    if (!inFrameListeners_) std::erase_if(frameListeners_, [](const FrameListener& l) { return l.removed; });
+}
+
+void Runtime::runFrameListeners() {
+    inFrameListeners_ = true;
+    // Index loop: a listener may add others (they join next frame) or remove any, itself included.
+    for (std::size_t i = 0; i < frameListeners_.size(); ++i) {
+        if (frameListeners_[i].removed) continue;
+        auto listener = frameListeners_[i].fn;
+        listener();
+    }
+    inFrameListeners_ = false;
+    std::erase_if(frameListeners_, [](const FrameListener& l) { return l.removed; });
+    for (auto& joining : joiningListeners_) {
+        if (!joining.removed) frameListeners_.push_back(std::move(joining));
+    }
+    joiningListeners_.clear();
+}
+
+void Runtime::showAlert(AlertRequest request) {
+    pendingAlert_ = std::move(request);
+    alertAnswer_.reset();
+    if (alertPresenter_) alertPresenter_(*pendingAlert_);
+}
+
+void Runtime::answerAlert(int button) {
+    if (pendingAlert_) alertAnswer_ = button;
+}
+
+void Runtime::openUrl(const std::string& url) {
+    openedUrls_.push_back(url);
+    if (urlOpener_) urlOpener_(url);
+}
+
+void Runtime::setScreenSize(int pixelWidth, int pixelHeight) { fit_ = fitCanvas(pixelWidth, pixelHeight); }
+
+void Runtime::step() {
+    ++frame_;
+    double time = now();
+    audio_->advance(time);
+    events_.deliverQueued(time);
+    if (pendingAlert_ && alertAnswer_) {
+        auto alert = std::move(*pendingAlert_);
+        int choice = *alertAnswer_;
+        pendingAlert_.reset();
+        alertAnswer_.reset();
+        if (alert.onChoice) alert.onChoice(choice);
+    }
+    timers_.fireDue(time);
+    tweens_.advance(time);
+    runFrameListeners();
+}
+
+Renderer* Runtime::renderer() {
+    if (!renderer_) {
+        renderer_ = Renderer::offscreen(static_cast<int>(fit_.screenWidth * fit_.pixelsPerUnit + 0.5),
+                                        static_cast<int>(fit_.screenHeight * fit_.pixelsPerUnit + 0.5), files_, log_, *fonts_);
+    }
+    return renderer_.get();
+}
+
+void Runtime::attachRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+
+bool Runtime::saveScreenshot(const std::filesystem::path& file) {
+    Renderer* drawer = renderer();
+    return drawer && drawer->savePng(*stage_, fit_, file);
+}
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/window.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/key_names.h"
+#include "engine/renderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int maxCatchUpFrames = 4;
+
+Point canvasPoint(SDL_Window* window, const ScreenFit& fit, int windowX, int windowY) {
+    int width = 0, height = 0, drawableWidth = 0, drawableHeight = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window), &drawableWidth, &drawableHeight);
+    double toPixelsX = width > 0 ? static_cast<double>(drawableWidth) / width : 1;
+    double toPixelsY = height > 0 ? static_cast<double>(drawableHeight) / height : 1;
+    return {windowX * toPixelsX / fit.pixelsPerUnit + fit.originX, windowY * toPixelsY / fit.pixelsPerUnit + fit.originY};
+}
+
+void showAlertBox(SDL_Window* window, Runtime& runtime, const AlertRequest& alert) {
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (std::size_t i = 0; i < alert.buttons.size() && i < 3; ++i) {
+        buttons.push_back({0, static_cast<int>(i + 1), alert.buttons[i].c_str()});
+    }
+    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, alert.title.c_str(), alert.message.c_str(),
+                           static_cast<int>(buttons.size()), buttons.data(), nullptr};
+    int chosen = 0;
+    if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen > 0) runtime.answerAlert(chosen);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        log.print(std::string("cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* sdlWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                             options.width, options.height, flags);
+    if (!sdlWindow) {
+        log.print(std::string("cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        log.print(std::string("cannot draw in the window: ") + SDL_GetError());
+        SDL_DestroyWindow(sdlWindow);
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window(sdlWindow));
+    window->fullscreen_ = options.fullscreen;
+    return window;
+}
+
+Window::~Window() {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+}
+
+int Window::pixelWidth() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &width, &height);
+    return width;
+}
+
+int Window::pixelHeight() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &width, &height);
+    return height;
+}
+
+void Window::attach(Runtime& runtime) {
+    runtime.setScreenSize(pixelWidth(), pixelHeight());
+    runtime.attachRenderer(std::make_unique<Renderer>(SDL_GetRenderer(window_), nullptr, runtime.files(), runtime.log(), runtime.fonts()));
+    SDL_Window* window = window_;
+    runtime.setAlertPresenter([window, &runtime](const AlertRequest& alert) { showAlertBox(window, runtime, alert); });
+    runtime.setUrlOpener([&runtime](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) runtime.print("cannot open " + url + ": " + SDL_GetError());
+    });
+}
+
+void Window::toggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::handleEvents(Runtime& runtime) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) runtime.setScreenSize(pixelWidth(), pixelHeight());
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+                Point at = canvasPoint(window_, runtime.fit(), event.button.x, event.button.y);
+                runtime.events().queueTouch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::began : TouchPhase::ended, at.x, at.y);
+                break;
+            }
+            case SDL_MOUSEMOTION: {
+                if (!(event.motion.state & SDL_BUTTON_LMASK) || event.motion.which == SDL_TOUCH_MOUSEID) break;
+                Point at = canvasPoint(window_, runtime.fit(), event.motion.x, event.motion.y);
+                runtime.events().queueTouch(TouchPhase::moved, at.x, at.y);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                SDL_Keycode key = event.key.keysym.sym;
+                bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+                if (key == SDLK_F11 || (alt && key == SDLK_RETURN)) {
+                    if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullscreen();
+                    break;
+                }
+                if (event.key.repeat) break;
+                NamedKey named = keyboardKey(key);
+                runtime.events().queueKey({named.name, named.nativeCode, event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up});
+                break;
+            }
+            case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
+                NamedKey named = controllerButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+                if (named.name.empty()) break;
+                runtime.events().queueKey({named.name, named.nativeCode,
+                                           event.type == SDL_CONTROLLERBUTTONDOWN ? KeyPhase::down : KeyPhase::up});
+                break;
+            }
+            default: break;
+        }
+    }
+    return true;
+}
+
+void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
+    Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double owed = 0;
+    while (handleEvents(runtime)) {
+        Uint64 current = SDL_GetPerformanceCounter();
+        owed += static_cast<double>(current - last) * 1000.0 / static_cast<double>(frequency);
+        last = current;
+        int frames = 0;
+        while (owed >= Runtime::frameMs && frames < maxCatchUpFrames) {
+            runtime.step();
+            owed -= Runtime::frameMs;
+            ++frames;
+        }
+        // After a long stall (a dragged window, a modal alert) game time resumes instead of racing ahead.
+        if (owed > Runtime::frameMs * maxCatchUpFrames) owed = 0;
+        if (stopAtMs && runtime.now() >= *stopAtMs) return;
+        if (Renderer* drawer = runtime.renderer()) {
+            drawer->draw(runtime.stage(), runtime.fit());
+            drawer->present();
+        }
+        if (frames == 0) SDL_Delay(1);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/runtime.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string title = "Hayloft Math";
+};
+
+// The desktop window: a resizable window (F11 or Alt+Enter toggles full screen), the mouse as the finger,
+// keyboard and game controllers as keys, frames paced by the real clock.
+class Window {
+public:
+    // Null (and a log line) when no window can be opened.
+    static std::unique_ptr<Window> open(const WindowOptions& options, Log& log);
+    ~Window();
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // Draws the runtime's scene in this window and shows its alerts and links through the desktop.
+    void attach(Runtime& runtime);
+    // Runs until the window is closed or, when given, until game time reaches stopAtMs.
+    void run(Runtime& runtime, std::optional<double> stopAtMs);
+
+private:
+    explicit Window(SDL_Window* window) : window_(window) {}
+    bool handleEvents(Runtime& runtime);
+    void toggleFullscreen();
+
+    SDL_Window* window_;
+    bool fullscreen_ = false;
+};
+
+}  // namespace engine
