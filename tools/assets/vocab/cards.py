@@ -16,7 +16,7 @@ def face(width, height, content):
 
 def content_box(width, height):
     """x, y, w, h of the area inside the frame."""
-    return 7, 7, width - 14, height - 14
+    return 6, 6, width - 12, height - 12
 
 
 def _pattern(kind, colour, light, w, h):

@@ -57,16 +57,20 @@ def number_word_card(size, n):
     return _card(size, "".join(parts))
 
 
-def things_in_box(thing, n, box, rows_for, key, fill=0.86):
+def things_in_box(thing, n, box, rows_for, key, fill=0.86, pair=False):
+    """n things in their counting rows; a pair shows its first mirrored, as
+    a left and a right boot."""
     x, y, bw, bh = box
     spots, item = arrange(rows_for[n], x, y, bw, bh, fill)
-    return "".join(place(thing, cx, cy, item, f"{key}{i}")
+    if len(spots) != n:
+        raise ValueError(f"layout for {n} shows {len(spots)} things")
+    return "".join(place(thing, cx, cy, item, f"{key}{i}", pair and i == 0)
                    for i, (cx, cy) in enumerate(spots))
 
 
 def group_card(size, thing, n):
     box = cards.content_box(*size)
-    return _card(size, things_in_box(thing, n, box, CARD_ROWS, "g"))
+    return _card(size, things_in_box(thing, n, box, CARD_ROWS, "g", 0.9))
 
 
 def item_card(size, thing):
@@ -150,7 +154,7 @@ def color_card(size, colour):
 
 def color_word_card(size, word, colour):
     w, h = size
-    font = fitted_size(word, w - 24, 26)
+    font = fitted_size(word, w - 19, 26)
     return _card(size, outlined_text(w / 2, h / 2 + font * 0.3, word, font, colour,
                                      darker(colour, 0.45), 2.2))
 
@@ -167,11 +171,14 @@ def picture(size, thing):
 
 
 def group_picture(size, thing, n):
+    """A bundle of n things on a panel. The panel leaves a margin so that
+    bundles placed close together on the question band never overlap."""
     w, h = size
-    panel = (f'<rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="9" '
-             'fill="#ffffff" fill-opacity="0.8" stroke="#f2a93b" stroke-width="1.6"/>')
-    return svg_document(panel + things_in_box(thing, n, (3, 3, w - 6, h - 6),
-                                              PICTURE_ROWS, "q", 0.9), w, h)
+    m = 4
+    panel = (f'<rect x="{m}" y="{m}" width="{w - 2 * m}" height="{h - 2 * m}" rx="8" '
+             'fill="#ffffff" fill-opacity="0.85" stroke="#f2a93b" stroke-width="1.6"/>')
+    return svg_document(panel + things_in_box(thing, n, (m + 2, m + 2, w - 2 * m - 4, h - 2 * m - 4),
+                                              PICTURE_ROWS, "q", 0.9, n == 2), w, h)
 
 
 def digit(size, d):

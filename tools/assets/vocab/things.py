@@ -35,10 +35,13 @@ def thing_body(name):
     return body
 
 
-def place(name, cx, cy, size, key):
-    """The thing centred on (cx, cy), size units across; key makes its ids
-    unique within the document."""
+def place(name, cx, cy, size, key, mirrored=False):
+    """The thing centred on (cx, cy), size units across, optionally mirrored
+    left to right; key makes its ids unique within the document."""
     scale = size / EMOJI_SIZE
     body = unique_ids(thing_body(name), key)
+    if mirrored:
+        return (f'<g transform="translate({cx + size / 2:.3f} {cy - size / 2:.3f}) '
+                f'scale({-scale:.5f} {scale:.5f})">{body}</g>')
     return (f'<g transform="translate({cx - size / 2:.3f} {cy - size / 2:.3f}) '
             f'scale({scale:.5f})">{body}</g>')
