@@ -1,0 +1,161 @@
+"""Contact sheets and assembled previews, for checking the art by eye.
+
+Everything here goes to the temporary contact folder only."""
+import base64
+import os
+
+from common.contact import contact_sheet
+from common.paths import CONTACT_DIR, IMAGES_DIR
+from common.raster import render_single, svg_document
+
+AREA = "scenes"
+# The level-select layout the game's content uses: eyelid name, size and
+# centre, z start, all relative to the picture's centre.
+SELECT_LAYOUT = {
+    "Bessie": ("eyelids23", 68, 13, -61, -69, -60, -57),
+    "Pinkie": ("eyelids1", 120, 24, -65.25, -61, -104, -111),
+    "Cordelia": ("eyelids24", 56, 13, -89.75, -32, -138, -18),
+    "Ralphie": ("eyelids15", 176, 40, -20, -55, -70, -115),
+    "Chauncey": ("eyelids25", 96, 18, -12, -2, -16.25, -71.5),
+    "Percival": ("eyelids4", 107, 24, 0.6, -24, -78.5, -111),
+    "Albert": ("eyelids26", 35, 18, -70, -74, -120, -47),
+    "Henrietta": ("eyelids11", 73, 16, -29.5, -89, -90, -104.5),
+    "Lydia": ("eyelids21", 26, 11, -61.65, -87.5, -96.5, -70),
+    "Louie": ("eyelids22", 50, 27, -40, -65.25, -131.5, -64),
+    "Denki": ("eyelids14", 117, 51, 2, -40, -61, -96),
+    "Millie": ("eyelids12", 96, 17, 0.9, -33, -71, -100.5),
+    "Steve": ("eyelids27", 43, 20, -14, -107, -17.5, -127.5),
+    "Pete": ("eyelids42", 140, 33, 1, -55, -3.5, -71.5),
+}
+SELECT_PICTURES = {
+    "Bessie": 23, "Pinkie": 1, "Cordelia": 24, "Ralphie": 15, "Chauncey": 25,
+    "Percival": 4, "Albert": 26, "Henrietta": 11, "Lydia": 21, "Louie": 22,
+    "Denki": 14, "Millie": 12, "Steve": 27, "Pete": 42,
+}
+
+
+def png(name):
+    return os.path.join(IMAGES_DIR, name + ".png")
+
+
+def uri(name, retina=False):
+    path = os.path.join(IMAGES_DIR, name + ("@2x" if retina else "") + ".png")
+    with open(path, "rb") as f:
+        return "data:image/png;base64," + base64.b64encode(f.read()).decode()
+
+
+def image(name, cx, cy, w, h, extra=""):
+    """An image centred at (cx, cy), drawn w x h, from the @2x file."""
+    return (f'<image x="{cx - w / 2:.2f}" y="{cy - h / 2:.2f}" width="{w}" '
+            f'height="{h}" preserveAspectRatio="none" '
+            f'xlink:href="{uri(name, True)}" {extra}/>')
+
+
+def write_sheets(families, sizes):
+    for family, all_names in families.items():
+        big = [n for n in all_names if sizes[n][0] >= 200]
+        small = [n for n in all_names if sizes[n][0] < 200]
+        for suffix, names in (("", big), ("-small", small)):
+            if names:
+                sheet(f"{family}{suffix}", names, sizes)
+
+
+def sheet(family, names, sizes):
+    items = [(n.split("/")[-1], png(n), *sizes[n]) for n in names]
+    cw = max(sizes[n][0] for n in names)
+    ch = max(sizes[n][1] for n in names)
+    scale = min(1.0, 420 / cw) if cw > 200 else (2.0 if cw < 60 else 1.0)
+    contact_sheet(AREA, family, items, cw, ch, scale=scale)
+
+
+def select_composite(placements, use_layout):
+    """Every character asleep: picture, eyelids and the three z's."""
+    cell_w, cell_h, cols = 320, 270, 4
+    parts = []
+    for i, (name, layout) in enumerate(SELECT_LAYOUT.items()):
+        lid, w, h, x, y, zx, zy = layout
+        if not use_layout:
+            lid, w, h, x, y = placements[name]
+        ox = (i % cols) * cell_w + cell_w / 2
+        oy = (i // cols) * cell_h + cell_h / 2
+        for k, (scale, alpha) in enumerate([(0.4, 1), (0.7, 0.6), (1.0, 0.2)]):
+            parts.append(image("UI/z", ox + zx, oy + zy - 30 * k, 28 * scale,
+                               25 * scale, f'opacity="{alpha}"'))
+        parts.append(image(f"UI/selection{SELECT_PICTURES[name]}", ox, oy,
+                           308, 254))
+        parts.append(image(f"UI/{lid}", ox + x, oy + y, w, h))
+    rows = (len(SELECT_LAYOUT) + cols - 1) // cols
+    width, height = cols * cell_w, rows * cell_h
+    body = f'<rect width="{width}" height="{height}" fill="#9cc3e6"/>' + "".join(parts)
+    suffix = "layout" if use_layout else "drawn"
+    out = os.path.join(CONTACT_DIR, AREA, f"asleep-{suffix}.png")
+    render_single(svg_document(body, width, height), out, width, height)
+
+
+# The presenter's parts in drawing order: file, size, centre from the legs'
+# centre, rotation, mirrored. The legs stand at (0, 526.08) in the figure.
+PRESENTER = [
+    ("UI/legs", 193, 309, 0, 0, 0, False),
+    ("UI/leftArm", 62, 176, -62, -160.5, 0, False),
+    ("UI/rightArm", 237, 303, 38, -230, 0, False),
+    ("UI/torso", 116, 137, -2, -183, 0, False),
+    ("UI/head", 256, 268, -19, -317, 4, False),
+    ("UI/hat", 256, 268, -19, -317, 4, False),
+]
+RESTING_ARM = ("UI/leftArm", 62, 176, 60, -165.5, 0, True)
+EYELIDS = ("UI/eyelids", 157, 49, -7, -317, 4, False)
+
+
+def figure(parts, ox, oy):
+    out = ""
+    for name, w, h, x, y, angle, mirror in parts:
+        cx, cy = ox + x, oy + y
+        t = f"rotate({angle} {cx} {cy})"
+        if mirror:
+            t += f" translate({2 * cx} 0) scale(-1 1)"
+        out += f'<g transform="{t}">{image(name, cx, cy, w, h)}</g>'
+    return out
+
+
+def presenter_composite():
+    """The figure as the title screen and the level introduction show it:
+    waving, resting with eyes shut, and at its rest height on the canvas."""
+    waving = PRESENTER
+    resting = [p for p in PRESENTER if p[0] != "UI/rightArm"]
+    resting.insert(2, RESTING_ARM)
+    resting.insert(6, EYELIDS)
+    no_hat = [p for p in PRESENTER if p[0] != "UI/hat"]
+    dropped = [p if p[0] != "UI/rightArm" else p[:5] + (89, False) for p in PRESENTER]
+    width, height = 1300, 700
+    body = f'<rect width="{width}" height="{height}" fill="#9cc3e6"/>'
+    for i, parts in enumerate([waving, resting, no_hat, dropped]):
+        body += figure(parts, 170 + i * 320, 500)
+    out = os.path.join(CONTACT_DIR, AREA, "presenter-assembled.png")
+    render_single(svg_document(body, width, height), out, width, height)
+
+
+def title_composite():
+    """The title screen at rest on a 4:3 screen: background, presenter
+    without hat at its rest height, logo with play button, arrow, buttons."""
+    width, height = 512, 384
+    body = image("UI/bgWide", 256, 192, 800, 384)
+    body += image("UI/bgSun", 135, 100, 115, 115)
+    body += image("UI/bgCloud", 90, 80, 108, 56) + image("UI/bgCloud", 400, 60, 108, 56)
+    no_hat = [p for p in PRESENTER if p[0] != "UI/hat" and p[0] != "UI/rightArm"]
+    no_hat.insert(2, RESTING_ARM)
+    body += figure(no_hat, 256, 526.08 - 43)
+    body += image("UI/playButtonColorLogo", 250, 384 / 1.45, 700, 300)
+    body += image("UI/playArrow", 512 - 60, 192, 18, 27)
+    body += image("UI/forParentsButton", 512 - 65, 24, 115, 75)
+    body += image("Promo/firstGradeMath", 38, 29, 73, 132)
+    out = os.path.join(CONTACT_DIR, AREA, "title-screen.png")
+    render_single(svg_document(body, width * 2, height * 2,
+                               f"0 0 {width} {height}"), out, width * 2, height * 2)
+
+
+def write_all(families, sizes, placements):
+    write_sheets(families, sizes)
+    select_composite(placements, True)
+    select_composite(placements, False)
+    presenter_composite()
+    title_composite()
