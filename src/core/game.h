@@ -7,6 +7,7 @@
 #include "core/state/layers.h"
 #include "core/state/saved_data.h"
 #include "core/state/screen.h"
+#include "core/state/settings.h"
 #include "core/state/shared_state.h"
 #include "core/state/tunables.h"
 #include "core/version.h"
@@ -42,6 +43,7 @@ struct Game {
     Vocabulary vocabulary;
     TextObjects texts;
 
+    SettingsRecord settings;
     SavedData savedData;
     Progress progress;
 

@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -88,6 +89,8 @@ bool Files::writeDocument(const std::string& name, const std::string& contents) 
     std::string temporary = path->string() + ".tmp-XXXXXX";
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) return false;
+    // mkstemp makes a private file; the documents are ordinary files of the user.
+    ::fchmod(fd, 0644);
     bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temporary.c_str(), path->c_str()) == 0;

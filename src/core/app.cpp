@@ -1,0 +1,103 @@
+#include "core/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <iostream>
+#include <variant>
+
+#include "core/command_line.h"
+#include "core/session.h"
+#include "engine/headless.h"
+#include "engine/window.h"
+
+namespace core {
+
+namespace {
+
+constexpr double defaultHeadlessRunMs = 3000;
+
+engine::RuntimeConfig runtimeConfig(const AppOptions& options, const std::filesystem::path& documents) {
+    engine::RuntimeConfig config;
+    config.resourceDir = defaultResourceDir();
+    config.documentsDir = documents;
+    config.pixelWidth = options.windowWidth;
+    config.pixelHeight = options.windowHeight;
+    DeviceProfile profile{options.store, options.model, options.platform.value_or("Linux"), options.simulator};
+    config.device = deviceInfoFor(profile);
+    config.randomSeed = static_cast<std::uint32_t>(SDL_GetTicks64() ^ static_cast<Uint64>(std::time(nullptr)));
+    // On a device the log writes nothing; the simulator (and --verbose) show it.
+    if (options.simulator || options.verbose) {
+        config.logSink = [](const std::string& line) { std::cerr << line << '\n'; };
+    }
+    return config;
+}
+
+DeviceProfile profileOf(const AppOptions& options) {
+    return {options.store, options.model, options.platform.value_or("Linux"), options.simulator};
+}
+
+int runHeadless(const AppOptions& options, engine::RuntimeConfig config) {
+    engine::Runtime runtime(std::move(config));
+    Game game(runtime);
+    launch(game, profileOf(options));
+    engine::HeadlessDriver(runtime).stepMs(options.runMs.value_or(defaultHeadlessRunMs));
+    if (options.screenshot && !runtime.saveScreenshot(*options.screenshot)) {
+        std::cerr << "hayloft: cannot write the screenshot " << *options.screenshot << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+int runWindowed(const AppOptions& options, engine::RuntimeConfig config) {
+    engine::Log windowLog;
+    windowLog.setSink([](const std::string& line) { std::cerr << "hayloft: " << line << '\n'; });
+    auto window = engine::Window::open({options.windowWidth, options.windowHeight, options.fullscreen}, windowLog);
+    if (!window) return 1;
+    config.pixelWidth = window->pixelWidth();
+    config.pixelHeight = window->pixelHeight();
+    config.withSoundDevice = true;
+    engine::Runtime runtime(std::move(config));
+    window->attach(runtime);
+    Game game(runtime);
+    launch(game, profileOf(options));
+    window->run(runtime, options.runMs);
+    if (options.screenshot && !runtime.saveScreenshot(*options.screenshot)) {
+        std::cerr << "hayloft: cannot write the screenshot " << *options.screenshot << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runApp(const std::vector<std::string>& args) {
+    auto parsed = parseCommandLine(args);
+    if (auto* error = std::get_if<CommandLineError>(&parsed)) {
+        std::cerr << "hayloft: " << error->message << '\n';
+        return 2;
+    }
+    const AppOptions& options = std::get<AppOptions>(parsed);
+    if (options.help) {
+        std::cout << usageText();
+        return 0;
+    }
+    std::filesystem::path documents = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDocumentsDir();
+    std::error_code error;
+    if (documents.empty() || (!std::filesystem::create_directories(documents, error) && error)) {
+        std::cerr << "hayloft: cannot use the data folder " << documents << '\n';
+        return 1;
+    }
+    if (SDL_Init(0) != 0) {
+        std::cerr << "hayloft: cannot start SDL: " << SDL_GetError() << '\n';
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    engine::RuntimeConfig config = runtimeConfig(options, documents);
+    int code = options.headless ? runHeadless(options, std::move(config)) : runWindowed(options, std::move(config));
+    IMG_Quit();
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace core

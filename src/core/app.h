@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace core {
+
+// The desktop program: parses the command line and runs the game in a window or headless.
+// Returns the process exit code.
+int runApp(const std::vector<std::string>& args);
+
+}  // namespace core

@@ -1,0 +1,115 @@
+#include "core/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "core/version.h"
+
+namespace core {
+
+namespace {
+
+std::optional<std::pair<int, int>> parseSize(const std::string& text) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    int width = 0, height = 0;
+    auto [wEnd, wError] = std::from_chars(text.data(), text.data() + x, width);
+    auto [hEnd, hError] = std::from_chars(text.data() + x + 1, text.data() + text.size(), height);
+    if (wError != std::errc() || hError != std::errc() || wEnd != text.data() + x || hEnd != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    if (width < 64 || height < 64 || width > 16384 || height > 16384) return std::nullopt;
+    return std::make_pair(width, height);
+}
+
+std::optional<double> parseMs(const std::string& text) {
+    double ms = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+    if (error != std::errc() || end != text.data() + text.size() || ms < 0) return std::nullopt;
+    return ms;
+}
+
+using ValueOption = std::function<std::optional<std::string>(AppOptions&, const std::string&)>;
+
+const std::map<std::string, ValueOption>& valueOptions() {
+    static const std::map<std::string, ValueOption> options{
+        {"--store", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (!isKnownStore(v)) return "unknown store \"" + v + "\" (Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung)";
+             o.store = v;
+             return std::nullopt;
+         }},
+        {"--model", [](AppOptions& o, const std::string& v) -> std::optional<std::string> { o.model = v; return std::nullopt; }},
+        {"--platform", [](AppOptions& o, const std::string& v) -> std::optional<std::string> { o.platform = v; return std::nullopt; }},
+        {"--data-dir", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--data-dir needs a folder");
+             o.dataDir = v;
+             return std::nullopt;
+         }},
+        {"--window", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             auto size = parseSize(v);
+             if (!size) return "--window takes WIDTHxHEIGHT, e.g. 1280x720, not \"" + v + "\"";
+             std::tie(o.windowWidth, o.windowHeight) = *size;
+             return std::nullopt;
+         }},
+        {"--run-ms", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             auto ms = parseMs(v);
+             if (!ms) return "--run-ms takes a number of milliseconds, not \"" + v + "\"";
+             o.runMs = ms;
+             return std::nullopt;
+         }},
+        {"--screenshot", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--screenshot needs a file name");
+             o.screenshot = v;
+             return std::nullopt;
+         }},
+    };
+    return options;
+}
+
+const std::map<std::string, bool AppOptions::*>& flagOptions() {
+    static const std::map<std::string, bool AppOptions::*> flags{
+        {"--simulator", &AppOptions::simulator}, {"--fullscreen", &AppOptions::fullscreen},
+        {"--headless", &AppOptions::headless},   {"--verbose", &AppOptions::verbose},
+        {"--check-content", &AppOptions::checkContent}, {"--help", &AppOptions::help},
+        {"-h", &AppOptions::help},
+    };
+    return flags;
+}
+
+}  // namespace
+
+std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args) {
+    AppOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (auto flag = flagOptions().find(arg); flag != flagOptions().end()) {
+            options.*(flag->second) = true;
+            continue;
+        }
+        auto option = valueOptions().find(arg);
+        if (option == valueOptions().end()) return CommandLineError{"unknown option \"" + arg + "\" (try --help)"};
+        if (i + 1 >= args.size()) return CommandLineError{arg + " needs a value"};
+        if (auto problem = option->second(options, args[++i])) return CommandLineError{*problem};
+    }
+    return options;
+}
+
+std::string usageText() {
+    return "usage: hayloft [options]\n"
+           "  --store NAME       store setting: Ouya (default), Amazon, Amazon FTV, Google Play, iTunes, Samsung\n"
+           "  --model TEXT       device model string (an Amazon model beginning with AFT is a Fire TV)\n"
+           "  --platform NAME    platform name to play as, e.g. Android\n"
+           "  --simulator        run as the desktop simulator: log on, controller keys on the keyboard\n"
+           "  --data-dir DIR     folder for the settings and progress files\n"
+           "  --window WxH       window size in pixels (default 1280x720)\n"
+           "  --fullscreen       start full screen (F11 or Alt+Enter toggles)\n"
+           "  --headless         run without a window or sound device\n"
+           "  --run-ms MS        stop after MS milliseconds of game time\n"
+           "  --screenshot FILE  save the last frame as a PNG\n"
+           "  --check-content    check the game's content records and files, then exit\n"
+           "  --verbose          write the diagnostic log to standard error\n"
+           "  --help             show this text\n";
+}
+
+}  // namespace core

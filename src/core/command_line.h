@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace core {
+
+struct AppOptions {
+    std::string store = "Ouya";
+    std::string model = "desktop";
+    std::optional<std::string> platform;
+    bool simulator = false;
+    std::optional<std::string> dataDir;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    bool headless = false;
+    std::optional<double> runMs;
+    std::optional<std::string> screenshot;
+    bool verbose = false;
+    bool checkContent = false;
+    bool help = false;
+};
+
+struct CommandLineError {
+    std::string message;
+};
+
+std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();
+
+}  // namespace core

@@ -1,0 +1,14 @@
+#include "core/device_profile.h"
+
+namespace core {
+
+bool fireTvFlag(const BuildRecord& version, const std::string& deviceModel) {
+    if (version.appStore == "Amazon FTV") return true;
+    return version.appStore == "Amazon" && deviceModel.rfind("AFT", 0) == 0;
+}
+
+bool isRemoteDevice(const MyData& myData, const BuildRecord& version) {
+    return myData.isFireTV || version.appStore == "Ouya";
+}
+
+}  // namespace core

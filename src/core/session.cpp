@@ -1,0 +1,54 @@
+#include "core/session.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "core/startup.h"
+#include "menus/settings_record.h"
+
+namespace core {
+
+namespace {
+constexpr const char* fontFile = "fonts/BigSky.ttf";
+}
+
+engine::DeviceInfo deviceInfoFor(const DeviceProfile& profile) {
+    engine::DeviceInfo info;
+    info.platformName = profile.platform;
+    info.model = profile.model;
+    info.isSimulator = profile.simulator;
+    info.countryCode = engine::systemCountryCode();
+    return info;
+}
+
+std::filesystem::path defaultResourceDir() {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path beside = std::filesystem::path(base) / "resources";
+        SDL_free(base);
+        std::error_code error;
+        if (std::filesystem::is_directory(beside, error)) return beside;
+    }
+    return HAYLOFT_RESOURCE_DIR;
+}
+
+std::filesystem::path defaultDocumentsDir() {
+    // With XDG_DATA_HOME set but empty SDL would make its folder at the filesystem root.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '\0') unsetenv("XDG_DATA_HOME");
+    char* path = SDL_GetPrefPath("Hayloft", "Hayloft Math");
+    if (!path) return {};
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+void launch(Game& game, const DeviceProfile& profile) {
+    game.version.appStore = profile.store;
+    game.settings = menus::loadSettingsRecord(game.rt.files(), game.rt.log());
+    // The one font answers to its family name and to its Android file name.
+    game.rt.registerFont("Big Sky", fontFile);
+    game.rt.registerFont("BigSky_1", fontFile);
+    startGame(game);
+}
+
+}  // namespace core

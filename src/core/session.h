@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/game.h"
+
+namespace core {
+
+// What the desktop build pretends to be: a store setting and a device.
+struct DeviceProfile {
+    std::string store = "Ouya";
+    std::string model = "desktop";
+    std::string platform = "Linux";
+    bool simulator = false;
+};
+
+engine::DeviceInfo deviceInfoFor(const DeviceProfile& profile);
+// The shipped resource folder: "resources" beside the executable when present, else the source tree's.
+std::filesystem::path defaultResourceDir();
+// The per-user documents folder; empty when the system gives none.
+std::filesystem::path defaultDocumentsDir();
+
+// Loads what the entry module loads (build record, settings record, fonts) and runs the start sequence.
+void launch(Game& game, const DeviceProfile& profile);
+
+}  // namespace core

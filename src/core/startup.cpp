@@ -1,0 +1,113 @@
+#include "core/startup.h"
+
+#include "core/save_data.h"
+#include "effects/sky.h"
+#include "menus/alert_link.h"
+#include "menus/carousel.h"
+#include "menus/store_links.h"
+#include "menus/title_screen.h"
+
+namespace core {
+
+namespace {
+
+constexpr double logoFadeMs = 1100;
+constexpr int reservedAudioChannels = 40;
+constexpr int menuMusicChannel = 1;
+
+engine::Ref<engine::Image> fullScreenImage(Game& game, const char* path) {
+    auto image = game.rt.newImage(game.rt.stage(), path, 800, 384);
+    image->x = game.screen.center;
+    image->y = 192;
+    return image;
+}
+
+void createBackgrounds(Game& game) {
+    Layers& layers = game.layers;
+    layers.bg = fullScreenImage(game, "Images/UI/bgWide.png");
+    layers.bg->toBack();
+    layers.bgTwo = fullScreenImage(game, "Images/UI/bgWide2.png");
+    layers.bgTwo->toBack();
+    layers.bgThree = fullScreenImage(game, "Images/UI/bgWide3.png");
+    layers.bgThree->toBack();
+    layers.bgTwo->isVisible = false;
+    layers.bgThree->isVisible = false;
+    layers.bgWhite = fullScreenImage(game, "Images/UI/bgWhite.png");
+    layers.bgWhite->alpha = 0;
+    layers.bgWhiteTwo = fullScreenImage(game, "Images/UI/bgWhite.png");
+    layers.bgWhiteTwo->alpha = 0;
+}
+
+void startMenuMusic(Game& game) {
+    engine::Audio& audio = game.rt.audio();
+    game.sounds.introMenuSound = audio.load("Audio/outdoors.mp3");
+    audio.play(menuMusicChannel, game.sounds.introMenuSound, -1);
+    // The music keeps running silently when switched off, so switching it on needs only the volume.
+    if (!game.savedData.enableMusic) audio.setVolume(menuMusicChannel, 0);
+}
+
+}  // namespace
+
+ScreenMetrics computeScreenMetrics(const engine::ScreenFit& fit) {
+    ScreenMetrics metrics;
+    metrics.halfW = engine::canvasWidth * 0.5;
+    metrics.halfH = engine::canvasHeight * 0.5;
+    metrics.center = engine::canvasWidth / 2;
+    metrics.screenOriginX = fit.originX;
+    metrics.screenOriginY = fit.originY;
+    // The overflow (margin or crop) is equal on both sides, so the far edge mirrors the origin.
+    metrics.screenEdgeX = engine::canvasWidth - fit.originX;
+    metrics.screenEdgeY = engine::canvasHeight - fit.originY;
+    return metrics;
+}
+
+void createDisplayLayers(Game& game) {
+    engine::Group& stage = game.rt.stage();
+    Layers& layers = game.layers;
+    for (auto* layer : {&layers.mainContainer, &layers.parentsMenuGroup, &layers.balloonGroup, &layers.explosions,
+                        &layers.instructions, &layers.characterHopGroup, &layers.dotsGroup, &layers.questionGroup,
+                        &layers.gamePathGroup, &layers.cardGroup, &layers.equationGroup}) {
+        *layer = game.rt.newGroup(stage);
+    }
+}
+
+void startGame(Game& game) {
+    game.myData.isFireTV = fireTvFlag(game.version, game.rt.device().model);
+    game.screen = computeScreenMetrics(game.rt.fit());
+    game.tunables = Tunables{};
+    createDisplayLayers(game);
+    init(game);
+}
+
+void init(Game& game) {
+    engine::Runtime& rt = game.rt;
+    auto logo = rt.newImage(rt.stage(), "Images/UI/logo.png", 472, 180);
+    logo->x = 256.2;
+    logo->y = 185;
+    logo->alpha = 0;
+    game.layers.logoMain = logo;
+    load(game);
+    startMenuMusic(game);
+    if (!game.settings.parentsButtonDelay) game.tunables.parentsHold = 0;
+    createBackgrounds(game);
+    rt.tweenTo(logo, {.values = {.alpha = 1}, .time = logoFadeMs, .onComplete = [&game] { finishInit(game); }});
+}
+
+void finishInit(Game& game) {
+    engine::Runtime& rt = game.rt;
+    menus::updatePromo(game);
+    rt.audio().reserveChannels(reservedAudioChannels);
+    menus::loadMenu(game);
+    menus::loadSelectScreen(game);
+    game.screenState.currentState = "title";
+    rt.tweenTo(game.layers.logoMain, {.values = {.alpha = 0},
+                                      .time = logoFadeMs,
+                                      .easing = engine::Easing::inExpo,
+                                      .onComplete = [&game] { effects::bgAnimationStart(game); }});
+    menus::chooseAffiliateTable(game);
+    const auto& prompt = game.settings.alertLinkValues;
+    menus::alertLinkNew(game, prompt, game.version.rateURL);
+    save(game);
+}
+
+}  // namespace core

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace core {
+
+struct AlertLinkValues {
+    double frequency = 0;
+    double iterations = 3;
+    std::string title;
+    std::string description = "Help spread the word by rating us 5 stars!";
+    std::string yesButton = "Rate 5 stars";
+    std::string noButton = "No thanks";
+    std::string remindButton = "Remind me later";
+};
+
+// Affiliate suffixes by country code, with "default" for every other country.
+struct AffiliateTable {
+    std::map<std::string, std::string> affiliates;
+};
+
+// The constant record of links and rate-prompt texts; appStore is the affiliate table chosen at start.
+struct SettingsRecord {
+    bool parentsButtonDelay = true;
+    AlertLinkValues alertLinkValues;
+    std::string privacyPolicy;
+    AffiliateTable iTunes;
+    AffiliateTable googlePlay;
+    std::map<std::string, std::string> promoLinks;  // by store family
+    std::string bramblebyURL;
+    std::optional<AffiliateTable> appStore;
+};
+
+}  // namespace core

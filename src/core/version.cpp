@@ -1,0 +1,15 @@
+#include "core/version.h"
+
+#include <array>
+
+namespace core {
+
+bool isKnownStore(const std::string& store) {
+    static const std::array<std::string, 6> stores{"Ouya", "Amazon", "Amazon FTV", "Google Play", "iTunes", "Samsung"};
+    for (const auto& known : stores) {
+        if (known == store) return true;
+    }
+    return false;
+}
+
+}  // namespace core

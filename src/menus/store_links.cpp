@@ -1,0 +1,28 @@
+#include "menus/store_links.h"
+
+namespace menus {
+
+void chooseAffiliateTable(core::Game& game) {
+    const std::string& store = game.version.appStore;
+    if (store == "iTunes") {
+        game.settings.appStore = game.settings.iTunes;
+    } else if (store == "Google Play" || store == "Amazon") {
+        game.settings.appStore = game.settings.googlePlay;
+    } else {
+        game.settings.appStore.reset();
+    }
+}
+
+std::string storeLinkWithAffiliate(const core::Game& game, const std::string& url) {
+    if (!game.settings.appStore) return url;
+    const auto& affiliates = game.settings.appStore->affiliates;
+    if (auto country = affiliates.find(game.rt.device().countryCode); country != affiliates.end()) {
+        return url + country->second;
+    }
+    if (auto fallback = affiliates.find("default"); fallback != affiliates.end()) return url + fallback->second;
+    return url;
+}
+
+void openAppStoreURL(core::Game& game, const std::string& url) { game.rt.openUrl(storeLinkWithAffiliate(game, url)); }
+
+}  // namespace menus

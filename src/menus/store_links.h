@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/game.h"
+
+namespace menus {
+
+// Picks the affiliate table of the build's store (once, at start).
+void chooseAffiliateTable(core::Game& game);
+// The link with the affiliate suffix for the device's country (or the table's default) appended.
+std::string storeLinkWithAffiliate(const core::Game& game, const std::string& url);
+// Opens a store link with its affiliate suffix.
+void openAppStoreURL(core::Game& game, const std::string& url);
+
+}  // namespace menus

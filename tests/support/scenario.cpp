@@ -1,0 +1,79 @@
+#include "support/scenario.h"
+
+#include <atomic>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+namespace testing_support {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("hayloft-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+}
+
+std::string TempDir::read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void TempDir::write(const std::string& name, const std::string& contents) const {
+    std::ofstream(path_ / name, std::ios::binary) << contents;
+}
+
+Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)), ownDir_(std::make_unique<TempDir>()) {
+    build(ownDir_->path());
+}
+
+Scenario::Scenario(ScenarioOptions options, const std::filesystem::path& dataDir) : options_(std::move(options)) {
+    build(dataDir);
+}
+
+void Scenario::build(const std::filesystem::path& dataDir) {
+    dataDir_ = dataDir;
+    engine::RuntimeConfig config;
+    config.resourceDir = core::defaultResourceDir();
+    config.documentsDir = dataDir;
+    config.pixelWidth = options_.pixelWidth;
+    config.pixelHeight = options_.pixelHeight;
+    config.device = core::deviceInfoFor(options_.profile);
+    config.device.countryCode = "US";
+    config.randomSeed = options_.seed;
+    config.wallClockStart = options_.wallClockStart;
+    config.logSink = [log = log_](const std::string& line) { log->push_back(line); };
+    runtime_ = std::make_unique<engine::Runtime>(std::move(config));
+    driver_ = std::make_unique<engine::HeadlessDriver>(*runtime_);
+    game_ = std::make_unique<core::Game>(*runtime_);
+    if (options_.start) start();
+}
+
+void Scenario::start() { core::launch(*game_, options_.profile); }
+
+std::vector<engine::AudioJournalEntry> Scenario::journalOf(engine::AudioJournalEntry::Action action,
+                                                           std::optional<int> channel) const {
+    std::vector<engine::AudioJournalEntry> entries;
+    for (const auto& entry : journal()) {
+        if (entry.action == action && (!channel || entry.channel == *channel)) entries.push_back(entry);
+    }
+    return entries;
+}
+
+bool Scenario::logged(const std::string& fragment) const {
+    for (const auto& line : *log_) {
+        if (line.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace testing_support
