@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "core/command_line.h"
+
+namespace {
+
+using core::AppOptions;
+using core::CommandLineError;
+using core::parseCommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+    auto parsed = parseCommandLine({"--store", "Amazon FTV", "--model", "AFTMM", "--platform", "Android", "--simulator",
+                                    "--data-dir", "saves", "--window", "800x600", "--fullscreen", "--headless",
+                                    "--run-ms", "2500", "--screenshot", "a.png", "--verbose"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
+    const auto& options = std::get<AppOptions>(parsed);
+    EXPECT_EQ(options.store, "Amazon FTV");
+    EXPECT_EQ(options.model, "AFTMM");
+    EXPECT_EQ(options.platform, "Android");
+    EXPECT_TRUE(options.simulator && options.fullscreen && options.headless && options.verbose);
+    EXPECT_EQ(options.dataDir, "saves");
+    EXPECT_EQ(options.windowWidth, 800);
+    EXPECT_EQ(options.windowHeight, 600);
+    EXPECT_EQ(options.runMs, 2500);
+    EXPECT_EQ(options.screenshot, "a.png");
+}
+
+TEST(CommandLine, DefaultsToTheOuyaBuildInAWindow) {
+    auto parsed = parseCommandLine({});
+    const auto& options = std::get<AppOptions>(parsed);
+    EXPECT_EQ(options.store, "Ouya");
+    EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.runMs.has_value());
+}
+
+TEST(CommandLine, RefusesBadArguments) {
+    const std::vector<std::vector<std::string>> bad{
+        {"--bogus"}, {"--store", "Steam"}, {"--store"}, {"--window", "800"}, {"--window", "800x"},
+        {"--window", "10x10"}, {"--window", "axb"}, {"--run-ms", "-5"}, {"--run-ms", "soon"}, {"--data-dir", ""},
+        {"extra"},
+    };
+    for (const auto& args : bad) {
+        auto parsed = parseCommandLine(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << args.front();
+        EXPECT_FALSE(std::get<CommandLineError>(parsed).message.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "support/scenario.h"
+
+namespace {
+
+using engine::AudioJournalEntry;
+using testing_support::Scenario;
+using testing_support::ScenarioOptions;
+using Action = AudioJournalEntry::Action;
+
+TEST(Startup, LayersAndBackgroundsStandInDrawingOrder) {
+    Scenario scenario;
+    core::Layers& layers = scenario.game().layers;
+    const auto& children = scenario.rt().stage().children();
+    std::vector<engine::DisplayObject*> expected{
+        layers.bgThree.get(), layers.bgTwo.get(), layers.bg.get(), layers.mainContainer.get(),
+        layers.parentsMenuGroup.get(), layers.balloonGroup.get(), layers.explosions.get(), layers.instructions.get(),
+        layers.characterHopGroup.get(), layers.dotsGroup.get(), layers.questionGroup.get(),
+        layers.gamePathGroup.get(), layers.cardGroup.get(), layers.equationGroup.get(), layers.logoMain.get(),
+        layers.bgWhite.get(), layers.bgWhiteTwo.get()};
+    ASSERT_EQ(children.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(children[i].get(), expected[i]) << "position " << i;
+    EXPECT_TRUE(layers.bg->isVisible);
+    EXPECT_FALSE(layers.bgTwo->isVisible);
+    EXPECT_FALSE(layers.bgThree->isVisible);
+    EXPECT_EQ(layers.bgWhite->alpha, 0);
+    EXPECT_EQ(layers.bg->width(), 800);
+    EXPECT_EQ(layers.bg->x, 256);
+}
+
+TEST(Startup, LogoFadesInThenFinishInitHandsOverToTheTitle) {
+    Scenario scenario;
+    auto& game = scenario.game();
+    auto logo = game.layers.logoMain;
+    EXPECT_EQ(logo->alpha, 0);
+    EXPECT_FALSE(game.screenState.buttonsActive);
+
+    scenario.stepMs(550);
+    EXPECT_NEAR(logo->alpha, 0.5, 0.02);
+    EXPECT_TRUE(scenario.journalOf(Action::reserve).empty());
+
+    scenario.stepMs(550);  // 1100 ms: the fade-in is complete and finishInit has run
+    auto reserve = scenario.journalOf(Action::reserve);
+    ASSERT_EQ(reserve.size(), 1u);
+    EXPECT_EQ(reserve[0].channel, 40);
+    EXPECT_NEAR(reserve[0].time, 1100, 1e-6);
+    EXPECT_EQ(game.screenState.currentState, "title");
+    EXPECT_NEAR(logo->alpha, 1, 1e-9);
+    EXPECT_FALSE(game.screenState.buttonsActive);  // closed until the title screen is in
+
+    scenario.stepMs(1100);  // the logo fades out with an exponential ease-in, then the title opens input
+    EXPECT_NEAR(logo->alpha, 0, 1e-9);
+    EXPECT_TRUE(game.screenState.buttonsActive);
+}
+
+TEST(Startup, TitleMusicLoopsOnChannelOne) {
+    Scenario scenario;
+    auto plays = scenario.journalOf(Action::play, 1);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].sound, "Audio/outdoors.mp3");
+    EXPECT_EQ(plays[0].loops, -1);
+    EXPECT_EQ(plays[0].time, 0);
+    EXPECT_TRUE(scenario.journalOf(Action::volume, 1).empty());
+    EXPECT_DOUBLE_EQ(scenario.rt().audio().volume(1), 1);
+}
+
+TEST(Startup, MusicSwitchedOffStillStartsTheTitleMusicSilently) {
+    testing_support::TempDir data;
+    data.write("savedData.txt",
+               R"({"enableSounds":true,"enableMusic":false,"enablePromo":true,"showPopupAt":0,"appOpenNum":4})");
+    Scenario scenario(ScenarioOptions{}, data.path());
+    ASSERT_EQ(scenario.journalOf(Action::play, 1).size(), 1u);
+    auto volumes = scenario.journalOf(Action::volume, 1);
+    ASSERT_EQ(volumes.size(), 1u);
+    EXPECT_EQ(volumes[0].volume, 0);
+    EXPECT_TRUE(scenario.rt().audio().isPlaying(1));
+}
+
+TEST(Startup, HeadlessScreenshotShowsTheFarm) {
+    Scenario scenario;
+    scenario.stepMs(3000);
+    testing_support::TempDir out;
+    ASSERT_TRUE(scenario.screenshot(out.path() / "farm.png"));
+    EXPECT_GT(std::filesystem::file_size(out.path() / "farm.png"), 1000u);
+}
+
+}  // namespace
