@@ -132,13 +132,15 @@ PATH = [(-10, 196), (110, 186), (230, 196), (350, 182), (470, 192), (590, 180),
         (710, 188)]
 
 
-def dirt_path(points):
+def dirt_path(points, night):
     d = f"M{points[0][0]},{points[0][1]}"
     for (x0, y0), (x1, y1) in zip(points, points[1:]):
         mx = (x0 + x1) / 2
         d += f" C{mx},{y0} {mx},{y1} {x1},{y1}"
-    return (stroke(d, "#9a6b3d", 40) + stroke(d, "#d9a866", 32)
-            + stroke(d, "#e8c08a", 10, extra='opacity="0.6"'))
+    edge, dirt, light = (("#5c4636", "#9c7b5e", "#b39274") if night
+                         else ("#9a6b3d", "#d9a866", "#e8c08a"))
+    return (stroke(d, edge, 40) + stroke(d, dirt, 32)
+            + stroke(d, light, 10, extra='opacity="0.6"'))
 
 
 def emoji(name, x, y, size, key, flip=False):
@@ -155,7 +157,7 @@ def level_picture(palette, props, seed):
     body += rect(0, 200, 700, 36, palette["ground"], line=False, extra='opacity="0.5"')
     body += tufts(rng, 700, 140, 236, palette, 30)
     body += props["middle"]
-    body += dirt_path(PATH)
+    body += dirt_path(PATH, palette["night"])
     body += props["front"]
     return body
 
@@ -190,32 +192,34 @@ def level_props():
     s, a, n = SEASONS["summer"], SEASONS["autumn"], SEASONS["night"]
     return {
         "worldBG1": (s, dict(
-            back=barn(70, 118, 88, s) + silo(168, 118, 26, 84, s) + tree(600, 110, 30, s)
+            back=farmhouse(70, 116, 84, s) + tree(200, 112, 28, s) + tree(600, 110, 30, s)
             + tree(650, 116, 24, s),
             middle=fence(250, 560, 160, "#ffffff") + hay(610, 168) + hay(650, 172, 36, 26),
-            front=emoji("sunflower", 40, 232, 40, "s1") + emoji("sunflower", 665, 234, 44, "s2")
-            + emoji("tulip", 300, 232, 26, "t1") + emoji("hatching-chick", 470, 234, 30, "c1"))),
+            front=emoji("sunflower", 40, 234, 54, "s1") + emoji("sunflower", 662, 236, 58, "s2")
+            + emoji("tulip", 300, 234, 34, "t1") + emoji("hatching-chick", 470, 236, 38, "c1")
+            + emoji("tractor", 560, 172, 52, "tr"))),
         "worldBG5": (s, dict(
             back=tree(80, 104, 30, s) + tree(130, 110, 24, s) + tree(620, 104, 32, s),
             middle=ellipse(360, 150, 150, 26, "#5db7ea", line="#3f8dbf", width=3)
             + ellipse(320, 146, 16, 5, "#4caf50", line=False)
             + ellipse(410, 154, 14, 4, "#4caf50", line=False)
-            + emoji("duck", 370, 156, 30, "d1") + emoji("duck", 300, 160, 24, "d2", True)
+            + emoji("duck", 380, 158, 40, "d1") + emoji("duck", 300, 162, 32, "d2", True)
             + stroke("M200,160 l-4,-30 M206,160 l2,-34 M212,160 l6,-26", "#3f8a3a", 3)
             + stroke("M520,160 l-4,-28 M526,160 l3,-32", "#3f8a3a", 3),
-            front=emoji("tulip", 40, 232, 28, "t2") + emoji("tulip", 62, 234, 24, "t3")
-            + emoji("blossom", 640, 232, 30, "b1") + emoji("mushroom", 420, 232, 24, "m1"))),
+            front=emoji("tulip", 40, 234, 36, "t2") + emoji("tulip", 66, 236, 30, "t3")
+            + emoji("blossom", 640, 234, 38, "b1") + emoji("mushroom", 420, 234, 32, "m1"))),
         "worldBG6": (a, dict(
-            back=tree(90, 104, 32, a) + tree(150, 112, 26, a) + barn(560, 116, 80, a),
+            back=tree(90, 104, 32, a) + tree(150, 112, 26, a) + tree(560, 104, 30, a)
+            + emoji("sheaf-of-rice", 610, 118, 46, "r1") + emoji("sheaf-of-rice", 650, 122, 40, "r2"),
             middle=hay(250, 166) + hay(292, 170, 36, 26) + pumpkin(420, 168, 12)
             + pumpkin(450, 170, 9) + pumpkin(480, 166, 11)
             + emoji("ear-of-corn", 640, 168, 34, "e1") + emoji("ear-of-corn", 665, 170, 30, "e2"),
-            front=emoji("fallen-leaf", 60, 230, 24, "f1") + emoji("maple-leaf", 340, 234, 22, "f2")
-            + pumpkin(600, 234, 14) + emoji("fallen-leaf", 520, 232, 20, "f3"))),
+            front=emoji("fallen-leaf", 60, 232, 30, "f1") + emoji("maple-leaf", 340, 234, 28, "f2")
+            + pumpkin(600, 234, 16) + emoji("fallen-leaf", 520, 234, 26, "f3"))),
         "worldBG7": (n, dict(
             back=farmhouse(90, 112, 80, n) + tree(620, 104, 30, n) + tree(664, 110, 24, n),
-            middle=fence(260, 540, 160, n["fence"]) + hay(590, 168) ,
-            front=emoji("sunflower", 660, 234, 40, "s3")
+            middle=fence(260, 540, 160, n["fence"]) + hay(590, 168),
+            front=emoji("sunflower", 660, 236, 52, "s3")
             + "".join(circle(x, y, 2.6, "#fff59a", line=False, extra='opacity="0.9"')
                       for x, y in ((120, 150), (200, 176), (330, 150), (430, 222),
                                    (560, 150), (640, 200), (250, 226))))),

@@ -120,7 +120,7 @@ def reflection():
     return (group(ellipse(22, -40, 9, 22, "#ffffff", line=False,
                           extra='opacity="0.75" transform="rotate(28 22 -40)"')
                   + circle(38, -12, 4, "#ffffff", line=False, extra='opacity="0.6"')
-                  + stroke("M0,84 C10,96 -8,108 2,120 C8,126 4,130 4,129", "#8c8c8c",
+                  + stroke("M0,68 C10,84 -8,100 2,114 C8,122 4,128 4,129", "#8c8c8c",
                            2),
                   f"translate({ox},{oy})"))
 

@@ -153,9 +153,74 @@ def title_composite():
                                f"0 0 {width} {height}"), out, width * 2, height * 2)
 
 
+def tinted(rgb, body, key):
+    r, g, b = (c / 255 for c in rgb)
+    return (f'<filter id="{key}"><feColorMatrix type="matrix" values="{r} 0 0 0 0 '
+            f'0 {g} 0 0 0 0 0 {b} 0 0 0 0 0 1 0"/></filter>'
+            f'<g filter="url(#{key})">{body}</g>')
+
+
+def on_picture(x, y):
+    """A point of the level picture as the level run places it (picture
+    700 x 236 centred on x 256 with its bottom edge at y 388)."""
+    return x - 94, y + 152
+
+
+def level_composite(picture, world, icon, lit):
+    width, height = 512, 384
+    body = image(world, 256, 192, 800, 384)
+    body += image("UI/bgSun", 135, 100, 115, 115)
+    body += image("UI/bgCloud", 420, 70, 108, 56)
+    body += image(picture, 256, 270, 700, 236)
+    stops = [(150, 188), (260, 194), (370, 184), (480, 190), (590, 181)]
+    for i, (x, y) in enumerate(stops[:4], start=1):
+        mark = image(f"UI/{i}", *on_picture(x, y - 2), 20, 15)
+        body += tinted((254, 237, 44), mark, f"lit{i}") if i <= lit else mark
+    body += image("UI/worldStar", *on_picture(590, 181 - 30), 15, 14)
+    body += image(icon, *on_picture(*stops[lit]), 49, 50)
+    body += image("UI/messageBG", 256, 92, 800, 110)
+    for i, x in enumerate((176, 256, 336)):
+        body += image("UI/blankCard", x, 92, 65, 79)
+    body += image("UI/cardX", 336, 92, 59, 50)
+    body += image("UI/cursorHand", 256 + 0.37 * 65, 92 + 0.5 * 79, 59, 59)
+    body += tinted((64, 64, 64), image("UI/backButton", 27, 5 + 27, 64, 64), "back")
+    body += image("UI/peekButton", 512 - 43, 36, 53, 59, 'transform="rotate(-15 469 36)"')
+    return body
+
+
+def celebration_composite():
+    body = level_composite("UI/worldBG6", "UI/bgWide2", "UI/worldIcon11", 4)
+    colours = [(230, 60, 60), (60, 140, 230), (250, 200, 40), (80, 190, 90),
+               (170, 90, 210), (250, 130, 40)]
+    for i, (x, y, d) in enumerate([(90, 300, 2), (170, 250, 1.7), (330, 280, 1.8),
+                                   (420, 230, 2), (250, 330, 1.7), (470, 330, 1.8)]):
+        b = image("balloon", x, y, 121 / d, 172 / d)
+        body += tinted(colours[i], b, f"b{i}")
+        body += image("reflection", x + 21 / d, y + 27 / d, 62 / d, 204 / d)
+    body += image("UI/messageBG", 256, 192 + 100, 800, 72)
+    body += image("UI/goodJob", 256, 192 + 100, 354, 95)
+    body += image("UI/victoryStar", 256 - 8, 192 - 32, 336 * 0.5, 321 * 0.5)
+    for i in range(12):
+        body += image("confettiParticle", 120 + i * 25, 60 + (i * 37) % 90, 21, 21,
+                      f'transform="rotate({i * 47} {120 + i * 25} {60 + (i * 37) % 90})"')
+        body += tinted((252, 234, 27), image("starParticle", 140 + i * 22, 230 - (i * 53) % 80,
+                                             32, 32), f"s{i}")
+    return body
+
+
+def write_screen(name, body):
+    out = os.path.join(CONTACT_DIR, AREA, f"{name}.png")
+    render_single(svg_document(body, 1024, 768, "0 0 512 384"), out, 1024, 768)
+
+
 def write_all(families, sizes, placements):
     write_sheets(families, sizes)
     select_composite(placements, True)
     select_composite(placements, False)
     presenter_composite()
     title_composite()
+    for picture, world, icon in (("UI/worldBG1", "UI/bgWide", "UI/worldIcon23"),
+                                 ("UI/worldBG5", "UI/bgWide", "UI/worldIcon1"),
+                                 ("UI/worldBG7", "UI/bgWide3", "UI/worldIcon14")):
+        write_screen("level-" + picture[3:], level_composite(picture, world, icon, 1))
+    write_screen("celebration", celebration_composite())
