@@ -23,7 +23,6 @@ Runtime::Runtime(RuntimeConfig config)
 Runtime::~Runtime() {
     // Listeners and callbacks may hold references into the scene: drop them before the scene goes.
     frameListeners_.clear();
-    joiningListeners_.clear();
     stage_->removeAll();
     renderer_.reset();
 }
@@ -64,34 +63,28 @@ std::int64_t Runtime::wallClockSeconds() const {
 }
 
 ListenerHandle Runtime::addFrameListener(std::function<void()> listener) {
-    FrameListener entry{nextListenerId_++, std::move(listener)};
-    (inFrameListeners_ ? joiningListeners_ : frameListeners_).push_back(std::move(entry));
+    frameListeners_.push_back(FrameListener{nextListenerId_++, frame_, std::move(listener)});
     return {nextListenerId_ - 1};
 }
 
 void Runtime::removeFrameListener(ListenerHandle handle) {
-    for (auto* list : {&frameListeners_, &joiningListeners_}) {
-        for (auto& listener : *list) {
-            if (listener.id == handle.id) listener.removed = true;
-        }
+    for (auto& listener : frameListeners_) {
+        if (listener.id == handle.id) listener.removed = true;
     }
     if (!inFrameListeners_) std::erase_if(frameListeners_, [](const FrameListener& l) { return l.removed; });
 }
 
 void Runtime::runFrameListeners() {
     inFrameListeners_ = true;
-    // Index loop: a listener may add others (they join next frame) or remove any, itself included.
+    // Index loop: a listener may add others or remove any, itself included. Listeners added during this
+    // frame (in any of its steps) wait for the next one.
     for (std::size_t i = 0; i < frameListeners_.size(); ++i) {
-        if (frameListeners_[i].removed) continue;
+        if (frameListeners_[i].removed || frameListeners_[i].addedInFrame == frame_) continue;
         auto listener = frameListeners_[i].fn;
         listener();
     }
     inFrameListeners_ = false;
     std::erase_if(frameListeners_, [](const FrameListener& l) { return l.removed; });
-    for (auto& joining : joiningListeners_) {
-        if (!joining.removed) frameListeners_.push_back(std::move(joining));
-    }
-    joiningListeners_.clear();
 }
 
 void Runtime::showAlert(AlertRequest request) {

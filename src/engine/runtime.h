@@ -126,6 +126,7 @@ public:
 private:
     struct FrameListener {
         std::uint64_t id;
+        std::uint64_t addedInFrame;
         std::function<void()> fn;
         bool removed = false;
     };
@@ -144,7 +145,6 @@ private:
     std::shared_ptr<FontLibrary> fonts_;
     std::unique_ptr<Renderer> renderer_;
     std::vector<FrameListener> frameListeners_;
-    std::vector<FrameListener> joiningListeners_;
     bool inFrameListeners_ = false;
     std::uint64_t nextListenerId_ = 1;
     std::uint64_t frame_ = 0;

@@ -12,7 +12,7 @@ TimerHandle Timers::after(double ms, std::function<void()> action, double now, i
                           std::optional<Ref<DisplayObject>> owner) {
     std::uint64_t id = nextId_++;
     timers_.push_back(Timer{id, now + std::max(0.0, ms), std::max(0.0, ms), std::max(0, iterations),
-                            std::move(action), std::move(owner)});
+                            std::move(action), std::move(owner), now});
     return {id};
 }
 
@@ -35,7 +35,8 @@ bool Timers::isPending(TimerHandle handle) const {
 void Timers::fireDue(double now) {
     std::vector<std::pair<double, std::uint64_t>> due;
     for (const auto& timer : timers_) {
-        if (!timer.cancelled && timer.due <= now + timeEpsilon) due.emplace_back(timer.due, timer.id);
+        bool startedThisFrame = timer.createdAt + timeEpsilon >= now;
+        if (!timer.cancelled && !startedThisFrame && timer.due <= now + timeEpsilon) due.emplace_back(timer.due, timer.id);
     }
     std::sort(due.begin(), due.end());
     for (const auto& [when, id] : due) {

@@ -23,7 +23,7 @@ public:
     bool isPending(TimerHandle handle) const;
     std::size_t count() const { return timers_.size(); }
 
-    // One frame: fires, in due-time order, every timer due at now that existed before this call.
+    // One frame: fires, in due-time order, every timer due at now that existed before this frame began.
     void fireDue(double now);
 
 private:
@@ -34,6 +34,7 @@ private:
         int remaining;  // 0: forever
         std::function<void()> action;
         std::optional<Ref<DisplayObject>> owner;
+        double createdAt;
         bool cancelled = false;
     };
     Timer* find(std::uint64_t id);

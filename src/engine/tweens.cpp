@@ -67,6 +67,9 @@ void Tweens::cancel(TweenHandle handle) {
             if (tween.id == handle.id) tween.cancelled = true;
         }
     }
+    for (auto& completion : completing_) {
+        if (completion.id == handle.id) completion.cancelled = true;
+    }
 }
 
 void Tweens::cancelAllOf(const DisplayObject* object) {
@@ -74,6 +77,9 @@ void Tweens::cancelAllOf(const DisplayObject* object) {
         for (auto& tween : *list) {
             if (tween.object.get() == object) tween.cancelled = true;
         }
+    }
+    for (auto& completion : completing_) {
+        if (completion.object.get() == object) completion.cancelled = true;
     }
 }
 
@@ -88,9 +94,8 @@ bool Tweens::isRunning(TweenHandle handle) const {
 
 void Tweens::advance(double now) {
     advancing_ = true;
-    std::vector<std::function<void()>> completions;
     for (auto& tween : active_) {
-        if (tween.cancelled) continue;
+        if (tween.cancelled || tween.createdAt + timeEpsilon >= now) continue;
         if (!tween.object) {
             tween.cancelled = true;
             continue;
@@ -107,11 +112,18 @@ void Tweens::advance(double now) {
         apply(tween, ease(tween.spec.easing, progress));
         if (done) {
             tween.cancelled = true;
-            if (tween.spec.onComplete) completions.push_back(std::move(tween.spec.onComplete));
+            if (tween.spec.onComplete) completing_.push_back({tween.id, tween.object, std::move(tween.spec.onComplete)});
         }
     }
     std::erase_if(active_, [](const Tween& tween) { return tween.cancelled; });
-    for (auto& completion : completions) completion();
+    // An earlier completion may cancel a later one or remove its object; new tweens go to joining_, so
+    // completing_ does not grow while it is walked.
+    for (auto& completion : completing_) {
+        if (completion.cancelled || !completion.object) continue;
+        auto fn = std::move(completion.fn);
+        fn();
+    }
+    completing_.clear();
     advancing_ = false;
     std::erase_if(joining_, [](const Tween& tween) { return tween.cancelled; });
     std::move(joining_.begin(), joining_.end(), std::back_inserter(active_));

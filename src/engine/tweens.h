@@ -26,7 +26,8 @@ struct TweenHandle {
     std::uint64_t id = 0;
 };
 
-// Runs the tweens of one game. A tween whose object is removed stops silently, without its completion.
+// Runs the tweens of one game. A tween whose object is removed stops silently, without its completion;
+// so does one cancelled by an earlier completion of the same frame.
 class Tweens {
 public:
     // Animates from the object's values at start to spec.values.
@@ -38,7 +39,7 @@ public:
     bool isRunning(TweenHandle handle) const;
     std::size_t count() const { return active_.size() + joining_.size(); }
 
-    // One frame: advance every tween started before this call, then run the completions in order.
+    // One frame: advance every tween started before this frame began, then run the completions in order.
     void advance(double now);
 
 private:
@@ -51,11 +52,18 @@ private:
         TweenValues start;
         bool cancelled = false;
     };
+    struct Completion {
+        std::uint64_t id;
+        Ref<DisplayObject> object;
+        std::function<void()> fn;
+        bool cancelled = false;
+    };
     static void apply(Tween& tween, double eased);
     static TweenValues readValues(const DisplayObject& object, const TweenValues& wanted);
 
     std::vector<Tween> active_;
     std::vector<Tween> joining_;
+    std::vector<Completion> completing_;
     bool advancing_ = false;
     std::uint64_t nextId_ = 1;
 };
