@@ -2,6 +2,7 @@
 
 #include "core/save_data.h"
 #include "effects/sky.h"
+#include "input/simulator_controller.h"
 #include "menus/alert_link.h"
 #include "menus/carousel.h"
 #include "menus/store_links.h"
@@ -72,6 +73,7 @@ void createDisplayLayers(Game& game) {
 }
 
 void startGame(Game& game) {
+    if (game.rt.device().isSimulator) input::loadSimulatorController(game);
     game.myData.isFireTV = fireTvFlag(game.version, game.rt.device().model);
     game.screen = computeScreenMetrics(game.rt.fit());
     game.tunables = Tunables{};

@@ -107,6 +107,7 @@ void Events::deliverTouch(const QueuedTouch& touch, double now) {
 
 void Events::deliverKey(KeyEvent event, double now) {
     event.time = now;
+    if (keyTranslator_) keyTranslator_(event);
     auto listeners = keyListeners_;
     for (auto& listener : listeners) {
         bool stillRegistered = std::any_of(keyListeners_.begin(), keyListeners_.end(),

@@ -62,6 +62,8 @@ public:
     void setFocus(int touchId, const Ref<DisplayObject>& object);
     ListenerHandle addScreenTouchListener(ScreenTouchListener listener);
     ListenerHandle addKeyListener(KeyListener listener);
+    // Rewrites every key event before any listener sees it (a keyboard standing in for a controller).
+    void setKeyTranslator(std::function<void(KeyEvent&)> translator) { keyTranslator_ = std::move(translator); }
     ListenerHandle addListener(const std::string& eventName, NamedListener listener);
     void removeListener(ListenerHandle handle);
 
@@ -94,6 +96,7 @@ private:
     std::map<int, TouchState> touches_;
     std::vector<Registered<ScreenTouchListener>> screenListeners_;
     std::vector<Registered<KeyListener>> keyListeners_;
+    std::function<void(KeyEvent&)> keyTranslator_;
     std::map<std::string, std::vector<Registered<NamedListener>>> namedListeners_;
     std::uint64_t nextId_ = 1;
 };
