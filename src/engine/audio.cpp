@@ -1,5 +1,7 @@
 #include "engine/audio.h"
 
+#include <algorithm>
+
 #include "engine/files.h"
 #include "engine/mp3_duration.h"
 
@@ -80,9 +82,10 @@ void Audio::fadeTo(int channel, double target, double ms) {
 }
 
 void Audio::reserveChannels(int count) {
-    record({0, AudioJournalEntry::Action::reserve, count});
-    reserved_ = count;
-    if (device_) device_->reserve(count);
+    // The short-sound player plays on the channel after the reserved ones: keep one free for it.
+    reserved_ = std::clamp(count, 0, channelCount - 1);
+    record({0, AudioJournalEntry::Action::reserve, reserved_});
+    if (device_) device_->reserve(reserved_);
 }
 
 bool Audio::naturallyEnded(const Channel& channel, double now) const {

@@ -48,8 +48,11 @@ Ref<Rect> Runtime::newRect(Group& parent, double x, double y, double width, doub
 }
 
 Ref<Image> Runtime::snapshot(Group& parent) {
+    // Captured before the picture joins the scene, so that it does not show itself.
+    Renderer* drawer = renderer();
+    auto pixels = drawer ? drawer->capture(*stage_, fit_) : nullptr;
     auto image = parent.insert(Ref<Image>(std::make_shared<Image>("", fit_.screenWidth, fit_.screenHeight)));
-    if (Renderer* drawer = renderer()) image->adoptTexture(drawer->capture(*stage_, fit_));
+    if (pixels) image->adoptTexture(std::move(pixels));
     return image;
 }
 

@@ -1,0 +1,154 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine_fixture.h"
+
+namespace engine_tests {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SurfacePtr loadPng(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return {nullptr, SDL_FreeSurface};
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    SDL_FreeSurface(loaded);
+    return converted;
+}
+
+Rgb pixelAt(const SDL_Surface& surface, int x, int y) {
+    auto* row = static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 r, g, b;
+    SDL_GetRGB(pixel, surface.format, &r, &g, &b);
+    return {r, g, b};
+}
+
+void expectColour(const SDL_Surface& surface, int x, int y, Rgb expected) {
+    Rgb actual = pixelAt(surface, x, y);
+    EXPECT_TRUE(std::abs(actual.r - expected.r) <= 2 && std::abs(actual.g - expected.g) <= 2 &&
+                std::abs(actual.b - expected.b) <= 2)
+        << "pixel " << x << "," << y << " is " << actual.r << "," << actual.g << "," << actual.b << ", expected "
+        << expected.r << "," << expected.g << "," << expected.b;
+}
+
+// A one-colour PNG in the resource folder.
+void writeSolidPng(const std::filesystem::path& file, int size, Rgb colour) {
+    std::filesystem::create_directories(file.parent_path());
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, colour.r, colour.g, colour.b));
+    IMG_SavePNG(surface.get(), file.string().c_str());
+}
+
+class ScreenshotTest : public EngineTest {
+protected:
+    explicit ScreenshotTest(int width = 1024, int height = 768) : EngineTest(width, height) {}
+    SurfacePtr shoot() {
+        auto file = documents.path() / "shot.png";
+        EXPECT_TRUE(rt().saveScreenshot(file));
+        return loadPng(file);
+    }
+};
+
+TEST_F(ScreenshotTest, DrawsTheSceneAtTheScreensPixelSize) {
+    auto red = rt().newRect(stage(), 100, 100, 50, 50);
+    red->tint = engine::Color::fromRgb255(255, 0, 0);
+    auto group = rt().newGroup(stage());
+    group->alpha = 0.5;
+    auto white = rt().newRect(*group, 300, 100, 50, 50);
+    white->alpha = 0.5;  // group opacity multiplies
+    auto hidden = rt().newRect(stage(), 100, 300, 50, 50);
+    hidden->isVisible = false;
+
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 1024);
+    EXPECT_EQ(shot->h, 768);
+    expectColour(*shot, 200, 200, {255, 0, 0});
+    expectColour(*shot, 600, 200, {64, 64, 64});
+    expectColour(*shot, 200, 600, {0, 0, 0});
+    expectColour(*shot, 10, 10, {0, 0, 0});
+}
+
+TEST_F(ScreenshotTest, MissingImageShowsAPlaceholderOfItsSizeAndIsLoggedOnce) {
+    auto image = rt().newImage(stage(), "Images/absent.png", 100, 50);
+    image->x = 300;
+    image->y = 200;
+    rt().newImage(stage(), "Images/absent.png", 10, 10)->x = -100;
+
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    const Rgb placeholder{153, 61, 122};  // pink at 60 % over black
+    expectColour(*shot, 600, 400, placeholder);
+    expectColour(*shot, 2 * 251, 2 * 176, placeholder);  // just inside the top-left corner
+    expectColour(*shot, 2 * 249, 2 * 200, {0, 0, 0});    // just outside the left edge
+    expectColour(*shot, 2 * 300, 2 * 226, {0, 0, 0});    // just below
+    EXPECT_EQ(logCount("missing image Images/absent.png"), 1);
+}
+
+TEST_F(ScreenshotTest, SnapshotKeepsThePictureOfTheScreenAfterTheSceneChanges) {
+    auto red = rt().newRect(stage(), 100, 100, 50, 50);
+    red->tint = engine::Color::fromRgb255(255, 0, 0);
+    auto picture = rt().snapshot(stage());
+    red->removeSelf();
+    picture->x = rt().fit().originX + rt().fit().screenWidth / 2;
+    picture->y = rt().fit().originY + rt().fit().screenHeight / 2;
+    EXPECT_DOUBLE_EQ(picture->width(), rt().fit().screenWidth);
+
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    expectColour(*shot, 200, 200, {255, 0, 0});
+    expectColour(*shot, 400, 400, {0, 0, 0});
+}
+
+struct SharpCase {
+    int width, height;
+    Rgb expected;
+};
+
+class SharpImageTest : public ScreenshotTest, public ::testing::WithParamInterface<SharpCase> {
+protected:
+    SharpImageTest() : ScreenshotTest(GetParam().width, GetParam().height) {}
+};
+
+// 512 x 384 shows one pixel per unit, 1024 x 768 two: from 1.5 pixels per unit the "@2x" file is drawn.
+TEST_P(SharpImageTest, ChoosesTheDoubleResolutionFileOnDenseScreens) {
+    writeSolidPng(resources.path() / "Images" / "dot.png", 8, {0, 255, 0});
+    writeSolidPng(resources.path() / "Images" / "dot@2x.png", 16, {0, 0, 255});
+    auto dot = rt().newImage(stage(), "Images/dot.png", 40, 40);
+    dot->x = 256;
+    dot->y = 192;
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    double ppu = rt().fit().pixelsPerUnit;
+    expectColour(*shot, static_cast<int>(256 * ppu), static_cast<int>(192 * ppu), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SharpImageTest,
+                         ::testing::Values(SharpCase{512, 384, {0, 255, 0}}, SharpCase{1024, 768, {0, 0, 255}}));
+
+class WideScreenshotTest : public ScreenshotTest {
+protected:
+    WideScreenshotTest() : ScreenshotTest(1920, 1080) {}
+};
+
+TEST_F(WideScreenshotTest, FitModeShowsTheMarginsBesideTheCanvas) {
+    auto margin = rt().newRect(stage(), -50, 192, 20, 20);  // left of the canvas, inside the screen
+    margin->tint = engine::Color::fromRgb255(0, 255, 0);
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 1920);
+    EXPECT_EQ(shot->h, 1080);
+    expectColour(*shot, static_cast<int>((-50 + 85.333) * 2.8125), 540, {0, 255, 0});
+}
+
+}  // namespace
+}  // namespace engine_tests
