@@ -172,6 +172,24 @@ TEST_F(TouchTest, RemovedScreenListenerHearsNothing) {
     EXPECT_EQ(heard, (std::vector<std::string>{"kept", "kept"}));
 }
 
+TEST_F(TouchTest, DriverTapsTheTopmostShownObjectOfAName) {
+    auto lower = rt().newRect(stage(), 100, 100, 20, 20);
+    auto upper = rt().newRect(stage(), 300, 200, 20, 20);
+    auto hidden = rt().newRect(stage(), 400, 300, 20, 20);
+    lower->name = upper->name = hidden->name = "card";
+    hidden->isVisible = false;
+    lower->setTouchListener(recorder("lower", true));
+    upper->setTouchListener(recorder("upper", true));
+    ASSERT_TRUE(driver->centreOf("card"));
+    EXPECT_DOUBLE_EQ(driver->centreOf("card")->x, 300);
+    EXPECT_TRUE(driver->tapNamed("card"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"upper", "upper"}));  // press and release
+    EXPECT_EQ(rt().frameNumber(), 2u);
+    EXPECT_FALSE(driver->tapNamed("nothing"));
+    upper->removeSelf();
+    EXPECT_DOUBLE_EQ(driver->centreOf("card")->x, 100);
+}
+
 class KeyAndNamedEventTest : public EngineTest {
 protected:
     std::vector<std::string> heard;
