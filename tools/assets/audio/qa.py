@@ -1,0 +1,111 @@
+"""Speech check: pocketsphinx hears every shipped voice clip on its own,
+with a grammar whose sentences are everything the game says, and the
+words it heard are scored against the clip's text by word edit distance.
+So a clip fails when it sounds more like another of the game's lines
+(forty six for forty seven, birds for boots) than like its own."""
+import json
+import os
+import re
+import subprocess
+import sys
+
+from audiolib import AUDIO_DIR, AUDIO_TOOLS, parallel, run, sox, work_dir
+
+MODEL_DICT = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict"
+OVERALL_MINIMUM = 0.97
+CLIP_MINIMUM = 0.5
+
+
+def words_of(text):
+    return re.findall(r"[a-z']+", text.lower())
+
+
+def edit_distance(ref, hyp):
+    row = list(range(len(hyp) + 1))
+    for i, r in enumerate(ref, 1):
+        prev, row[0] = row[0], i
+        for j, h in enumerate(hyp, 1):
+            prev, row[j] = row[j], min(row[j] + 1, row[j - 1] + 1, prev + (r != h))
+    return row[-1]
+
+
+def write_dictionary(vocabulary, path):
+    """The model's entries (with their variants) for the game's words only,
+    plus our own for the few names the model lacks."""
+    entries = []
+    for source in (MODEL_DICT, os.path.join(AUDIO_TOOLS, "qa.dict")):
+        with open(source) as f:
+            for line in f:
+                word = line.split(" ", 1)[0]
+                if re.sub(r"\(\d+\)$", "", word) in vocabulary:
+                    entries.append(line.strip())
+    known = {re.sub(r"\(\d+\)$", "", e.split(" ", 1)[0]) for e in entries}
+    missing = vocabulary - known
+    if missing:
+        raise SystemExit(f"no pronunciation for {sorted(missing)}")
+    with open(path, "w") as f:
+        f.write("\n".join(sorted(set(entries))) + "\n")
+
+
+def write_grammar(sentences, path):
+    with open(path, "w") as f:
+        f.write("#JSGF V1.0;\ngrammar game;\npublic <utterance> =\n    ")
+        f.write("\n  | ".join(f"( {s} )" for s in sorted(sentences)) + ";\n")
+
+
+def decode_for_recogniser(name, qa_dir):
+    decoded = os.path.join(qa_dir, name + ".decoded.wav")
+    run("lame", "--quiet", "--decode", os.path.join(AUDIO_DIR, name + ".mp3"), decoded)
+    sox(decoded, "-r", "16000", "-c", "1", "-b", "16",
+        os.path.join(qa_dir, name + ".wav"), "pad", "0.3", "0.3")
+
+
+def recognise(name, qa_dir):
+    """One recogniser per clip: a batch run carries its noise and
+    cepstral estimates from clip to clip, so a clip's score would depend
+    on its neighbours. The dither (fixed seed) keeps the digital silence
+    around a clip from upsetting those estimates."""
+    result = subprocess.run(
+        ["pocketsphinx_continuous", "-infile", os.path.join(qa_dir, name + ".wav"),
+         "-jsgf", os.path.join(qa_dir, "game.gram"),
+         "-dict", os.path.join(qa_dir, "game.dict"),
+         "-dither", "yes", "-seed", "1", "-logfn", os.devnull],
+        check=True, capture_output=True, text=True)
+    return result.stdout.split()
+
+
+def main():
+    with open(os.path.join(work_dir(), "speech.json")) as f:
+        clips = json.load(f)
+    qa_dir = os.path.join(work_dir(), "qa")
+    os.makedirs(qa_dir, exist_ok=True)
+    names = sorted(clips)
+    references = {name: words_of(clips[name]["text"]) for name in names}
+    write_dictionary(set().union(*references.values()), os.path.join(qa_dir, "game.dict"))
+    write_grammar({" ".join(words) for words in references.values()},
+                  os.path.join(qa_dir, "game.gram"))
+    heard = dict(zip(names, parallel(
+        lambda name: decode_for_recogniser(name, qa_dir) or recognise(name, qa_dir), names)))
+
+    scores, total_errors, total_words = [], 0, 0
+    for name in names:
+        ref, hyp = references[name], heard[name]
+        errors = min(edit_distance(ref, hyp), len(ref))
+        total_errors += errors
+        total_words += len(ref)
+        scores.append((1 - errors / len(ref), name, " ".join(hyp)))
+    overall = 1 - total_errors / total_words
+    scores.sort()
+    with open(os.path.join(work_dir(), "qa_report.txt"), "w") as f:
+        for accuracy, name, hyp in scores:
+            f.write(f"{accuracy:6.1%}  {name}: \"{clips[name]['text']}\" heard \"{hyp}\"\n")
+    print(f"speech QA: {overall:.1%} of {total_words} words in {len(names)} clips")
+    for accuracy, name, hyp in scores[:8]:
+        print(f"  {accuracy:6.1%}  {name}: heard \"{hyp}\"")
+    failing = [name for accuracy, name, _ in scores if accuracy < CLIP_MINIMUM]
+    if overall < OVERALL_MINIMUM or failing:
+        raise SystemExit(f"speech QA failed: overall {overall:.1%}, below half: {failing}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
