@@ -114,6 +114,8 @@ struct SharpCase {
     Rgb expected;
 };
 
+void PrintTo(const SharpCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
+
 class SharpImageTest : public ScreenshotTest, public ::testing::WithParamInterface<SharpCase> {
 protected:
     SharpImageTest() : ScreenshotTest(GetParam().width, GetParam().height) {}
