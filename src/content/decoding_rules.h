@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/random.h"
+
+namespace content {
+
+// An inclusive range of whole numbers.
+struct Range {
+    int low = 0;
+    int high = 0;
+
+    bool isEmpty() const { return high < low; }
+    bool contains(int n) const { return n >= low && n <= high; }
+    int size() const { return isEmpty() ? 0 : high - low + 1; }
+};
+
+// A draw from the range, drawn again while it equals the previous choice (an unset one never does).
+int drawNotEqual(engine::Random& random, Range range, std::optional<int> previous);
+
+// The target of "How many more apples do you need to make": the range it comes from, for records whose
+// range starts at 0 or 1 (no coin), or by the coin that decides between the two kinds of target.
+Range appleTargetRange(int startRange, int endRange, int coin);
+bool appleTargetUsesCoin(int startRange);
+int drawAppleTarget(engine::Random& random, int startRange, int endRange);
+
+// The number to leave in "How many apples do you need to take away to leave", by the deciding coin.
+Range appleLeftRange(int startRange, int endRange, int coin);
+int drawAppleLeft(engine::Random& random, int startRange, int endRange);
+
+// The target sum of "Which 2 numbers add up to" with a random sum.
+struct SumRecord {
+    int startRange = 0;
+    int endRange = 0;
+    int numAnswers = 2;
+    int numChoices = 0;
+};
+// The range the sum is drawn from: the narrower one when the opening die showed 1 and the previous sum was
+// not 3, 4 or 5.
+Range targetSumRange(const SumRecord& record, bool narrower);
+bool usesNarrowerSumRange(int die, std::optional<int> prevAddGame);
+bool targetSumStops(int sum, const SumRecord& record, std::optional<int> prevAddGame);
+int drawTargetSum(engine::Random& random, const SumRecord& record, std::optional<int> prevAddGame);
+
+}  // namespace content

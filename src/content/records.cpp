@@ -1,0 +1,116 @@
+#include "content/records.h"
+
+#include "content/json_fields.h"
+#include "content/record_readers.h"
+
+namespace content {
+
+std::string levelKey(int level) { return "level" + std::to_string(level); }
+
+const LevelMap* Records::levelMap(int level) const {
+    auto found = levelDetails.find(levelKey(level));
+    return found == levelDetails.end() ? nullptr : &found->second;
+}
+
+const LevelGames* Records::levelGames(int level) const {
+    auto found = gameDetails.find(levelKey(level));
+    return found == gameDetails.end() ? nullptr : &found->second;
+}
+
+namespace {
+
+struct ContentFiles {
+    nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds;
+};
+
+std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vector<std::string>& problems) {
+    ContentFiles parsed;
+    bool complete = true;
+    auto parse = [&](const char* name, nlohmann::json& into) {
+        auto json = parseJsonFile(resources.readResource(name), name, problems);
+        if (json) into = std::move(*json);
+        complete = complete && json.has_value();
+    };
+    parse(files::levelIntroductions, parsed.introductions);
+    parse(files::levelMaps, parsed.maps);
+    parse(files::levelPaths, parsed.paths);
+    parse(files::gameDetails, parsed.games);
+    parse(files::vocabulary, parsed.vocabulary);
+    parse(files::placements, parsed.placements);
+    parse(files::equations, parsed.equations);
+    parse(files::sounds, parsed.sounds);
+    if (!complete) return std::nullopt;
+    return parsed;
+}
+
+// The keys "level1", "level2", ... of a file, in level order, with a problem for any other key.
+std::vector<std::string> levelKeys(const FieldReader& file) {
+    std::vector<std::string> keys;
+    for (int level = 1; file.has(levelKey(level)); ++level) keys.push_back(levelKey(level));
+    if (file.keys().size() != keys.size()) file.problem("holds keys other than level1, level2, ... without gaps");
+    return keys;
+}
+
+std::map<std::string, LevelMap> readLevelDetails(const ContentFiles& parsed, std::vector<std::string>& problems) {
+    FieldReader maps(parsed.maps, files::levelMaps, problems);
+    FieldReader introductions(parsed.introductions, files::levelIntroductions, problems);
+    FieldReader paths(parsed.paths, files::levelPaths, problems);
+    std::map<std::string, LevelMap> levels;
+    for (const auto& key : levelKeys(maps)) {
+        auto map = maps.record(key);
+        auto path = paths.record(key);
+        LevelMap level;
+        level.instructions = readInstructions(introductions.record(key));
+        level.background = readMapPicture(map.record("background"));
+        level.offset = map.point("offset");
+        level.pathOffset = map.point("pathOffset");
+        level.hopOffset = map.point("hopOffset");
+        level.icon = readMapPicture(map.record("icon"));
+        for (const auto& walk : path.records("waypoints")) level.waypoints.push_back(readWalkRecord(walk));
+        for (const auto& walk : path.records("starPaths")) level.starPaths.push_back(readWalkRecord(walk));
+        levels[key] = std::move(level);
+    }
+    if (levelKeys(introductions).size() != levels.size()) introductions.problem("does not hold one entry per level map");
+    if (levelKeys(paths).size() != levels.size()) paths.problem("does not hold one entry per level map");
+    return levels;
+}
+
+LevelGames readLevelGames(const FieldReader& level) {
+    LevelGames games;
+    for (int n = 1; level.has("game" + std::to_string(n)); ++n)
+        games.games.push_back(readGameRecord(level.record("game" + std::to_string(n))));
+    if (level.keys().size() != games.games.size()) level.problem("holds keys other than game1, game2, ... without gaps");
+    return games;
+}
+
+std::map<std::string, LevelGames> readGameDetails(const ContentFiles& parsed, std::vector<std::string>& problems) {
+    FieldReader file(parsed.games, files::gameDetails, problems);
+    std::map<std::string, LevelGames> levels;
+    for (const auto& key : levelKeys(file)) levels[key] = readLevelGames(file.record(key));
+    return levels;
+}
+
+Tables readTables(const ContentFiles& parsed, std::vector<std::string>& problems) {
+    Tables tables;
+    readVocabularyLists(FieldReader(parsed.vocabulary, files::vocabulary, problems), tables.vocabulary);
+    readPlacements(FieldReader(parsed.placements, files::placements, problems), tables.vocabulary);
+    readEquationLists(FieldReader(parsed.equations, files::equations, problems), tables.vocabulary);
+    tables.sounds = readSoundCatalogue(FieldReader(parsed.sounds, files::sounds, problems));
+    return tables;
+}
+
+}  // namespace
+
+std::shared_ptr<const Records> loadRecords(const engine::Files& resources, std::vector<std::string>& problems) {
+    auto parsed = parseFiles(resources, problems);
+    if (!parsed) return nullptr;
+    auto before = problems.size();
+    auto records = std::make_shared<Records>();
+    records->levelDetails = readLevelDetails(*parsed, problems);
+    records->gameDetails = readGameDetails(*parsed, problems);
+    records->tables = readTables(*parsed, problems);
+    if (problems.size() != before) return nullptr;
+    return records;
+}
+
+}  // namespace content

@@ -1,0 +1,77 @@
+#include "content/record_readers.h"
+#include "content/vocabulary_lists.h"
+
+namespace content {
+
+std::optional<std::vector<std::string>> pictureNames(const core::Vocabulary& vocabulary, const std::string& listName) {
+    for (const auto& named : nameLists)
+        if (listName == named.name) return (vocabulary.*named.list).items;
+    for (const auto& named : pictureLists) {
+        if (listName != named.name) continue;
+        std::vector<std::string> names;
+        for (const auto& entry : vocabulary.*named.list) names.push_back(entry.image);
+        return names;
+    }
+    return std::nullopt;
+}
+
+void readVocabularyLists(const FieldReader& fields, core::Vocabulary& vocabulary) {
+    for (const auto& named : nameLists) vocabulary.*named.list = core::OneBasedList<std::string>(fields.texts(named.name));
+    for (const auto& named : pictureLists) {
+        core::OneBasedList<core::PictureEntry> entries;
+        for (const auto& entry : fields.records(named.name)) entries.items.push_back({entry.text("image")});
+        vocabulary.*named.list = std::move(entries);
+    }
+}
+
+void readPlacements(const FieldReader& fields, core::Vocabulary& vocabulary) {
+    for (const auto& named : placementTables) {
+        core::OneBasedList<core::OneBasedList<double>> rows;
+        for (auto& row : fields.numberRows(named.name)) rows.items.emplace_back(std::move(row));
+        vocabulary.*named.table = std::move(rows);
+    }
+}
+
+void readEquationLists(const FieldReader& fields, core::Vocabulary& vocabulary) {
+    for (const auto& named : equationLists) {
+        core::OneBasedList<core::EquationPair> pairs;
+        for (const auto& pair : fields.numberRows(named.name)) {
+            if (pair.size() != 2) {
+                fields.problem(std::string(named.name) + " should hold pairs of numbers");
+                continue;
+            }
+            pairs.items.push_back({static_cast<int>(pair[0]), static_cast<int>(pair[1])});
+        }
+        vocabulary.*named.list = std::move(pairs);
+    }
+}
+
+namespace {
+
+std::map<std::string, std::string> readFileTable(const FieldReader& fields) {
+    std::map<std::string, std::string> table;
+    for (const auto& name : fields.keys()) table[name] = fields.text(name);
+    return table;
+}
+
+std::map<std::string, std::vector<std::string>> readFileLists(const FieldReader& fields) {
+    std::map<std::string, std::vector<std::string>> lists;
+    for (const auto& name : fields.keys()) lists[name] = fields.texts(name);
+    return lists;
+}
+
+}  // namespace
+
+SoundCatalogue readSoundCatalogue(const FieldReader& fields) {
+    SoundCatalogue catalogue;
+    catalogue.menuSounds = readFileTable(fields.record("menuSounds"));
+    catalogue.menuSoundLists = readFileLists(fields.record("menuSoundLists"));
+    catalogue.gameEffects = readFileTable(fields.record("gameEffects"));
+    catalogue.gameEffectLists = readFileLists(fields.record("gameEffectLists"));
+    catalogue.wordLists = fields.texts("wordLists");
+    catalogue.extraWords = fields.texts("extraWords");
+    catalogue.wordFiles = readFileTable(fields.record("wordFiles"));
+    return catalogue;
+}
+
+}  // namespace content

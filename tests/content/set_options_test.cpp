@@ -1,0 +1,301 @@
+#include <map>
+#include <set>
+
+#include "content/set_options.h"
+#include "content_fixture.h"
+
+namespace content_tests {
+namespace {
+
+using content::NumberOrRandom;
+
+// Plays the level's games in turn, game 1 again after the last, decoding each one.
+template <class Check>
+void decodeInTurn(ContentGame& fixture, int rounds, Check check) {
+    auto& game = fixture.game();
+    int count = game.content->levelGames(1)->count();
+    for (int round = 0; round < rounds; ++round) {
+        game.levelRun.curGame = round % count + 1;
+        content::setOptions(game);
+        check(game.options, round);
+    }
+}
+
+TEST(SetOptions, RandomSignsNeverRepeatAndStartEitherWay) {
+    std::map<std::string, int> firstSigns;
+    ContentGame fixture;
+    fixture.useGames({equationGame("random"), equationGame("random")});
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        fixture.rt().random().seed(seed);
+        fixture.game().options = {};
+        std::string previous;
+        decodeInTurn(fixture, 12, [&](const core::GameOptions& o, int round) {
+            ASSERT_TRUE(o.equationSign == "+" || o.equationSign == "-");
+            if (round == 0) ++firstSigns[o.equationSign];
+            else EXPECT_NE(o.equationSign, previous);
+            previous = o.equationSign;
+            EXPECT_EQ(o.gameplayMode, 3);
+        });
+    }
+    EXPECT_GT(firstSigns["+"], 70);
+    EXPECT_GT(firstSigns["-"], 70);
+}
+
+TEST(SetOptions, FixedSignIsTakenAsWritten) {
+    ContentGame fixture;
+    fixture.useGames({equationGame("-")});
+    decodeInTurn(fixture, 3, [](const core::GameOptions& o, int) { EXPECT_EQ(o.equationSign, "-"); });
+}
+
+TEST(SetOptions, RandomGroupSizeAndCountOverTwoToTen) {
+    auto record = questionGame("How many", "random", 2, 10);
+    record.questions->skip = NumberOrRandom::random();
+    ContentGame fixture;
+    fixture.useGames({record});
+    std::optional<int> previous;
+    std::set<int> skips, counts;
+    decodeInTurn(fixture, 400, [&](const core::GameOptions& o, int) {
+        skips.insert(o.groupSkip);
+        counts.insert(o.imageCount);
+        if (o.groupSkip == 2) EXPECT_EQ(o.imageCount % 2, 0) << o.imageCount;
+        else EXPECT_TRUE(o.imageCount == 5 || o.imageCount == 10) << o.imageCount;
+        if (previous) EXPECT_NE(o.imageCount, *previous);
+        EXPECT_EQ(o.prevGame, o.imageCount);
+        previous = o.imageCount;
+    });
+    EXPECT_EQ(skips, (std::set<int>{2, 5}));
+    EXPECT_EQ(counts, (std::set<int>{2, 4, 5, 6, 8, 10}));
+}
+
+TEST(SetOptions, HowManyPicturesNeverRepeatAndGroupsMatchTheirSize) {
+    const std::map<int, std::set<std::string>> groupPictures{
+        {2, {"twoToothbrushes", "twoBoots"}}, {5, {"fiveTomatoes", "fiveBackpacks"}}, {10, {"tenStars", "tenBalloons"}}};
+    std::set<std::string> singles{"xylophones", "frogs", "balls", "carrots", "babies", "flowers"};
+    for (int skip : {1, 2, 5, 10}) {
+        auto record = questionGame("How many", "random", skip, skip * 4);
+        record.questions->skip = NumberOrRandom::number(skip);
+        ContentGame fixture;
+        fixture.useGames({record});
+        std::string previous;
+        std::set<std::string> seen;
+        decodeInTurn(fixture, 60, [&](const core::GameOptions& o, int round) {
+            const auto& allowed = skip == 1 ? singles : groupPictures.at(skip);
+            EXPECT_TRUE(allowed.count(o.questionTwo)) << skip << " " << o.questionTwo;
+            if (round > 0) EXPECT_NE(o.questionTwo, previous);
+            previous = o.questionTwo;
+            seen.insert(o.questionTwo);
+        });
+        EXPECT_EQ(seen, skip == 1 ? singles : groupPictures.at(skip));
+    }
+}
+
+TEST(SetOptions, ApplesAddAndSubtractTakeTurns) {
+    ContentGame fixture;
+    fixture.useGames({questionGame("How many apples", "random", 2, 8)});
+    std::string previous;
+    std::set<std::string> pictures;
+    decodeInTurn(fixture, 20, [&](const core::GameOptions& o, int round) {
+        if (round > 0) EXPECT_NE(o.question, previous);
+        previous = o.question;
+        EXPECT_TRUE(o.question == "How many more apples do you need to make" ||
+                    o.question == "How many apples do you need to take away to leave");
+        pictures.insert(o.appleGameImage);
+    });
+    EXPECT_EQ(pictures, (std::set<std::string>{"apples", "bananas"}));
+}
+
+TEST(SetOptions, ApplesTargetsAndLeftNumbersStayInTheirRanges) {
+    struct Case {
+        std::string second;
+        int startRange, endRange;
+        std::set<int> expected;
+    };
+    const std::vector<Case> cases{
+        {"add", 0, 6, {2, 3, 4, 5, 6}},     // a range from 0 or 1 never asks to make 0 or 1
+        {"add", 1, 4, {2, 3, 4}},
+        {"add", 3, 7, {3, 4, 5, 6, 7}},
+        {"subtract", 1, 5, {1, 2, 3, 4}},   // never leaves the whole range
+        {"subtract", 3, 10, {3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const auto& c : cases) {
+        ContentGame fixture;
+        fixture.useGames({questionGame("How many apples", c.second, c.startRange, c.endRange)});
+        std::set<int> seen;
+        decodeInTurn(fixture, 300, [&](const core::GameOptions& o, int) { seen.insert(o.questionTwoNumber().value()); });
+        EXPECT_EQ(seen, c.expected) << c.second << " " << c.startRange << "-" << c.endRange;
+    }
+}
+
+TEST(SetOptions, RandomCountingStartKeepsEveryCardInTheRange) {
+    ContentGame fixture;
+    fixture.useGames({countingGame(4, 1, 1, 4, 1, NumberOrRandom::random()),
+                      countingGame(5, 2, 1, 30, 2, NumberOrRandom::random())});
+    std::set<int> secondStarts;
+    decodeInTurn(fixture, 200, [&](const core::GameOptions& o, int round) {
+        EXPECT_EQ(o.gameplayMode, 4);
+        if (round % 2 == 0) {
+            EXPECT_EQ(o.startNumber, 1);
+            EXPECT_EQ(o.row * o.column, 4);
+        } else {
+            secondStarts.insert(o.startNumber);
+            EXPECT_LE(o.startNumber + 9 * 2, 30);
+        }
+    });
+    EXPECT_EQ(*secondStarts.begin(), 1);
+    EXPECT_EQ(*secondStarts.rbegin(), 11);
+}
+
+TEST(SetOptions, RandomSumsMeetTheStopRuleAndNeverRepeat) {
+    struct Case {
+        int startRange, endRange, numChoices;
+    };
+    for (auto c : {Case{1, 10, 4}, Case{1, 5, 3}, Case{3, 15, 4}}) {
+        auto record = questionGame("Which 2 numbers add up to", "random", c.startRange, c.endRange, c.numChoices);
+        record.questions->numAnswers = 2;
+        ContentGame fixture;
+        fixture.useGames({record});
+        std::optional<int> previous;
+        decodeInTurn(fixture, 100, [&](const core::GameOptions& o, int) {
+            int sum = o.questionTwoNumber().value();
+            EXPECT_EQ(o.answer, core::EquationNumber::of(sum));
+            EXPECT_EQ(o.numBlanks, 2);
+            EXPECT_GE(sum, 3);
+            EXPECT_LE(sum, c.endRange);
+            bool stops = sum - 1 >= c.numChoices || (sum >= c.numChoices && c.endRange < 6) ||
+                         (sum == 3 && c.numChoices <= 3);
+            EXPECT_TRUE(stops) << sum;
+            if (previous && sum != 3) EXPECT_NE(sum, *previous);
+            previous = sum;
+        });
+    }
+}
+
+TEST(SetOptions, FixedSumIsTheAnswer) {
+    auto record = questionGame("Which 2 numbers add up to", "7", 1, 10);
+    record.questions->numAnswers = 2;
+    ContentGame fixture;
+    fixture.useGames({record});
+    decodeInTurn(fixture, 1, [](const core::GameOptions& o, int) {
+        EXPECT_EQ(o.questionTwo, "7");
+        EXPECT_EQ(o.answer, core::EquationNumber::of(7));
+    });
+}
+
+TEST(SetOptions, WhichOneIsNamesTheDrawnShapeOrColour) {
+    auto shapes = questionGame("Which one is a", "random", 1, 10);
+    shapes.cards.category = "shapeItem";
+    auto colours = questionGame("Which one is a", "random", 1, 8);
+    colours.cards.category = "color";
+    ContentGame fixture;
+    fixture.useGames({shapes, colours});
+    const auto& vocabulary = fixture.game().vocabulary;
+    std::optional<int> previous;
+    decodeInTurn(fixture, 100, [&](const core::GameOptions& o, int round) {
+        const auto& names = round % 2 == 0 ? vocabulary.firstShapeSet : vocabulary.firstColorSet;
+        EXPECT_EQ(o.questionTwo, names[o.shapeAnswer]);
+        if (previous) EXPECT_NE(o.shapeAnswer, *previous);
+        previous = o.shapeAnswer;
+    });
+}
+
+TEST(SetOptions, FirstLastAndMostLeastTakeTurns) {
+    ContentGame fixture;
+    fixture.useGames({questionGame("Which number is", "FirstLast", 1, 20), questionGame("Which number is", "MostLeast", 1, 20)});
+    std::vector<std::string> seen;
+    decodeInTurn(fixture, 8, [&](const core::GameOptions& o, int) { seen.push_back(o.questionTwo); });
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        bool firstIsOne = seen[i - 1] == "last" || seen[i - 1] == "most";
+        bool nowIsOne = seen[i] == "last" || seen[i] == "most";
+        EXPECT_NE(firstIsOne, nowIsOne) << i;
+    }
+}
+
+TEST(SetOptions, HowManyAreAsksAnotherCategoryEachTime) {
+    ContentGame fixture;
+    fixture.useGames({questionGame("How many are", "random", 4, 9), questionGame("How many are", "random", 4, 9)});
+    std::optional<int> previous;
+    decodeInTurn(fixture, 40, [&](const core::GameOptions& o, int) {
+        EXPECT_EQ(o.questionTwo, fixture.game().vocabulary.howManyAreCategories[o.howManyAnswer]);
+        if (previous) EXPECT_NE(o.howManyAnswer, *previous);
+        previous = o.howManyAnswer;
+    });
+}
+
+TEST(SetOptions, SequenceDrawsKeepTheirRules) {
+    content::GameRecord record;
+    record.gameType = "sequence";
+    record.cards.startRange = 1;
+    record.cards.endRange = 12;
+    record.cards.category = "numbers";
+    record.sequence = content::SequenceOptions{NumberOrRandom::random(), NumberOrRandom::random(), NumberOrRandom::random(), 1, 1,
+                                               NumberOrRandom::random(), 1, 60};
+    ContentGame fixture;
+    fixture.useGames({record});
+    std::optional<int> previous;
+    decodeInTurn(fixture, 200, [&](const core::GameOptions& o, int) {
+        EXPECT_EQ(o.gameplayMode, 6);
+        EXPECT_GE(o.numChoices, 3);
+        EXPECT_LE(o.numChoices, 5);
+        EXPECT_GE(o.startNumber, 3);
+        EXPECT_GT(12 - o.numChoices, o.startNumber);
+        EXPECT_GE(o.imageCount, 4);
+        EXPECT_LE(o.imageCount, 10);
+        if (previous) EXPECT_NE(o.imageCount, *previous);
+        previous = o.imageCount;
+        EXPECT_EQ(o.prevGame, o.imageCount);
+        EXPECT_GE(o.startRange, 1);
+        EXPECT_LE(o.startRange, 12 - o.numChoices);
+    });
+}
+
+TEST(SetOptions, MatchingModesAndCategories) {
+    content::GameRecord showMe;
+    showMe.gameType = "matching";
+    showMe.cards = {0.8, 0, 0, 3, 8, 0, "shapeToShapeItem"};
+    showMe.matching = content::MatchingOptions{"showme", 12, true};
+    auto traditional = showMe;
+    traditional.matching = content::MatchingOptions{"traditional", 13, false};
+    traditional.cards.category = "item";
+    auto unknown = traditional;
+    unknown.cards.category = "somethingElse";
+    ContentGame fixture;
+    fixture.useGames({showMe, traditional, unknown});
+    std::vector<std::pair<int, int>> decoded;
+    decodeInTurn(fixture, 3, [&](const core::GameOptions& o, int) {
+        decoded.emplace_back(o.gameplayMode, o.gameplayMatch);
+        EXPECT_EQ(o.startRange, 3);
+        EXPECT_EQ(o.endRange, 8);
+    });
+    // An unknown category keeps the number of the game before.
+    EXPECT_EQ(decoded, (std::vector<std::pair<int, int>>{{1, 7}, {2, 14}, {2, 14}}));
+    EXPECT_FALSE(fixture.game().options.orderRandom);
+    EXPECT_EQ(fixture.game().options.layout, 13);
+}
+
+TEST(SetOptions, ShippedLevelOneOpensWithItsFiveGames) {
+    ContentGame fixture;
+    auto records = fixture.loadShipped();
+    auto& game = fixture.game();
+    game.vocabulary = records->tables.vocabulary;
+    game.levelRun.level = 1;
+    std::vector<std::string> questions;
+    for (int n = 1; n <= 5; ++n) {
+        game.levelRun.curGame = n;
+        content::setOptions(game);
+        EXPECT_EQ(game.options.gameOptions, &records->levelGames(1)->game(n));
+        EXPECT_EQ(game.options.cardOptions, &records->levelGames(1)->game(n).cards);
+        if (n == 1) {
+            EXPECT_EQ(game.options.gameplayMode, 4);
+            EXPECT_EQ(game.options.startNumber, 1);
+        }
+        if (game.options.gameplayMode == 5) questions.push_back(game.options.question);
+        EXPECT_EQ(game.options.nextWaypoint, n == 1 || n == 3);
+    }
+    EXPECT_EQ(questions, (std::vector<std::string>{"Which number is", "How many", "How many"}));
+    EXPECT_TRUE(game.options.questionTwo == "xylophones" || game.options.questionTwo == "frogs" ||
+                game.options.questionTwo == "balls" || game.options.questionTwo == "carrots" ||
+                game.options.questionTwo == "babies" || game.options.questionTwo == "flowers");
+}
+
+}  // namespace
+}  // namespace content_tests
