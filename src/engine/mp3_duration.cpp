@@ -1,5 +1,6 @@
 #include "engine/mp3_duration.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -45,24 +46,55 @@ std::optional<FrameHeader> readHeader(const std::string& bytes, std::size_t at) 
     return FrameHeader{length, samples, sampleRate};
 }
 
+// An encoder's information frame ("Xing" or "Info") carries no sound; a LAME tag inside it says how many
+// samples of encoder delay and padding the first and last frames hold.
+struct InfoFrame {
+    bool found = false;
+    int delayAndPadding = 0;
+};
+
+InfoFrame readInfoFrame(const std::string& bytes, std::size_t at, const FrameHeader& header) {
+    std::string frame = bytes.substr(at, header.length);
+    std::size_t tag = frame.find("Xing");
+    if (tag == std::string::npos) tag = frame.find("Info");
+    if (tag == std::string::npos || tag > 40) return {};
+    InfoFrame info{true, 0};
+    std::size_t lame = frame.find("LAME", tag);
+    if (lame != std::string::npos && lame + 24 <= frame.size()) {
+        auto u = [&](std::size_t i) { return static_cast<unsigned char>(frame[lame + i]); };
+        int delay = (u(21) << 4) | (u(22) >> 4);
+        int padding = ((u(22) & 0x0f) << 8) | u(23);
+        info.delayAndPadding = delay + padding;
+    }
+    return info;
+}
+
 }  // namespace
 
 std::optional<double> mp3DurationMs(const std::string& bytes) {
     std::size_t at = skipId3v2(bytes);
-    double ms = 0;
-    bool found = false;
+    long long samples = 0;
+    int sampleRate = 0;
+    bool first = true;
+    int trimmed = 0;
     while (at + 4 <= bytes.size()) {
         auto header = readHeader(bytes, at);
         if (!header) {
             ++at;  // resynchronise after junk
             continue;
         }
-        ms += 1000.0 * header->samples / header->sampleRate;
+        InfoFrame info = first ? readInfoFrame(bytes, at, *header) : InfoFrame{};
+        first = false;
+        if (info.found) {
+            trimmed = info.delayAndPadding;
+        } else {
+            samples += header->samples;
+            sampleRate = header->sampleRate;
+        }
         at += header->length;
-        found = true;
     }
-    if (!found) return std::nullopt;
-    return ms;
+    if (sampleRate == 0) return std::nullopt;
+    return 1000.0 * static_cast<double>(std::max(0LL, samples - trimmed)) / sampleRate;
 }
 
 }  // namespace engine

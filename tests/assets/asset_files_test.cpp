@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/session.h"
+#include "engine/files.h"
+#include "engine/mp3_duration.h"
+
+namespace {
+
+using nlohmann::json;
+
+engine::Files resources() { return engine::Files(core::defaultResourceDir(), {}); }
+
+json readManifest(const std::string& name) {
+    auto text = resources().readResource(name);
+    if (!text) return json::object();
+    return json::parse(*text, nullptr, false);
+}
+
+std::string doubleResolution(const std::string& path) { return path.substr(0, path.size() - 4) + "@2x.png"; }
+
+// Pixel size of a PNG, decoded for real so that a broken file fails here rather than on screen.
+std::optional<std::pair<int, int>> decodedSize(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(resources().resourceFile(path).c_str());
+    if (!surface) return std::nullopt;
+    std::pair<int, int> size{surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    return size;
+}
+
+TEST(AssetFiles, EveryImageDecodesAtItsUnitSizeAndTwiceThat) {
+    int checked = 0;
+    for (const char* manifest : {"Images/manifest-vocab.json", "Images/manifest-scenes.json"}) {
+        json images = readManifest(manifest);
+        ASSERT_TRUE(images.is_object() && !images.empty()) << manifest;
+        for (const auto& [path, units] : images.items()) {
+            int width = units.at(0).get<int>(), height = units.at(1).get<int>();
+            auto single = decodedSize(path);
+            auto sharp = decodedSize(doubleResolution(path));
+            ASSERT_TRUE(single.has_value()) << path << ": " << IMG_GetError();
+            ASSERT_TRUE(sharp.has_value()) << doubleResolution(path) << ": " << IMG_GetError();
+            EXPECT_EQ(*single, std::make_pair(width, height)) << path;
+            EXPECT_EQ(*sharp, std::make_pair(2 * width, 2 * height)) << doubleResolution(path);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(AssetFiles, EverySoundDecodes) {
+    json sounds = readManifest("Audio/manifest.json");
+    ASSERT_TRUE(sounds.is_object() && !sounds.empty());
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+    for (const auto& [path, info] : sounds.items()) {
+        auto bytes = resources().readResource(path);
+        ASSERT_TRUE(bytes.has_value()) << path;
+        auto ms = engine::mp3DurationMs(*bytes);
+        ASSERT_TRUE(ms.has_value()) << path;
+        EXPECT_NEAR(*ms / 1000.0, info.at("seconds").get<double>(), 0.03) << path;
+        Mix_Chunk* chunk = Mix_LoadWAV(resources().resourceFile(path).c_str());
+        EXPECT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
