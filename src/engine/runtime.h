@@ -38,6 +38,7 @@ struct RuntimeConfig {
 
 // One running game's platform. Everything happens on one thread, in frames of exactly 1000/60 ms of game
 // time. Each frame, in this order:
+//   0. bring the audio channels up to date (fades, sounds that ended, the short-sound completion);
 //   1. deliver queued input events (touches, keys, alert answers);
 //   2. fire due timers, in due-time order;
 //   3. advance tweens, then run their completions;

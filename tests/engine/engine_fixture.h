@@ -11,33 +11,11 @@
 
 #include "engine/headless.h"
 #include "engine/runtime.h"
+#include "support/temp_dir.h"
 
 namespace engine_tests {
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device entropy;
-        path_ = std::filesystem::temp_directory_path() / ("hayloft-engine-" + std::to_string(entropy()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& name, const std::string& contents) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::ofstream(path_ / name, std::ios::binary) << contents;
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using ScratchFolder = testing_support::TempDir;
 
 // One headless runtime with its own resource and documents folders and a captured log.
 class EngineTest : public ::testing::Test {

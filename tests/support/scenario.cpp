@@ -1,36 +1,6 @@
 #include "support/scenario.h"
 
-#include <atomic>
-#include <fstream>
-#include <random>
-#include <sstream>
-#include <unistd.h>
-
 namespace testing_support {
-
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("hayloft-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-}
-
-std::string TempDir::read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void TempDir::write(const std::string& name, const std::string& contents) const {
-    std::ofstream(path_ / name, std::ios::binary) << contents;
-}
 
 Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)), ownDir_(std::make_unique<TempDir>()) {
     build(ownDir_->path());

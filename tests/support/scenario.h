@@ -10,24 +10,9 @@
 #include "core/session.h"
 #include "engine/headless.h"
 #include "engine/runtime.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
-
-// A folder under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::string read(const std::string& name) const;
-    void write(const std::string& name, const std::string& contents) const;
-    bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct ScenarioOptions {
     core::DeviceProfile profile;
