@@ -1,10 +1,23 @@
-"""The spoken introduction of each level: its introduction lines."""
+"""The spoken introduction of each level reads the level's introduction
+lines as the level records write them, numbers in words."""
 import json
 import os
+import re
 
-from audiolib import AUDIO_TOOLS
+from audiolib import REPO_ROOT
+from number_words import spoken
+
+INTRODUCTIONS = os.path.join(REPO_ROOT, "resources", "content", "levelIntroductions.json")
+
+
+def spoken_text(lines):
+    text = " ".join(line.replace("\n", " ") for line in lines if line)
+    return re.sub(r"\d+", lambda m: " ".join(spoken(int(m.group()))), text)
 
 
 def intro_clips():
-    with open(os.path.join(AUDIO_TOOLS, "intros.json")) as f:
-        return json.load(f)
+    """{"intro1": "Welcome to Bessie's farm! Let's go!", ...}"""
+    with open(INTRODUCTIONS) as f:
+        levels = json.load(f)
+    return {"intro" + key[len("level"):]: spoken_text([v["line1"], v["line2"], v["line3"]])
+            for key, v in levels.items()}
