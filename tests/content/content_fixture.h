@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,16 @@
 namespace content_tests {
 
 inline std::filesystem::path shippedResources() { return HAYLOFT_RESOURCE_DIR; }
+
+// A new empty folder under the system's temporary folder, unique to this process.
+inline std::filesystem::path scratchFolder(const std::string& purpose) {
+    static int counter = 0;
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("hayloft-content-" + purpose + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
 
 // A game on the headless runtime with the shipped resources, not started: the content operations are
 // run on it one by one.

@@ -101,9 +101,7 @@ TEST(Records, LegsOfAPathJoinAtTheStops) {
 class SpoiltContent : public ::testing::Test {
 protected:
     SpoiltContent() {
-        root_ = std::filesystem::temp_directory_path() / ("hayloft-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root_);
+        root_ = scratchFolder("records");
         std::filesystem::create_directories(root_ / "content");
         for (const auto& entry : std::filesystem::directory_iterator(shippedResources() / "content"))
             std::filesystem::copy_file(entry.path(), root_ / "content" / entry.path().filename());
