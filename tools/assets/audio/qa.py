@@ -8,12 +8,14 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 from audiolib import AUDIO_DIR, AUDIO_TOOLS, parallel, run, sox, work_dir
 
 MODEL_DICT = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict"
 OVERALL_MINIMUM = 0.97
 CLIP_MINIMUM = 0.5
+REPORT = os.path.join(tempfile.gettempdir(), "contact", "audio", "speech_qa.txt")
 
 
 def words_of(text):
@@ -60,11 +62,12 @@ def decode_for_recogniser(name, qa_dir):
         os.path.join(qa_dir, name + ".wav"), "pad", "0.3", "0.3")
 
 
-def recognise(name, qa_dir):
+def hear(name, qa_dir):
     """One recogniser per clip: a batch run carries its noise and
     cepstral estimates from clip to clip, so a clip's score would depend
     on its neighbours. The dither (fixed seed) keeps the digital silence
     around a clip from upsetting those estimates."""
+    decode_for_recogniser(name, qa_dir)
     result = subprocess.run(
         ["pocketsphinx_continuous", "-infile", os.path.join(qa_dir, name + ".wav"),
          "-jsgf", os.path.join(qa_dir, "game.gram"),
@@ -72,6 +75,28 @@ def recognise(name, qa_dir):
          "-dither", "yes", "-seed", "1", "-logfn", os.devnull],
         check=True, capture_output=True, text=True)
     return result.stdout.split()
+
+
+def score(references, heard):
+    """[(accuracy, name, heard text)] worst first, and the overall accuracy."""
+    scores, total_errors, total_words = [], 0, 0
+    for name, ref in references.items():
+        errors = min(edit_distance(ref, heard[name]), len(ref))
+        total_errors += errors
+        total_words += len(ref)
+        scores.append((1 - errors / len(ref), name, " ".join(heard[name])))
+    return sorted(scores), 1 - total_errors / total_words, total_words
+
+
+def report(scores, overall, total_words, clips):
+    os.makedirs(os.path.dirname(REPORT), exist_ok=True)
+    with open(REPORT, "w") as f:
+        for accuracy, name, hyp in scores:
+            f.write(f"{accuracy:6.1%}  {name}: \"{clips[name]['text']}\" heard \"{hyp}\"\n")
+    print(f"speech QA: {overall:.1%} of {total_words} words in {len(scores)} clips"
+          f" (every clip: {REPORT})")
+    for accuracy, name, hyp in scores[:5]:
+        print(f"  {accuracy:6.1%}  {name}: heard \"{hyp}\"")
 
 
 def main():
@@ -84,24 +109,9 @@ def main():
     write_dictionary(set().union(*references.values()), os.path.join(qa_dir, "game.dict"))
     write_grammar({" ".join(words) for words in references.values()},
                   os.path.join(qa_dir, "game.gram"))
-    heard = dict(zip(names, parallel(
-        lambda name: decode_for_recogniser(name, qa_dir) or recognise(name, qa_dir), names)))
-
-    scores, total_errors, total_words = [], 0, 0
-    for name in names:
-        ref, hyp = references[name], heard[name]
-        errors = min(edit_distance(ref, hyp), len(ref))
-        total_errors += errors
-        total_words += len(ref)
-        scores.append((1 - errors / len(ref), name, " ".join(hyp)))
-    overall = 1 - total_errors / total_words
-    scores.sort()
-    with open(os.path.join(work_dir(), "qa_report.txt"), "w") as f:
-        for accuracy, name, hyp in scores:
-            f.write(f"{accuracy:6.1%}  {name}: \"{clips[name]['text']}\" heard \"{hyp}\"\n")
-    print(f"speech QA: {overall:.1%} of {total_words} words in {len(names)} clips")
-    for accuracy, name, hyp in scores[:8]:
-        print(f"  {accuracy:6.1%}  {name}: heard \"{hyp}\"")
+    heard = dict(zip(names, parallel(lambda name: hear(name, qa_dir), names)))
+    scores, overall, total_words = score(references, heard)
+    report(scores, overall, total_words, clips)
     failing = [name for accuracy, name, _ in scores if accuracy < CLIP_MINIMUM]
     if overall < OVERALL_MINIMUM or failing:
         raise SystemExit(f"speech QA failed: overall {overall:.1%}, below half: {failing}")
