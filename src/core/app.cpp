@@ -33,6 +33,12 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options, const std::filesy
     return config;
 }
 
+int contentFailure(const std::vector<std::string>& problems) {
+    std::cerr << "hayloft: the game's content cannot be read:\n";
+    for (const auto& problem : problems) std::cerr << "  " << problem << '\n';
+    return 1;
+}
+
 DeviceProfile profileOf(const AppOptions& options) {
     return {options.store, options.model, options.platform.value_or("Linux"), options.simulator};
 }
@@ -40,7 +46,7 @@ DeviceProfile profileOf(const AppOptions& options) {
 int runHeadless(const AppOptions& options, engine::RuntimeConfig config) {
     engine::Runtime runtime(std::move(config));
     Game game(runtime);
-    launch(game, profileOf(options));
+    if (std::vector<std::string> problems; !launch(game, profileOf(options), problems)) return contentFailure(problems);
     engine::HeadlessDriver(runtime).stepMs(options.runMs.value_or(defaultHeadlessRunMs));
     if (options.screenshot && !runtime.saveScreenshot(*options.screenshot)) {
         std::cerr << "hayloft: cannot write the screenshot " << *options.screenshot << '\n';
@@ -60,7 +66,7 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config) {
     engine::Runtime runtime(std::move(config));
     window->attach(runtime);
     Game game(runtime);
-    launch(game, profileOf(options));
+    if (std::vector<std::string> problems; !launch(game, profileOf(options), problems)) return contentFailure(problems);
     window->run(runtime, options.runMs);
     if (options.screenshot && !runtime.saveScreenshot(*options.screenshot)) {
         std::cerr << "hayloft: cannot write the screenshot " << *options.screenshot << '\n';

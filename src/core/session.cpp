@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "content/records.h"
 #include "core/startup.h"
 #include "menus/settings_record.h"
 
@@ -42,13 +43,16 @@ std::filesystem::path defaultDocumentsDir() {
     return folder;
 }
 
-void launch(Game& game, const DeviceProfile& profile) {
+bool launch(Game& game, const DeviceProfile& profile, std::vector<std::string>& problems) {
+    game.content = content::loadRecords(game.rt.files(), problems);
+    if (!game.content) return false;
     game.version.appStore = profile.store;
     game.settings = menus::loadSettingsRecord(game.rt.files(), game.rt.log());
     // The one font answers to its family name and to its Android file name.
     game.rt.registerFont("Big Sky", fontFile);
     game.rt.registerFont("BigSky_1", fontFile);
     startGame(game);
+    return true;
 }
 
 }  // namespace core

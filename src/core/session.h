@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 
@@ -21,7 +22,8 @@ std::filesystem::path defaultResourceDir();
 // The per-user documents folder; empty when the system gives none.
 std::filesystem::path defaultDocumentsDir();
 
-// Loads what the entry module loads (build record, settings record, fonts) and runs the start sequence.
-void launch(Game& game, const DeviceProfile& profile);
+// Loads what the entry module loads (build record, settings record, content records, fonts) and runs the
+// start sequence. False, with the reasons in problems, when the content records cannot be read.
+bool launch(Game& game, const DeviceProfile& profile, std::vector<std::string>& problems);
 
 }  // namespace core

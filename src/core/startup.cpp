@@ -1,5 +1,8 @@
 #include "core/startup.h"
 
+#include "content/sounds.h"
+#include "content/text_objects.h"
+#include "content/vocabulary.h"
 #include "core/save_data.h"
 #include "effects/sky.h"
 #include "input/simulator_controller.h"
@@ -101,6 +104,10 @@ void finishInit(Game& game) {
     rt.audio().reserveChannels(reservedAudioChannels);
     menus::loadMenu(game);
     menus::loadSelectScreen(game);
+    content::loadFonts(game);
+    content::loadMenuSounds(game);
+    content::loadGameSounds(game);
+    content::loadImageOptions(game);
     game.screenState.currentState = "title";
     rt.tweenTo(game.layers.logoMain, {.values = {.alpha = 0},
                                       .time = logoFadeMs,

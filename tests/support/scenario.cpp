@@ -1,5 +1,7 @@
 #include "support/scenario.h"
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)), ownDir_(std::make_unique<TempDir>()) {
@@ -28,7 +30,13 @@ void Scenario::build(const std::filesystem::path& dataDir) {
     if (options_.start) start();
 }
 
-void Scenario::start() { core::launch(*game_, options_.profile); }
+void Scenario::start() {
+    std::vector<std::string> problems;
+    if (core::launch(*game_, options_.profile, problems)) return;
+    std::string reasons;
+    for (const auto& problem : problems) reasons += "\n  " + problem;
+    ADD_FAILURE() << "the game did not start:" << reasons;
+}
 
 std::vector<engine::AudioJournalEntry> Scenario::journalOf(engine::AudioJournalEntry::Action action,
                                                            std::optional<int> channel) const {
