@@ -32,9 +32,6 @@ SOX_RECIPES = {
     # wrong answer: a gentle falling "bwip", never harsh
     "bwip": (["synth", "0.22", "square", "520/190", "lowpass", "1400",
               "fade", "p", "0.01", "0.22", "0.12"], -6),
-    # next character wakes: a cheerful little alarm ring
-    "alarm": (["synth", "1.0", "square", "1320", "synth", "square", "amod", "14", "0", "0",
-               "lowpass", "3500", "fade", "p", "0.01", "1.0", "0.3"], -7),
 }
 
 
@@ -102,15 +99,20 @@ def applause():
     return clapping(3.6, 26, 4.5, 23, lambda x: min(1, 4 * x) * min(1, 3 * (1 - x)) ** 0.7)
 
 
-def bell(frequency, seconds, strike):
-    """A chime: a few inharmonic partials with their own decays."""
-    partials = [(1, 1.0, 3.0), (2.76, 0.45, 5.0), (5.4, 0.25, 8.0), (8.93, 0.12, 12.0)]
+def bell(frequency, seconds, strike, decay=1.0):
+    """A chime: a few inharmonic partials with their own decays; partials
+    above the band are left out rather than folded back as noise."""
+    partials = [(r, a, d * decay) for r, a, d in
+                [(1, 1.0, 3.0), (2.76, 0.45, 5.0), (5.4, 0.25, 8.0), (8.93, 0.12, 12.0)]
+                if frequency * r < 0.45 * RATE]
+    n = int(RATE * seconds)
+    release = int(RATE * 0.05)
     out = []
-    for i in range(int(RATE * seconds)):
+    for i in range(n):
         t = i / RATE
-        attack = min(1.0, t / 0.004)
-        out.append(strike * attack * sum(a * math.exp(-d * t) * math.sin(2 * math.pi * frequency * r * t)
-                                         for r, a, d in partials))
+        envelope = min(1.0, t / 0.004) * min(1.0, (n - i) / release)
+        out.append(strike * envelope * sum(a * math.exp(-d * t) * math.sin(2 * math.pi * frequency * r * t)
+                                           for r, a, d in partials))
     return out
 
 
@@ -123,6 +125,16 @@ def magic():
     for _ in range(28):
         at = rng.uniform(0.1, 1.7)
         add(out, bell(rng.uniform(2500, 4200), 0.35, rng.uniform(0.05, 0.12)), at)
+    return out
+
+
+def alarm():
+    """The next character wakes: an alarm clock's two bells, rung fast."""
+    out = silence(1.1)
+    for strike in range(15):
+        at = strike / 16
+        pitch = 1568 if strike % 2 else 1760
+        add(out, bell(pitch, 0.2, 1 - 0.03 * strike, decay=4.0), at)
     return out
 
 
@@ -166,6 +178,7 @@ SCRIPTED = {
     "soundShortClap": (short_clap, -4),
     "applause": (applause, -4),
     "magic2": (magic, -3),
+    "alarm": (alarm, -6),
     "wiggle": (wiggle, -6),
     "snoreIn1": (snore_in, -9),
     "snoreOut2": (snore_out, -12),
