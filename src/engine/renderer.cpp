@@ -11,9 +11,11 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<SDL_Texture> ownTexture(SDL_Texture* texture) {
-    return std::shared_ptr<SDL_Texture>(texture, [](SDL_Texture* t) {
-        if (t) SDL_DestroyTexture(t);
+// A texture dies with its renderer: one that outlives it (a snapshot kept by the game) must not be freed
+// a second time.
+std::shared_ptr<SDL_Texture> ownTexture(SDL_Texture* texture, const std::shared_ptr<int>& rendererLife) {
+    return std::shared_ptr<SDL_Texture>(texture, [life = std::weak_ptr<int>(rendererLife)](SDL_Texture* t) {
+        if (t && !life.expired()) SDL_DestroyTexture(t);
     });
 }
 
@@ -38,6 +40,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, Files& files, L
 Renderer::~Renderer() {
     images_.clear();
     texts_.clear();
+    life_.reset();
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -120,7 +123,7 @@ SDL_Texture* Renderer::imageTexture(const std::string& path, double pixelsPerUni
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
-    images_[key] = ownTexture(texture);
+    images_[key] = ownTexture(texture, life_);
     return texture;
 }
 
@@ -159,7 +162,7 @@ SDL_Texture* Renderer::textTexture(const Text& text, double pixelsPerUnit) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, canvas);
     SDL_FreeSurface(canvas);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    cached.texture = ownTexture(texture);
+    cached.texture = ownTexture(texture, life_);
     return texture;
 }
 
@@ -170,7 +173,7 @@ void Renderer::forgetUnusedTexts() {
 std::shared_ptr<SDL_Texture> Renderer::capture(const Group& stage, const ScreenFit& fit) {
     int width = static_cast<int>(std::lround(fit.screenWidth * fit.pixelsPerUnit));
     int height = static_cast<int>(std::lround(fit.screenHeight * fit.pixelsPerUnit));
-    auto texture = ownTexture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    auto texture = ownTexture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height), life_);
     if (!texture) {
         log_.printOnce("snapshot", std::string("cannot take a snapshot: ") + SDL_GetError());
         return nullptr;

@@ -58,6 +58,7 @@ private:
     std::map<std::string, std::shared_ptr<SDL_Texture>> images_;
     std::map<const Text*, TextTexture> texts_;
     std::uint64_t frame_ = 0;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

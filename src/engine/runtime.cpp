@@ -105,7 +105,14 @@ void Runtime::openUrl(const std::string& url) {
     if (urlOpener_) urlOpener_(url);
 }
 
-void Runtime::setScreenSize(int pixelWidth, int pixelHeight) { fit_ = fitCanvas(pixelWidth, pixelHeight); }
+void Runtime::setScreenSize(int pixelWidth, int pixelHeight) {
+    fit_ = fitCanvas(pixelWidth, pixelHeight);
+    // An offscreen picture has the size of the screen it was made for: the next one is made anew.
+    if (rendererIsOffscreen_) {
+        renderer_.reset();
+        rendererIsOffscreen_ = false;
+    }
+}
 
 void Runtime::step() {
     ++frame_;
@@ -128,11 +135,15 @@ Renderer* Runtime::renderer() {
     if (!renderer_) {
         renderer_ = Renderer::offscreen(static_cast<int>(fit_.screenWidth * fit_.pixelsPerUnit + 0.5),
                                         static_cast<int>(fit_.screenHeight * fit_.pixelsPerUnit + 0.5), files_, log_, *fonts_);
+        rendererIsOffscreen_ = renderer_ != nullptr;
     }
     return renderer_.get();
 }
 
-void Runtime::attachRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+void Runtime::attachRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = std::move(renderer);
+    rendererIsOffscreen_ = false;
+}
 
 bool Runtime::saveScreenshot(const std::filesystem::path& file) {
     Renderer* drawer = renderer();

@@ -145,6 +145,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::shared_ptr<FontLibrary> fonts_;
     std::unique_ptr<Renderer> renderer_;
+    bool rendererIsOffscreen_ = false;
     std::vector<FrameListener> frameListeners_;
     bool inFrameListeners_ = false;
     std::uint64_t nextListenerId_ = 1;

@@ -109,6 +109,23 @@ TEST_F(ScreenshotTest, SnapshotKeepsThePictureOfTheScreenAfterTheSceneChanges) {
     expectColour(*shot, 400, 400, {0, 0, 0});
 }
 
+TEST_F(ScreenshotTest, ANewScreenSizeGivesPicturesOfTheNewSize) {
+    ASSERT_TRUE(shoot());
+    rt().setScreenSize(640, 480);
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->w, 640);
+    EXPECT_EQ(shot->h, 480);
+}
+
+TEST_F(ScreenshotTest, ASnapshotKeptLongerThanItsRuntimeIsReleasedSafely) {
+    engine::Ref<engine::Image> kept = rt().snapshot(stage());
+    ASSERT_TRUE(kept->ownTexture());
+    runtime.reset();
+    EXPECT_FALSE(kept.alive());
+    kept.reset();
+}
+
 struct SharpCase {
     int width, height;
     Rgb expected;
