@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/records.h"
+#include "engine/files.h"
+
+namespace content {
+
+// Proves what the decoding and the games rely on, for every record of the resource folder: the levels end
+// on a stop, every kind, category and question is known, every draw that repeats until a condition holds
+// can end, ranges lie within their lists and layouts, and every picture and sound exists. Returns one
+// line per problem; none when everything holds.
+std::vector<std::string> checkContent(const engine::Files& resources);
+
+// The same proof for records already loaded.
+std::vector<std::string> checkRecords(const Records& records, const engine::Files& resources);
+
+}  // namespace content
