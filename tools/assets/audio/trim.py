@@ -5,6 +5,7 @@ threshold); so the cut is found at a safe level and then widened by a
 margin, with short fades at both ends."""
 import array
 import math
+import operator
 import wave
 
 FRAME_SECONDS = 0.005
@@ -19,7 +20,7 @@ def loud_frames(samples, frame):
     loud = []
     for start in range(0, len(samples), frame):
         chunk = samples[start:start + frame]
-        rms = math.sqrt(sum(s * s for s in chunk) / len(chunk))
+        rms = math.sqrt(sum(map(operator.mul, chunk, chunk)) / len(chunk))
         loud.append(rms >= limit)
     return loud
 
