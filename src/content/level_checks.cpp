@@ -15,8 +15,15 @@ void checkWalk(const WalkRecord& walk, const std::string& where, const CheckRepo
     if (walk.snapto == 1) {
         const auto& first = walk.origpath.front();
         const auto& last = walk.origpath.back();
-        report.require(first.x != last.x && first.y != last.y, where,
-                       "is stretched onto its end points (snapto 1) but its recorded ends share an x or a y");
+        if (!report.require(first.x != last.x && first.y != last.y, where,
+                            "is stretched onto its end points (snapto 1) but its recorded ends share an x or a y") ||
+            !walk.start || !walk.finish)
+            return;
+        // A stretch far from 1 would blow the path's small wobbles up into leaps, or turn it over.
+        double sx = (walk.finish->x - walk.start->x) / (last.x - first.x);
+        double sy = (walk.finish->y - walk.start->y) / (last.y - first.y);
+        report.require(sx >= 0.5 && sx <= 2 && sy >= 0.5 && sy <= 2, where,
+                       "is stretched onto its end points by more than twice or less than half");
     }
 }
 

@@ -74,6 +74,13 @@ const FaultCase faultCases[] = {
          walk.origpath.back().y = walk.origpath.front().y;
      },
      "level1 waypoint 3: is stretched onto its end points (snapto 1) but its recorded ends share an x or a y"},
+    {"StretchedLegTurnedOver",
+     [](auto& r) {
+         auto& walk = r.levelDetails["level1"].waypoints[2];
+         walk.snapto = 1;
+         walk.origpath.back().y = walk.origpath.front().y - 3 * (walk.finish->y - walk.start->y);
+     },
+     "level1 waypoint 3: is stretched onto its end points by more than twice or less than half"},
     {"UnknownKindOfGame", [](auto& r) { gameOf(r, 1, 2).gameType = "puzzle"; },
      "level1 game2: \"puzzle\" is not a kind of game"},
     {"CountingRangeTooSmall",

@@ -6,7 +6,8 @@ through its control points, walked in steps of about one unit with the small wob
 of a path traced by hand. The same input always gives the same output (each level has its own seed).
 
 A leg with snapto 0 is drawn from its start exactly to its finish. A leg with snapto 1 is drawn a little
-off its end points, the way a hand-drawn stroke misses, and the game stretches it onto them.
+off its end points, the way a hand-drawn stroke misses, and the game stretches it onto them; such a leg
+needs end points at least 2 units apart in x and in y, so that the stretch stays gentle.
 """
 import json
 import math
@@ -83,14 +84,17 @@ def hand_drawn(controls, rng, wobble):
 
 
 def miss_the_ends(path, rng):
-    """Moves and tilts a stroke a little, so that its ends miss the points it was meant to join."""
+    """Moves and slightly resizes a stroke, so that its ends miss the points it was meant to join.
+
+    Stretching it back onto its end points gives the drawn curve again, so every leg keeps its shape.
+    """
+    (fx, fy), (lx, ly) = path[0], path[-1]
+    if abs(lx - fx) < 2 or abs(ly - fy) < 2:
+        raise ValueError("a leg stretched onto its end points (snapto 1) needs ends at least 2 units apart "
+                         f"in x and in y: ({fx}, {fy}) to ({lx}, {ly})")
     shift = (rng.uniform(-3, 3), rng.uniform(-3, 3))
-    tilt = rng.choice([-1, 1]) * rng.uniform(1.5, 3.5)
-    out = []
-    for i, (x, y) in enumerate(path):
-        f = i / max(1, len(path) - 1)
-        out.append((x + shift[0], y + shift[1] + tilt * f))
-    return out
+    scale = (rng.uniform(0.9, 1.1), rng.uniform(0.8, 1.25))
+    return [(fx + shift[0] + (x - fx) * scale[0], fy + shift[1] + (y - fy) * scale[1]) for x, y in path]
 
 
 def rounded(value):
@@ -107,8 +111,6 @@ def walk_record(leg, rng):
     if leg["snapto"] == 1:
         path = miss_the_ends(path, rng)
     origpath = [as_point(p) for p in path]
-    if leg["snapto"] == 1 and (origpath[0]["x"] == origpath[-1]["x"] or origpath[0]["y"] == origpath[-1]["y"]):
-        origpath[-1]["y"] += 1
     record = {"start": as_point(controls[0]), "finish": as_point(controls[-1])}
     if "textOffset" in leg:
         record["textOffset"] = {"x": leg["textOffset"][0], "y": leg["textOffset"][1]}
