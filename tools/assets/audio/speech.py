@@ -29,7 +29,7 @@ def split_camel(name):
 def load_clips():
     """{name: {"text", "rate", "maxSeconds"}} of every voice clip."""
     with open(os.path.join(AUDIO_TOOLS, "speech.json")) as f:
-        spec = json.load(f)
+        table = json.load(f)
     clips = {}
 
     def add(name, entry):
@@ -38,17 +38,17 @@ def load_clips():
         clips[name] = {"rate": DEFAULT_RATE, "maxSeconds": None, **entry}
 
     for group in ("instructions", "greetings", "names"):
-        for name, entry in spec[group].items():
+        for name, entry in table[group].items():
             add(name, entry)
-    for name in spec["words"]["list"]:
+    for name in table["words"]["list"]:
         add(name, {"text": split_camel(name)})
-    for name, text in spec["words"]["spokenAs"].items():
+    for name, text in table["words"]["spokenAs"].items():
         add(name, {"text": text})
     for name, text in number_clips().items():
         add(name, {"text": text})
     for name, text in intro_clips().items():
         add(name, {"text": text})
-    for name, rate in spec["slower"].items():
+    for name, rate in table["slower"].items():
         if name != "_about":
             clips[name]["rate"] = rate
     return clips
