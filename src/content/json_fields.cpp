@@ -80,10 +80,6 @@ std::string FieldReader::text(const std::string& key) const {
     return value->get<std::string>();
 }
 
-std::string FieldReader::text(const std::string& key, const std::string& fallback) const {
-    return has(key) ? text(key) : fallback;
-}
-
 NumberOrRandom FieldReader::numberOrRandom(const std::string& key) const {
     const auto* value = field(key);
     if (!value) return {};
@@ -150,24 +146,6 @@ std::vector<std::string> FieldReader::texts(const std::string& key) const {
             return {};
         }
         entries.push_back(entry.get<std::string>());
-    }
-    return entries;
-}
-
-std::vector<double> FieldReader::numbers(const std::string& key) const {
-    std::vector<double> entries;
-    const auto* value = field(key);
-    if (!value) return entries;
-    if (!value->is_array()) {
-        problem(key + " should be a list");
-        return entries;
-    }
-    for (const auto& entry : *value) {
-        if (!entry.is_number()) {
-            problem(key + " should hold only numbers");
-            return {};
-        }
-        entries.push_back(entry.get<double>());
     }
     return entries;
 }

@@ -28,7 +28,6 @@ public:
     int whole(const std::string& key, int fallback) const;
     bool flag(const std::string& key) const;
     std::string text(const std::string& key) const;
-    std::string text(const std::string& key, const std::string& fallback) const;
     // A whole number, or the word "random".
     NumberOrRandom numberOrRandom(const std::string& key) const;
     // A text, or a whole number written out in digits.
@@ -41,7 +40,6 @@ public:
     // The entries of a list field (empty, with a problem, when it is not a list).
     std::vector<FieldReader> records(const std::string& key) const;
     std::vector<std::string> texts(const std::string& key) const;
-    std::vector<double> numbers(const std::string& key) const;
     std::vector<engine::Point> points(const std::string& key) const;
     // A list of lists of numbers.
     std::vector<std::vector<double>> numberRows(const std::string& key) const;
