@@ -11,4 +11,5 @@ scripts/install-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+build/"$preset"/hayloft --check-content
 ctest --preset "$preset" -j "$(nproc)"

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <variant>
 
+#include "content/content_check.h"
 #include "core/command_line.h"
 #include "core/session.h"
 #include "engine/headless.h"
@@ -37,6 +38,14 @@ int contentFailure(const std::vector<std::string>& problems) {
     std::cerr << "hayloft: the game's content cannot be read:\n";
     for (const auto& problem : problems) std::cerr << "  " << problem << '\n';
     return 1;
+}
+
+int checkContentFiles() {
+    auto problems = content::checkContent(engine::Files(defaultResourceDir(), {}));
+    for (const auto& problem : problems) std::cout << problem << '\n';
+    if (!problems.empty()) return 1;
+    std::cout << "content check: everything holds\n";
+    return 0;
 }
 
 DeviceProfile profileOf(const AppOptions& options) {
@@ -88,6 +97,7 @@ int runApp(const std::vector<std::string>& args) {
         std::cout << usageText();
         return 0;
     }
+    if (options.checkContent) return checkContentFiles();
     std::filesystem::path documents = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDocumentsDir();
     std::error_code error;
     if (documents.empty() || (!std::filesystem::create_directories(documents, error) && error)) {
