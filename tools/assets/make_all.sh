@@ -8,12 +8,15 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
 areas=(vocab scenes audio)
 
-packages=$(sed -n 's/^Debian packages: *//p' "${areas[@]/%//LICENSES.part.md}" 2>/dev/null | tr ' ' '\n' | sort -u | tr '\n' ' ')
-packages=${packages:-}
+licence_parts=()
+for area in "${areas[@]}"; do licence_parts+=("$here/$area/LICENSES.part.md"); done
+packages=$(sed -n 's/^Debian packages: *//p' "${licence_parts[@]}" | tr ' ' '\n' | sort -u | tr '\n' ' ')
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 missing=()
 for package in $packages; do
+  # A machine with its own Node.js keeps it: Debian's npm would conflict with it.
+  if { [ "$package" = nodejs ] || [ "$package" = npm ]; } && command -v npm >/dev/null; then continue; fi
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -31,9 +34,9 @@ done
   echo "# Licences of the game's images, font and sounds"
   echo
   echo "Every asset under resources/ is made by tools/assets/ from the sources below."
-  for area in "${areas[@]}"; do
+  for part in "${licence_parts[@]}"; do
     echo
-    cat "$here/$area/LICENSES.part.md"
+    cat "$part"
   done
 } > "$repo/resources/LICENSES.md"
 echo "resources/LICENSES.md written"
