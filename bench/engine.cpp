@@ -98,15 +98,15 @@ private:
     }
 
     void moveOn(const engine::Ref<engine::DisplayObject>& object) {
-        engine::TweenSpec spec;
-        spec.values.x = rt_.random().range(-80, 590);
-        spec.values.y = rt_.random().range(0, 384);
-        spec.values.rotation = rt_.random().range(-30, 30);
-        spec.values.alpha = 0.4 + 0.6 * rt_.random().unit();
-        spec.time = rt_.random().range(300, 1500);
-        spec.easing = rt_.random().range(0, 1) ? engine::Easing::outExpo : engine::Easing::inOutQuad;
-        spec.onComplete = [this, object] { moveOn(object); };
-        rt_.tweenTo(object, std::move(spec));
+        engine::TweenSpec motion;
+        motion.values.x = rt_.random().range(-80, 590);
+        motion.values.y = rt_.random().range(0, 384);
+        motion.values.rotation = rt_.random().range(-30, 30);
+        motion.values.alpha = 0.4 + 0.6 * rt_.random().unit();
+        motion.time = rt_.random().range(300, 1500);
+        motion.easing = rt_.random().range(0, 1) ? engine::Easing::outExpo : engine::Easing::inOutQuad;
+        motion.onComplete = [this, object] { moveOn(object); };
+        rt_.tweenTo(object, std::move(motion));
     }
 
     engine::Runtime& rt_;

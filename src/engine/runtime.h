@@ -79,8 +79,8 @@ public:
         return timers_.after(ms, std::move(action), now(), iterations, owner);
     }
     void cancel(TimerHandle handle) { timers_.cancel(handle); }
-    TweenHandle tweenTo(const Ref<DisplayObject>& object, TweenSpec spec) { return tweens_.to(object, std::move(spec), now()); }
-    TweenHandle tweenFrom(const Ref<DisplayObject>& object, TweenSpec spec) { return tweens_.from(object, std::move(spec), now()); }
+    TweenHandle tweenTo(const Ref<DisplayObject>& object, TweenSpec motion) { return tweens_.to(object, std::move(motion), now()); }
+    TweenHandle tweenFrom(const Ref<DisplayObject>& object, TweenSpec motion) { return tweens_.from(object, std::move(motion), now()); }
     void cancel(TweenHandle handle) { tweens_.cancel(handle); }
     void cancelTweensOf(const Ref<DisplayObject>& object) { tweens_.cancelAllOf(object.get()); }
     Timers& timers() { return timers_; }

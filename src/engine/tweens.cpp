@@ -12,19 +12,19 @@ double mix(double from, double to, double eased) { return from + (to - from) * e
 
 }  // namespace
 
-TweenHandle Tweens::to(const Ref<DisplayObject>& object, TweenSpec spec, double now) {
-    Tween tween{nextId_++, object, std::move(spec), now};
+TweenHandle Tweens::to(const Ref<DisplayObject>& object, TweenSpec motion, double now) {
+    Tween tween{nextId_++, object, std::move(motion), now};
     (advancing_ ? joining_ : active_).push_back(std::move(tween));
     return {nextId_ - 1};
 }
 
-TweenHandle Tweens::from(const Ref<DisplayObject>& object, TweenSpec spec, double now) {
+TweenHandle Tweens::from(const Ref<DisplayObject>& object, TweenSpec motion, double now) {
     if (!object) return {};
-    TweenValues target = readValues(*object, spec.values);
-    Tween jump{0, object, TweenSpec{spec.values, 0}, now};
+    TweenValues target = readValues(*object, motion.values);
+    Tween jump{0, object, TweenSpec{motion.values, 0}, now};
     apply(jump, 1);
-    spec.values = target;
-    return to(object, std::move(spec), now);
+    motion.values = target;
+    return to(object, std::move(motion), now);
 }
 
 TweenValues Tweens::readValues(const DisplayObject& object, const TweenValues& wanted) {
@@ -42,7 +42,7 @@ TweenValues Tweens::readValues(const DisplayObject& object, const TweenValues& w
 
 void Tweens::apply(Tween& tween, double eased) {
     DisplayObject& object = *tween.object;
-    const TweenValues& to = tween.spec.values;
+    const TweenValues& to = tween.motion.values;
     const TweenValues& from = tween.started ? tween.start : to;
     auto step = [&](const std::optional<double>& start, const std::optional<double>& end, double& field) {
         if (end) field = mix(start.value_or(*end), *end, eased);
@@ -100,19 +100,19 @@ void Tweens::advance(double now) {
             tween.cancelled = true;
             continue;
         }
-        double startAt = tween.createdAt + tween.spec.delay;
+        double startAt = tween.createdAt + tween.motion.delay;
         if (now + timeEpsilon < startAt) continue;
         if (!tween.started) {
-            tween.start = readValues(*tween.object, tween.spec.values);
+            tween.start = readValues(*tween.object, tween.motion.values);
             tween.started = true;
         }
         double elapsed = now - startAt;
-        bool done = elapsed + timeEpsilon >= tween.spec.time;
-        double progress = done || tween.spec.time <= 0 ? 1.0 : elapsed / tween.spec.time;
-        apply(tween, ease(tween.spec.easing, progress));
+        bool done = elapsed + timeEpsilon >= tween.motion.time;
+        double progress = done || tween.motion.time <= 0 ? 1.0 : elapsed / tween.motion.time;
+        apply(tween, ease(tween.motion.easing, progress));
         if (done) {
             tween.cancelled = true;
-            if (tween.spec.onComplete) completing_.push_back({tween.id, tween.object, std::move(tween.spec.onComplete)});
+            if (tween.motion.onComplete) completing_.push_back({tween.id, tween.object, std::move(tween.motion.onComplete)});
         }
     }
     std::erase_if(active_, [](const Tween& tween) { return tween.cancelled; });

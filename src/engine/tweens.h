@@ -30,10 +30,10 @@ struct TweenHandle {
 // so does one cancelled by an earlier completion of the same frame.
 class Tweens {
 public:
-    // Animates from the object's values at start to spec.values.
-    TweenHandle to(const Ref<DisplayObject>& object, TweenSpec spec, double now);
-    // Sets spec.values at once and animates back to the values the object had.
-    TweenHandle from(const Ref<DisplayObject>& object, TweenSpec spec, double now);
+    // Animates from the object's values at start to motion.values.
+    TweenHandle to(const Ref<DisplayObject>& object, TweenSpec motion, double now);
+    // Sets motion.values at once and animates back to the values the object had.
+    TweenHandle from(const Ref<DisplayObject>& object, TweenSpec motion, double now);
     void cancel(TweenHandle handle);
     void cancelAllOf(const DisplayObject* object);
     bool isRunning(TweenHandle handle) const;
@@ -46,7 +46,7 @@ private:
     struct Tween {
         std::uint64_t id;
         Ref<DisplayObject> object;
-        TweenSpec spec;
+        TweenSpec motion;
         double createdAt;
         bool started = false;
         TweenValues start;
