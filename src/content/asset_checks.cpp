@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/check_report.h"
+#include "content/content_check.h"
 #include "content/sound_names.h"
 #include "content/sounds.h"
 #include "content/vocabulary_lists.h"
@@ -103,9 +104,9 @@ void checkSoundCatalogue(const Records& records, const CheckReport& report) {
         report.require(words.count(word) > 0, files::sounds, std::string("the word \"") + word + "\" is missing");
 }
 
-void checkFilesOnDisk(const Records& records, const engine::Files& resources, const CheckReport& report) {
-    for (const auto& file : catalogueFiles(records))
-        report.require(resources.resourceExists(file), file, "is missing");
+std::set<std::string> soundsNamedBy(const Records& records) { return catalogueFiles(records); }
+
+std::set<std::string> imagesNamedBy(const Records& records) {
     std::set<std::string> images;
     for (const auto& picture : vocabularyPictures(records.tables.vocabulary)) images.insert("Images/" + picture + ".png");
     images.insert("Images/UI/blankCard.png");
@@ -120,7 +121,12 @@ void checkFilesOnDisk(const Records& records, const engine::Files& resources, co
         for (const auto& game : level.games)
             if (game.questions && game.questions->questionType1 == "How many" && game.questions->questionType2 != "random")
                 images.insert("Images/" + game.questions->questionType2 + ".png");
-    for (const auto& image : images) report.require(resources.resourceExists(image), image, "is missing");
+    return images;
+}
+
+void checkFilesOnDisk(const Records& records, const engine::Files& resources, const CheckReport& report) {
+    for (const auto& file : soundsNamedBy(records)) report.require(resources.resourceExists(file), file, "is missing");
+    for (const auto& image : imagesNamedBy(records)) report.require(resources.resourceExists(image), image, "is missing");
 }
 
 }  // namespace content

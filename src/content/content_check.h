@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,9 @@ std::vector<std::string> checkContent(const engine::Files& resources);
 
 // The same proof for records already loaded.
 std::vector<std::string> checkRecords(const Records& records, const engine::Files& resources);
+
+// Every image and every sound file the records name, as resource paths ("Images/seven.png").
+std::set<std::string> imagesNamedBy(const Records& records);
+std::set<std::string> soundsNamedBy(const Records& records);
 
 }  // namespace content

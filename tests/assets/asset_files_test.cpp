@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/content_check.h"
+#include "content/records.h"
 #include "core/session.h"
 #include "engine/files.h"
 #include "engine/mp3_duration.h"
@@ -69,6 +71,18 @@ TEST(AssetFiles, EverySoundDecodes) {
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Sizes are proven for the files the manifests list: everything the content names must be among them.
+TEST(AssetFiles, EveryFileTheContentNamesIsAmongTheCheckedOnes) {
+    std::vector<std::string> problems;
+    auto records = content::loadRecords(resources(), problems);
+    ASSERT_TRUE(records) << (problems.empty() ? "" : problems.front());
+    json images = readManifest("Images/manifest-vocab.json");
+    images.update(readManifest("Images/manifest-scenes.json"));
+    json sounds = readManifest("Audio/manifest.json");
+    for (const auto& image : content::imagesNamedBy(*records)) EXPECT_TRUE(images.contains(image)) << image;
+    for (const auto& sound : content::soundsNamedBy(*records)) EXPECT_TRUE(sounds.contains(sound)) << sound;
 }
 
 }  // namespace
