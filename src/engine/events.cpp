@@ -96,10 +96,7 @@ void Events::deliverTouch(const QueuedTouch& touch, double now) {
         }
         if (!consumed) {
             event.target = nullptr;
-            auto listeners = screenListeners_;
-            for (auto& listener : listeners) {
-                if (listener.fn(event)) break;
-            }
+            deliverTo(screenListeners_, [&](auto& listener) { return listener(event); });
         }
     }
     if (ending) touches_.erase(touch.id);
@@ -108,26 +105,33 @@ void Events::deliverTouch(const QueuedTouch& touch, double now) {
 void Events::deliverKey(KeyEvent event, double now) {
     event.time = now;
     if (keyTranslator_) keyTranslator_(event);
-    auto listeners = keyListeners_;
-    for (auto& listener : listeners) {
-        bool stillRegistered = std::any_of(keyListeners_.begin(), keyListeners_.end(),
-                                           [&](const auto& entry) { return entry.id == listener.id; });
-        if (stillRegistered && listener.fn(event)) break;
+    deliverTo(keyListeners_, [&](auto& listener) { return listener(event); });
+}
+
+template <class Fn, class Call>
+void Events::deliverTo(std::vector<Registered<Fn>>& listeners, Call call) {
+    std::erase_if(listeners, [](const auto& entry) { return entry.owner && !*entry.owner; });
+    auto registered = listeners;
+    for (auto& listener : registered) {
+        bool stillThere = std::any_of(listeners.begin(), listeners.end(), [&](const auto& entry) {
+            return entry.id == listener.id && !(entry.owner && !*entry.owner);
+        });
+        if (stillThere && call(listener.fn)) return;
     }
 }
 
-ListenerHandle Events::addScreenTouchListener(ScreenTouchListener listener) {
-    screenListeners_.push_back({nextId_, std::move(listener)});
+ListenerHandle Events::addScreenTouchListener(ScreenTouchListener listener, Owner owner) {
+    screenListeners_.push_back({nextId_, std::move(listener), std::move(owner)});
     return {nextId_++};
 }
 
-ListenerHandle Events::addKeyListener(KeyListener listener) {
-    keyListeners_.push_back({nextId_, std::move(listener)});
+ListenerHandle Events::addKeyListener(KeyListener listener, Owner owner) {
+    keyListeners_.push_back({nextId_, std::move(listener), std::move(owner)});
     return {nextId_++};
 }
 
-ListenerHandle Events::addListener(const std::string& eventName, NamedListener listener) {
-    namedListeners_[eventName].push_back({nextId_, std::move(listener)});
+ListenerHandle Events::addListener(const std::string& eventName, NamedListener listener, Owner owner) {
+    namedListeners_[eventName].push_back({nextId_, std::move(listener), std::move(owner)});
     return {nextId_++};
 }
 
@@ -140,13 +144,10 @@ void Events::removeListener(ListenerHandle handle) {
 void Events::post(const NamedEvent& event) {
     auto found = namedListeners_.find(event.name);
     if (found == namedListeners_.end()) return;
-    auto listeners = found->second;
-    for (auto& listener : listeners) {
-        auto& current = namedListeners_[event.name];
-        bool stillRegistered = std::any_of(current.begin(), current.end(),
-                                           [&](const auto& entry) { return entry.id == listener.id; });
-        if (stillRegistered) listener.fn(event);
-    }
+    deliverTo(found->second, [&](auto& listener) {
+        listener(event);
+        return false;  // every listener hears a named event
+    });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -60,11 +61,13 @@ public:
 
     // Keeps every later event of this touch on the object until the touch ends; null releases it.
     void setFocus(int touchId, const Ref<DisplayObject>& object);
-    ListenerHandle addScreenTouchListener(ScreenTouchListener listener);
-    ListenerHandle addKeyListener(KeyListener listener);
+    // A listener given an owner stops (and is dropped) once the owner is removed.
+    using Owner = std::optional<Ref<DisplayObject>>;
+    ListenerHandle addScreenTouchListener(ScreenTouchListener listener, Owner owner = std::nullopt);
+    ListenerHandle addKeyListener(KeyListener listener, Owner owner = std::nullopt);
     // Rewrites every key event before any listener sees it (a keyboard standing in for a controller).
     void setKeyTranslator(std::function<void(KeyEvent&)> translator) { keyTranslator_ = std::move(translator); }
-    ListenerHandle addListener(const std::string& eventName, NamedListener listener);
+    ListenerHandle addListener(const std::string& eventName, NamedListener listener, Owner owner = std::nullopt);
     void removeListener(ListenerHandle handle);
 
     void post(const NamedEvent& event);
@@ -86,7 +89,12 @@ private:
     struct Registered {
         std::uint64_t id;
         Fn fn;
+        Owner owner;
     };
+    // Calls the listeners registered when delivery began, skipping any removed meanwhile, until one
+    // reports the event consumed.
+    template <class Fn, class Call>
+    static void deliverTo(std::vector<Registered<Fn>>& listeners, Call call);
 
     void deliverTouch(const QueuedTouch& touch, double now);
     void deliverKey(KeyEvent event, double now);

@@ -70,6 +70,11 @@ ListenerHandle Runtime::addFrameListener(std::function<void()> listener) {
     return {nextListenerId_ - 1};
 }
 
+ListenerHandle Runtime::addFrameListenerFor(const Ref<DisplayObject>& owner, std::function<void()> listener) {
+    frameListeners_.push_back(FrameListener{nextListenerId_++, frame_, std::move(listener), owner});
+    return {nextListenerId_ - 1};
+}
+
 void Runtime::removeFrameListener(ListenerHandle handle) {
     for (auto& listener : frameListeners_) {
         if (listener.id == handle.id) listener.removed = true;
@@ -82,8 +87,10 @@ void Runtime::runFrameListeners() {
     // Index loop: a listener may add others or remove any, itself included. Listeners added during this
     // frame (in any of its steps) wait for the next one.
     for (std::size_t i = 0; i < frameListeners_.size(); ++i) {
-        if (frameListeners_[i].removed || frameListeners_[i].addedInFrame == frame_) continue;
-        auto listener = frameListeners_[i].fn;
+        FrameListener& entry = frameListeners_[i];
+        if (entry.owner && !*entry.owner) entry.removed = true;
+        if (entry.removed || entry.addedInFrame == frame_) continue;
+        auto listener = entry.fn;
         listener();
     }
     inFrameListeners_ = false;

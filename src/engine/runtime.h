@@ -87,6 +87,8 @@ public:
     Tweens& tweens() { return tweens_; }
 
     ListenerHandle addFrameListener(std::function<void()> listener);
+    // A frame listener that leaves the tick by itself once owner is removed.
+    ListenerHandle addFrameListenerFor(const Ref<DisplayObject>& owner, std::function<void()> listener);
     void removeFrameListener(ListenerHandle handle);
     std::size_t frameListenerCount() const { return frameListeners_.size(); }
 
@@ -129,6 +131,7 @@ private:
         std::uint64_t id;
         std::uint64_t addedInFrame;
         std::function<void()> fn;
+        std::optional<Ref<DisplayObject>> owner;
         bool removed = false;
     };
     void runFrameListeners();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,32 @@ TEST_F(RemovalSafetyTest, ObjectsRemovedWhileATouchIsDeliveredHearNothing) {
     EXPECT_EQ(heard, (std::vector<std::string>{"above", "screen"}));
     EXPECT_FALSE(above.alive());
     EXPECT_FALSE(above->touchListener());
+}
+
+TEST_F(RemovalSafetyTest, ListenersBoundToAnObjectStopOnceItIsRemoved) {
+    auto card = rt().newRect(stage(), 100, 100, 10, 10);
+    rt().addFrameListenerFor(card, [this] { heard.push_back("tick"); });
+    rt().events().addKeyListener([this](const engine::KeyEvent&) { heard.push_back("key"); return false; }, card);
+    rt().events().addListener("cheer", [this](const engine::NamedEvent&) { heard.push_back("cheer"); }, card);
+    rt().events().addScreenTouchListener([this](const engine::TouchEvent&) { heard.push_back("screen"); return false; }, card);
+    driver->stepFrames(1);
+    driver->pressKey("a");
+    rt().post({"cheer"});
+    driver->tap(400, 300);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "key"), 2);  // down and up
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "cheer"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "screen"), 2);
+
+    card->removeSelf();
+    heard.clear();
+    std::size_t listenersBefore = rt().frameListenerCount();
+    driver->stepFrames(2);
+    driver->pressKey("a");
+    rt().post({"cheer"});
+    driver->tap(400, 300);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(rt().frameListenerCount(), listenersBefore - 1);
 }
 
 TEST_F(RemovalSafetyTest, RefsOutliveTheirGame) {
