@@ -1,0 +1,35 @@
+# Runs the game binary as a parent or a tool would and checks what it leaves behind.
+# Called as: cmake -DHAYLOFT=<binary> -DWORK=<folder> -P headless_run.cmake
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+execute_process(COMMAND "${HAYLOFT}" --headless --run-ms 3000 --screenshot "${WORK}/x.png" --data-dir "${WORK}/data"
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "a headless run exited with ${result}")
+endif()
+foreach(made x.png data/savedData.txt data/levelData.txt)
+  if(NOT EXISTS "${WORK}/${made}")
+    message(FATAL_ERROR "a headless run left no ${made}")
+  endif()
+endforeach()
+file(READ "${WORK}/x.png" signature LIMIT 4 HEX)
+if(NOT signature STREQUAL "89504e47")
+  message(FATAL_ERROR "the screenshot is not a PNG")
+endif()
+file(STRINGS "${WORK}/data/levelData.txt" lines)
+list(LENGTH lines count)
+if(NOT count EQUAL 200)
+  message(FATAL_ERROR "levelData.txt has ${count} lines")
+endif()
+
+execute_process(COMMAND "${HAYLOFT}" --window 12x RESULT_VARIABLE result ERROR_VARIABLE error)
+if(NOT result EQUAL 2 OR NOT error MATCHES "^hayloft: [^\n]*\n$")
+  message(FATAL_ERROR "a bad argument gave exit ${result} and \"${error}\"")
+endif()
+
+execute_process(COMMAND "${HAYLOFT}" --check-content RESULT_VARIABLE result OUTPUT_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the content check failed:\n${output}")
+endif()
+file(REMOVE_RECURSE "${WORK}")
