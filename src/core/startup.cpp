@@ -34,8 +34,9 @@ void createBackgrounds(Game& game) {
     layers.bgTwo->toBack();
     layers.bgThree = fullScreenImage(game, "Images/UI/bgWide3.png");
     layers.bgThree->toBack();
-    layers.bgTwo->isVisible = false;
-    layers.bgThree->isVisible = false;
+    // The worlds cross-fade by opacity, so the two others wait fully transparent.
+    layers.bgTwo->alpha = 0;
+    layers.bgThree->alpha = 0;
     layers.bgWhite = fullScreenImage(game, "Images/UI/bgWhite.png");
     layers.bgWhite->alpha = 0;
     layers.bgWhiteTwo = fullScreenImage(game, "Images/UI/bgWhite.png");

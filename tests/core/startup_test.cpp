@@ -21,9 +21,9 @@ TEST(Startup, LayersAndBackgroundsStandInDrawingOrder) {
         layers.bgWhite.get(), layers.bgWhiteTwo.get()};
     ASSERT_EQ(children.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(children[i].get(), expected[i]) << "position " << i;
-    EXPECT_TRUE(layers.bg->isVisible);
-    EXPECT_FALSE(layers.bgTwo->isVisible);
-    EXPECT_FALSE(layers.bgThree->isVisible);
+    EXPECT_EQ(layers.bg->alpha, 1);
+    EXPECT_EQ(layers.bgTwo->alpha, 0);
+    EXPECT_EQ(layers.bgThree->alpha, 0);
     EXPECT_EQ(layers.bgWhite->alpha, 0);
     EXPECT_EQ(layers.bg->width(), 800);
     EXPECT_EQ(layers.bg->x, 256);
