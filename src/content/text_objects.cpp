@@ -4,7 +4,6 @@ namespace content {
 
 namespace {
 
-const char* const fontFile = "fonts/BigSky.ttf";
 const engine::Color darkGrey = engine::Color::fromRgb255(64, 64, 64);
 const engine::Color white = engine::Color::fromRgb255(255, 255, 255);
 
@@ -87,7 +86,6 @@ std::string fontName(const core::Game& game) { return game.isAndroid() ? "BigSky
 
 void loadFonts(core::Game& game) {
     game.texts.dynamicFont = fontName(game);
-    game.rt.registerFont(game.texts.dynamicFont, fontFile);
     makeIntroductionLines(game);
     makeEquationRow(game);
     makeQuestionLines(game);
