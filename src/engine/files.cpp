@@ -53,6 +53,12 @@ std::optional<std::string> Files::readResource(const std::string& name) const {
     return path ? readWhole(*path) : std::nullopt;
 }
 
+std::optional<std::vector<std::string>> Files::readResourceLines(const std::string& name) const {
+    auto text = readResource(name);
+    if (!text) return std::nullopt;
+    return splitLines(*text);
+}
+
 bool Files::resourceExists(const std::string& name) const {
     auto path = inside(resourceDir_, name);
     std::error_code error;

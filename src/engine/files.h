@@ -14,6 +14,7 @@ public:
     Files(std::filesystem::path resourceDir, std::filesystem::path documentsDir);
 
     std::optional<std::string> readResource(const std::string& name) const;
+    std::optional<std::vector<std::string>> readResourceLines(const std::string& name) const;
     bool resourceExists(const std::string& name) const;
     // Full path of a resource file, for libraries that open files themselves; empty when the name is refused.
     std::string resourceFile(const std::string& name) const;

@@ -75,6 +75,9 @@ TEST_F(FilesTest, WritesWholeFilesAndReadsThemBackByLine) {
     EXPECT_EQ(files().readDocument("nested/folder/file.txt"), "deep");
     EXPECT_FALSE(files().readDocumentLines("absent.txt"));
     EXPECT_FALSE(files().readResource("absent.txt"));
+    resources.write("list.txt", "one\ntwo");
+    EXPECT_EQ(files().readResourceLines("list.txt"), (std::vector<std::string>{"one", "two"}));
+    EXPECT_FALSE(files().readResourceLines("absent.txt"));
 }
 
 TEST_F(FilesTest, WriteThatFailsHalfWayLeavesTheOldFile) {
