@@ -149,8 +149,8 @@ def main(argv):
     source = argv[1] if len(argv) > 1 else DEFAULT_INPUT
     output = argv[2] if len(argv) > 2 else DEFAULT_OUTPUT
     with open(source) as f:
-        spec = json.load(f)
-    write({name: level_paths(level) for name, level in spec["levels"].items()}, output)
+        plan = json.load(f)
+    write({name: level_paths(level) for name, level in plan["levels"].items()}, output)
 
 
 if __name__ == "__main__":

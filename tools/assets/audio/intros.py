@@ -5,7 +5,7 @@ import os
 import re
 
 from audiolib import REPO_ROOT
-from number_words import spoken
+from common.number_words import spoken
 
 INTRODUCTIONS = os.path.join(REPO_ROOT, "resources", "content", "levelIntroductions.json")
 

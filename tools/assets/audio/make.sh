@@ -8,6 +8,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 audio="$(cd "$here/../../.." && pwd)/resources/Audio"
 python=/usr/bin/python3
+export PYTHONPATH="$(dirname "$here")${PYTHONPATH:+:$PYTHONPATH}"
 
 AUDIO_WORK="$(mktemp -d)"
 export AUDIO_WORK

@@ -9,7 +9,7 @@ import sys
 from audiolib import (AUDIO_TOOLS, SPEECH_RATE, encode_mp3, parallel, sox,
                       wav_seconds, work_dir, write_record)
 from intros import intro_clips
-from number_words import number_clips
+from common.number_words import number_clips
 from trim import trim_wav
 
 DEFAULT_RATE = 0.9

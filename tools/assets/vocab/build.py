@@ -12,7 +12,7 @@ from common.manifest import Manifest  # noqa: E402
 from common.paths import IMAGES_DIR  # noqa: E402
 from common.raster import render_all  # noqa: E402
 import faces  # noqa: E402
-from number_words import picture_name  # noqa: E402
+from common.number_words import picture_name  # noqa: E402
 
 SHAPE_ORDER = ["square", "circle", "triangle", "rectangle", "oval", "star",
                "heart", "rhombus", "octagon", "pentagon"]
@@ -20,53 +20,53 @@ COUNT_WORDS = ["One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight",
                "Nine", "Ten"]
 
 
-def load_spec():
+def load_design():
     with open(os.path.join(HERE, "vocab.json"), encoding="utf-8") as f:
         return json.load(f)
 
 
-def families(spec):
+def families(design):
     """{family: [(name, svg, (w, h))]} for every image of the area."""
-    card = tuple(spec["cardSize"])
-    pic = tuple(spec["pictureSize"])
+    card = tuple(design["cardSize"])
+    pic = tuple(design["pictureSize"])
     out = {}
     out["numberWords"] = [(picture_name(n), faces.number_word_card(card, n), card)
                           for n in range(1, 101)]
     out["groupCards"] = [(name, faces.group_card(card, thing, n), card)
-                         for name, (thing, n) in spec["groupCards"].items()]
+                         for name, (thing, n) in design["groupCards"].items()]
     out["countCards"] = [(f"{name}{n}", faces.group_card(card, thing, n), card)
-                         for name, thing in spec["countCards"].items()
+                         for name, thing in design["countCards"].items()
                          for n in range(1, 11)]
     out["itemCards"] = [(name, faces.item_card(card, thing), card)
-                        for name, thing in spec["itemCards"].items()]
+                        for name, thing in design["itemCards"].items()]
     out["dotCards"] = (
-        [(f"dots{COUNT_WORDS[n - 1]}", faces.dots_card(card, n, spec["dotColor"]), card)
+        [(f"dots{COUNT_WORDS[n - 1]}", faces.dots_card(card, n, design["dotColor"]), card)
          for n in range(1, 11)]
-        + [(f"dotsCard{n}", faces.ten_frame_card(card, n, spec["tenFrameColor"]), card)
+        + [(f"dotsCard{n}", faces.ten_frame_card(card, n, design["tenFrameColor"]), card)
            for n in range(0, 11)])
-    strip = tuple(spec["stripSize"])
-    out["dotStrips"] = [(f"dots{n}", faces.dot_strip(strip, n, spec["stripColor"]), strip)
+    strip = tuple(design["stripSize"])
+    out["dotStrips"] = [(f"dots{n}", faces.dot_strip(strip, n, design["stripColor"]), strip)
                         for n in range(1, 11)]
-    out["shapes"] = [(kind, faces.shape_card(card, kind, spec["shapes"][kind]), card)
+    out["shapes"] = [(kind, faces.shape_card(card, kind, design["shapes"][kind]), card)
                      for kind in SHAPE_ORDER]
     out["colors"] = (
         [(name, faces.color_card(card, colour), card)
-         for name, colour in spec["colors"].items()]
+         for name, colour in design["colors"].items()]
         + [(f"{name}Word", faces.color_word_card(card, name, colour), card)
-           for name, colour in spec["colors"].items()])
-    shape_pic = tuple(spec["shapePictureSize"])
-    hm = spec["howManyShapes"]
+           for name, colour in design["colors"].items()])
+    shape_pic = tuple(design["shapePictureSize"])
+    hm = design["howManyShapes"]
     out["howManyShapes"] = [
         (f"{colour}{kind.capitalize()}",
          faces.coloured_shape_picture(shape_pic, kind, hm["colors"][colour]), shape_pic)
         for colour in hm["colors"] for kind in hm["shapes"]]
     out["pictures"] = [(name, faces.picture(pic, thing), pic)
-                       for name, thing in spec["pictures"].items()]
+                       for name, thing in design["pictures"].items()]
     out["groupPictures"] = [(name, faces.group_picture(pic, thing, n), pic)
-                            for name, (thing, n) in spec["groupPictures"].items()]
-    digit = tuple(spec["digitSize"])
+                            for name, (thing, n) in design["groupPictures"].items()]
+    digit = tuple(design["digitSize"])
     out["digits"] = [(f"{d}Digit", faces.digit(digit, d), digit) for d in range(10)]
-    back = tuple(spec["backSize"])
+    back = tuple(design["backSize"])
     out["cardFrames"] = ([("blankWideCard", faces.blank_card(card), card)]
                          + [(f"cardBG{i}", faces.card_back(back, i), back)
                             for i in range(1, 7)])
@@ -93,7 +93,7 @@ def write_contact_sheets(made):
 
 
 def main():
-    made = families(load_spec())
+    made = families(load_design())
     manifest = Manifest("vocab")
     jobs = []
     for images in made.values():

@@ -7,7 +7,7 @@ from common.raster import svg_document
 import cards
 from geometry import shape
 from layouts import CARD_ROWS, PICTURE_ROWS, arrange
-from number_words import written_word
+from common.number_words import written_word
 from text import CAP_EM, fitted_size, outlined_text, text
 from things import place
 

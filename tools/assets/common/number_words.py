@@ -1,5 +1,5 @@
-"""Number words 0-100: the file name (lower camel case, as the card
-vocabulary names them) and the words the voice reads."""
+"""English number words 0-100: as picture and sound names ("fortySeven"), as the voice reads them
+("forty seven") and as the cards write them ("forty-seven")."""
 
 UNITS = ["zero", "one", "two", "three", "four", "five", "six", "seven",
          "eight", "nine", "ten", "eleven", "twelve", "thirteen", "fourteen",
@@ -18,10 +18,17 @@ def spoken(n):
     return [TENS[tens]] + ([UNITS[units]] if units else [])
 
 
-def camel(words):
+def picture_name(n):
+    """"twentyOne", "oneHundred": lower camel case, no separator."""
+    words = spoken(n)
     return words[0] + "".join(w.capitalize() for w in words[1:])
+
+
+def written_word(n):
+    """How the card writes it: "twenty-one", "one hundred"."""
+    return " ".join(spoken(n)) if n == 100 else "-".join(spoken(n))
 
 
 def number_clips():
     """{"fortySeven": "forty seven", ...} for 0 to 100."""
-    return {camel(spoken(n)): " ".join(spoken(n)) for n in range(101)}
+    return {picture_name(n): " ".join(spoken(n)) for n in range(101)}
