@@ -18,14 +18,17 @@ namespace {
 
 constexpr double defaultHeadlessRunMs = 3000;
 
+DeviceProfile profileOf(const AppOptions& options) {
+    return {options.store, options.model, options.platform.value_or("Linux"), options.simulator};
+}
+
 engine::RuntimeConfig runtimeConfig(const AppOptions& options, const std::filesystem::path& documents) {
     engine::RuntimeConfig config;
     config.resourceDir = defaultResourceDir();
     config.documentsDir = documents;
     config.pixelWidth = options.windowWidth;
     config.pixelHeight = options.windowHeight;
-    DeviceProfile profile{options.store, options.model, options.platform.value_or("Linux"), options.simulator};
-    config.device = deviceInfoFor(profile);
+    config.device = deviceInfoFor(profileOf(options));
     config.randomSeed = static_cast<std::uint32_t>(SDL_GetTicks64() ^ static_cast<Uint64>(std::time(nullptr)));
     // On a device the log writes nothing; the simulator (and --verbose) show it.
     if (options.simulator || options.verbose) {
@@ -48,8 +51,12 @@ int checkContentFiles() {
     return 0;
 }
 
-DeviceProfile profileOf(const AppOptions& options) {
-    return {options.store, options.model, options.platform.value_or("Linux"), options.simulator};
+int saveLastFrame(engine::Runtime& runtime, const AppOptions& options) {
+    if (options.screenshot && !runtime.saveScreenshot(*options.screenshot)) {
+        std::cerr << "hayloft: cannot write the screenshot " << *options.screenshot << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 int runHeadless(const AppOptions& options, engine::RuntimeConfig config) {
@@ -57,11 +64,7 @@ int runHeadless(const AppOptions& options, engine::RuntimeConfig config) {
     Game game(runtime);
     if (std::vector<std::string> problems; !launch(game, profileOf(options), problems)) return contentFailure(problems);
     engine::HeadlessDriver(runtime).stepMs(options.runMs.value_or(defaultHeadlessRunMs));
-    if (options.screenshot && !runtime.saveScreenshot(*options.screenshot)) {
-        std::cerr << "hayloft: cannot write the screenshot " << *options.screenshot << '\n';
-        return 1;
-    }
-    return 0;
+    return saveLastFrame(runtime, options);
 }
 
 int runWindowed(const AppOptions& options, engine::RuntimeConfig config) {
@@ -77,11 +80,7 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config) {
     Game game(runtime);
     if (std::vector<std::string> problems; !launch(game, profileOf(options), problems)) return contentFailure(problems);
     window->run(runtime, options.runMs);
-    if (options.screenshot && !runtime.saveScreenshot(*options.screenshot)) {
-        std::cerr << "hayloft: cannot write the screenshot " << *options.screenshot << '\n';
-        return 1;
-    }
-    return 0;
+    return saveLastFrame(runtime, options);
 }
 
 }  // namespace
