@@ -57,6 +57,7 @@ TEST(AssetFiles, EveryImageDecodesAtItsUnitSizeAndTwiceThat) {
 TEST(AssetFiles, EverySoundDecodes) {
     json sounds = readManifest("Audio/manifest.json");
     ASSERT_TRUE(sounds.is_object() && !sounds.empty());
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
     for (const auto& [path, info] : sounds.items()) {
