@@ -8,7 +8,8 @@ if [ "${1:-}" = "--asan" ]; then
   preset=asan
 fi
 scripts/install-deps.sh
-cmake --preset "$preset" >/dev/null
+python3 tools/layers/check_layers.py
+cmake --preset "$preset" -DHAYLOFT_WERROR=ON >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 build/"$preset"/hayloft --check-content

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "core/app.h"
+#include "app/app.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return core::runApp(args);
+    return app::runApp(args);
 }

@@ -46,7 +46,7 @@ void decodeEquation(core::GameOptions& o, const GameRecord& record, engine::Rand
     if (equations.sign == "random") {
         o.randomSign = drawNotEqual(random, {1, 2}, o.prevSign);
         o.prevSign = o.randomSign;
-        o.equationSign = *o.randomSign == 1 ? "+" : "-";
+        o.equationSign = *o.randomSign == 1 ? '+' : '-';
     } else {
         o.equationSign = equations.sign;
     }
@@ -180,7 +180,7 @@ void decodeQuestion(core::GameOptions& o, const GameRecord& record, const core::
     o.choiceTwoBlank = true;
     o.answerBlank = false;
     o.numBlanks = 2;
-    o.equationSign = "+";
+    o.equationSign = '+';
     o.question = questions.questionType1;
     o.questionTwo = questions.questionType2;
     takeRange(o, record);

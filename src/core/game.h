@@ -4,6 +4,7 @@
 
 #include "core/device_profile.h"
 #include "core/state/content_state.h"
+#include "core/state/hooks.h"
 #include "core/state/layers.h"
 #include "core/state/saved_data.h"
 #include "core/state/screen.h"
@@ -42,6 +43,7 @@ struct Game {
     SoundBank sounds;
     Vocabulary vocabulary;
     TextObjects texts;
+    Hooks hooks;
 
     SettingsRecord settings;
     SavedData savedData;

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <utility>
 
+#include <SDL.h>
+
 namespace engine {
 
 namespace {
@@ -28,13 +30,15 @@ int windowsVirtualKey(SDL_Keycode key) {
 
 }  // namespace
 
-NamedKey keyboardKey(SDL_Keycode key) {
+NamedKey keyboardKey(std::int32_t sdlKeycode) {
+    auto key = static_cast<SDL_Keycode>(sdlKeycode);
     std::string name = SDL_GetKeyName(key);
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     return {name, windowsVirtualKey(key)};
 }
 
-NamedKey controllerButton(SDL_GameControllerButton button) {
+NamedKey controllerButton(int sdlControllerButton) {
+    auto button = static_cast<SDL_GameControllerButton>(sdlControllerButton);
     static const std::array<std::pair<SDL_GameControllerButton, NamedKey>, 15> buttons{{
         {SDL_CONTROLLER_BUTTON_A, {"buttonA", 96}},
         {SDL_CONTROLLER_BUTTON_B, {"buttonB", 97}},

@@ -1,6 +1,6 @@
 #include "menus/title_screen.h"
 
-#include "core/startup.h"
+#include "core/input_gate.h"
 
 namespace menus {
 

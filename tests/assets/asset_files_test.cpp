@@ -8,7 +8,7 @@
 
 #include "content/content_check.h"
 #include "content/records.h"
-#include "core/session.h"
+#include "app/session.h"
 #include "engine/files.h"
 #include "engine/mp3_duration.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-engine::Files resources() { return engine::Files(core::defaultResourceDir(), {}); }
+engine::Files resources() { return engine::Files(app::defaultResourceDir(), {}); }
 
 json readManifest(const std::string& name) {
     auto text = resources().readResource(name);

@@ -59,7 +59,9 @@ TEST(SetOptions, RandomGroupSizeAndCountOverTwoToTen) {
         counts.insert(o.imageCount);
         if (o.groupSkip == 2) EXPECT_EQ(o.imageCount % 2, 0) << o.imageCount;
         else EXPECT_TRUE(o.imageCount == 5 || o.imageCount == 10) << o.imageCount;
-        if (previous) EXPECT_NE(o.imageCount, *previous);
+        if (previous) {
+            EXPECT_NE(o.imageCount, *previous);
+        }
         EXPECT_EQ(o.prevGame, o.imageCount);
         previous = o.imageCount;
     });
@@ -81,7 +83,9 @@ TEST(SetOptions, HowManyPicturesNeverRepeatAndGroupsMatchTheirSize) {
         decodeInTurn(fixture, 60, [&](const core::GameOptions& o, int round) {
             const auto& allowed = skip == 1 ? singles : groupPictures.at(skip);
             EXPECT_TRUE(allowed.count(o.questionTwo)) << skip << " " << o.questionTwo;
-            if (round > 0) EXPECT_NE(o.questionTwo, previous);
+            if (round > 0) {
+                EXPECT_NE(o.questionTwo, previous);
+            }
             previous = o.questionTwo;
             seen.insert(o.questionTwo);
         });
@@ -95,7 +99,9 @@ TEST(SetOptions, ApplesAddAndSubtractTakeTurns) {
     std::string previous;
     std::set<std::string> pictures;
     decodeInTurn(fixture, 20, [&](const core::GameOptions& o, int round) {
-        if (round > 0) EXPECT_NE(o.question, previous);
+        if (round > 0) {
+            EXPECT_NE(o.question, previous);
+        }
         previous = o.question;
         EXPECT_TRUE(o.question == "How many more apples do you need to make" ||
                     o.question == "How many apples do you need to take away to leave");
@@ -164,7 +170,9 @@ TEST(SetOptions, RandomSumsMeetTheStopRuleAndNeverRepeat) {
             bool stops = sum - 1 >= c.numChoices || (sum >= c.numChoices && c.endRange < 6) ||
                          (sum == 3 && c.numChoices <= 3);
             EXPECT_TRUE(stops) << sum;
-            if (previous && sum != 3) EXPECT_NE(sum, *previous);
+            if (previous && sum != 3) {
+                EXPECT_NE(sum, *previous);
+            }
             previous = sum;
         });
     }
@@ -193,7 +201,9 @@ TEST(SetOptions, WhichOneIsNamesTheDrawnShapeOrColour) {
     decodeInTurn(fixture, 100, [&](const core::GameOptions& o, int round) {
         const auto& names = round % 2 == 0 ? vocabulary.firstShapeSet : vocabulary.firstColorSet;
         EXPECT_EQ(o.questionTwo, names[o.shapeAnswer]);
-        if (previous) EXPECT_NE(o.shapeAnswer, *previous);
+        if (previous) {
+            EXPECT_NE(o.shapeAnswer, *previous);
+        }
         previous = o.shapeAnswer;
     });
 }
@@ -216,7 +226,9 @@ TEST(SetOptions, HowManyAreAsksAnotherCategoryEachTime) {
     std::optional<int> previous;
     decodeInTurn(fixture, 40, [&](const core::GameOptions& o, int) {
         EXPECT_EQ(o.questionTwo, fixture.game().vocabulary.howManyAreCategories[o.howManyAnswer]);
-        if (previous) EXPECT_NE(o.howManyAnswer, *previous);
+        if (previous) {
+            EXPECT_NE(o.howManyAnswer, *previous);
+        }
         previous = o.howManyAnswer;
     });
 }
@@ -240,7 +252,9 @@ TEST(SetOptions, SequenceDrawsKeepTheirRules) {
         EXPECT_GT(12 - o.numChoices, o.startNumber);
         EXPECT_GE(o.imageCount, 4);
         EXPECT_LE(o.imageCount, 10);
-        if (previous) EXPECT_NE(o.imageCount, *previous);
+        if (previous) {
+            EXPECT_NE(o.imageCount, *previous);
+        }
         previous = o.imageCount;
         EXPECT_EQ(o.prevGame, o.imageCount);
         EXPECT_GE(o.startRange, 1);

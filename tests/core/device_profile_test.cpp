@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/device_profile.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "engine/screen_fit.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST(DeviceProfile, FireTvFlagAndRemoteDevices) {
 }
 
 TEST(ScreenMetrics, WideScreensFitAndOthersFill) {
-    auto wide = core::computeScreenMetrics(engine::fitCanvas(1920, 1080));
+    auto wide = app::computeScreenMetrics(engine::fitCanvas(1920, 1080));
     EXPECT_NEAR(wide.screenOriginX, -85.333, 0.01);
     EXPECT_NEAR(wide.screenOriginY, 0, 1e-9);
     EXPECT_NEAR(wide.screenEdgeX, 597.333, 0.01);
@@ -39,13 +39,13 @@ TEST(ScreenMetrics, WideScreensFitAndOthersFill) {
 
     auto threeByTwo = engine::fitCanvas(1536, 1024);
     EXPECT_FALSE(threeByTwo.fitMode);
-    auto cropped = core::computeScreenMetrics(threeByTwo);
+    auto cropped = app::computeScreenMetrics(threeByTwo);
     EXPECT_NEAR(cropped.screenOriginX, 0, 1e-9);
     EXPECT_NEAR(cropped.screenOriginY, 21.333, 0.01);
     // The bottom edge is where the screen really ends: the crop is the same at top and bottom.
     EXPECT_NEAR(cropped.screenEdgeY, 362.667, 0.01);
 
-    auto fourByThree = core::computeScreenMetrics(engine::fitCanvas(1024, 768));
+    auto fourByThree = app::computeScreenMetrics(engine::fitCanvas(1024, 768));
     EXPECT_EQ(fourByThree.halfW, 256);
     EXPECT_EQ(fourByThree.halfH, 192);
     EXPECT_EQ(fourByThree.center, 256);

@@ -15,11 +15,11 @@ Scenario::Scenario(ScenarioOptions options, const std::filesystem::path& dataDir
 void Scenario::build(const std::filesystem::path& dataDir) {
     dataDir_ = dataDir;
     engine::RuntimeConfig config;
-    config.resourceDir = core::defaultResourceDir();
+    config.resourceDir = app::defaultResourceDir();
     config.documentsDir = dataDir;
     config.pixelWidth = options_.pixelWidth;
     config.pixelHeight = options_.pixelHeight;
-    config.device = core::deviceInfoFor(options_.profile);
+    config.device = app::deviceInfoFor(options_.profile);
     config.device.countryCode = "US";
     config.randomSeed = options_.seed;
     config.wallClockStart = options_.wallClockStart;
@@ -32,7 +32,7 @@ void Scenario::build(const std::filesystem::path& dataDir) {
 
 void Scenario::start() {
     std::vector<std::string> problems;
-    if (core::launch(*game_, options_.profile, problems)) return;
+    if (app::launch(*game_, options_.profile, problems)) return;
     std::string reasons;
     for (const auto& problem : problems) reasons += "\n  " + problem;
     ADD_FAILURE() << "the game did not start:" << reasons;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/session.h"
+#include "app/session.h"
 #include "engine/headless.h"
 #include "engine/runtime.h"
 #include "support/temp_dir.h"
@@ -15,7 +15,7 @@
 namespace testing_support {
 
 struct ScenarioOptions {
-    core::DeviceProfile profile;
+    app::DeviceProfile profile;
     int pixelWidth = 1024;
     int pixelHeight = 576;
     std::uint32_t seed = 7;

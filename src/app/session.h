@@ -6,7 +6,7 @@
 
 #include "core/game.h"
 
-namespace core {
+namespace app {
 
 // What the desktop build pretends to be: a store setting and a device.
 struct DeviceProfile {
@@ -24,6 +24,6 @@ std::filesystem::path defaultDocumentsDir();
 
 // Loads what the entry module loads (build record, settings record, content records, fonts) and runs the
 // start sequence. False, with the reasons in problems, when the content records cannot be read.
-bool launch(Game& game, const DeviceProfile& profile, std::vector<std::string>& problems);
+bool launch(core::Game& game, const DeviceProfile& profile, std::vector<std::string>& problems);
 
-}  // namespace core
+}  // namespace app

@@ -1,14 +1,13 @@
-#include "core/session.h"
-
-#include <SDL.h>
+#include "app/session.h"
 
 #include <cstdlib>
 
 #include "content/records.h"
-#include "core/startup.h"
+#include "app/startup.h"
+#include "engine/platform.h"
 #include "menus/settings_record.h"
 
-namespace core {
+namespace app {
 
 namespace {
 constexpr const char* fontFile = "fonts/BigSky.ttf";
@@ -24,11 +23,9 @@ engine::DeviceInfo deviceInfoFor(const DeviceProfile& profile) {
 }
 
 std::filesystem::path defaultResourceDir() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / "resources";
-        SDL_free(base);
+    if (std::filesystem::path base = engine::executableDir(); !base.empty()) {
         std::error_code error;
-        if (std::filesystem::is_directory(beside, error)) return beside;
+        if (std::filesystem::is_directory(base / "resources", error)) return base / "resources";
     }
     return HAYLOFT_RESOURCE_DIR;
 }
@@ -36,14 +33,10 @@ std::filesystem::path defaultResourceDir() {
 std::filesystem::path defaultDocumentsDir() {
     // With XDG_DATA_HOME set but empty SDL would make its folder at the filesystem root.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '\0') unsetenv("XDG_DATA_HOME");
-    char* path = SDL_GetPrefPath("Hayloft", "Hayloft Math");
-    if (!path) return {};
-    std::filesystem::path folder(path);
-    SDL_free(path);
-    return folder;
+    return engine::userDataDir("Hayloft", "Hayloft Math");
 }
 
-bool launch(Game& game, const DeviceProfile& profile, std::vector<std::string>& problems) {
+bool launch(core::Game& game, const DeviceProfile& profile, std::vector<std::string>& problems) {
     game.content = content::loadRecords(game.rt.files(), problems);
     if (!game.content) return false;
     game.version.appStore = profile.store;
@@ -55,4 +48,4 @@ bool launch(Game& game, const DeviceProfile& profile, std::vector<std::string>& 
     return true;
 }
 
-}  // namespace core
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "core/command_line.h"
+#include "app/command_line.h"
 
 #include <charconv>
 #include <functional>
@@ -6,7 +6,7 @@
 
 #include "core/version.h"
 
-namespace core {
+namespace app {
 
 namespace {
 
@@ -35,7 +35,7 @@ using ValueOption = std::function<std::optional<std::string>(AppOptions&, const 
 const std::map<std::string, ValueOption>& valueOptions() {
     static const std::map<std::string, ValueOption> options{
         {"--store", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
-             if (!isKnownStore(v)) return "unknown store \"" + v + "\" (Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung)";
+             if (!core::isKnownStore(v)) return "unknown store \"" + v + "\" (Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung)";
              o.store = v;
              return std::nullopt;
          }},
@@ -112,4 +112,4 @@ std::string usageText() {
            "  --help             show this text\n";
 }
 
-}  // namespace core
+}  // namespace app

@@ -1,5 +1,6 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
+#include "app/hooks.h"
 #include "content/sounds.h"
 #include "content/text_objects.h"
 #include "content/vocabulary.h"
@@ -11,7 +12,7 @@
 #include "menus/store_links.h"
 #include "menus/title_screen.h"
 
-namespace core {
+namespace app {
 
 namespace {
 
@@ -19,15 +20,15 @@ constexpr double logoFadeMs = 1100;
 constexpr int reservedAudioChannels = 40;
 constexpr int menuMusicChannel = 1;
 
-engine::Ref<engine::Image> fullScreenImage(Game& game, const char* path) {
+engine::Ref<engine::Image> fullScreenImage(core::Game& game, const char* path) {
     auto image = game.rt.newImage(game.rt.stage(), path, 800, 384);
     image->x = game.screen.center;
     image->y = 192;
     return image;
 }
 
-void createBackgrounds(Game& game) {
-    Layers& layers = game.layers;
+void createBackgrounds(core::Game& game) {
+    core::Layers& layers = game.layers;
     layers.bg = fullScreenImage(game, "Images/UI/bgWide.png");
     layers.bg->toBack();
     layers.bgTwo = fullScreenImage(game, "Images/UI/bgWide2.png");
@@ -43,7 +44,7 @@ void createBackgrounds(Game& game) {
     layers.bgWhiteTwo->alpha = 0;
 }
 
-void startMenuMusic(Game& game) {
+void startMenuMusic(core::Game& game) {
     engine::Audio& audio = game.rt.audio();
     game.sounds.introMenuSound = audio.load("Audio/outdoors.mp3");
     audio.play(menuMusicChannel, game.sounds.introMenuSound, -1);
@@ -53,8 +54,8 @@ void startMenuMusic(Game& game) {
 
 }  // namespace
 
-ScreenMetrics computeScreenMetrics(const engine::ScreenFit& fit) {
-    ScreenMetrics metrics;
+core::ScreenMetrics computeScreenMetrics(const engine::ScreenFit& fit) {
+    core::ScreenMetrics metrics;
     metrics.halfW = engine::canvasWidth * 0.5;
     metrics.halfH = engine::canvasHeight * 0.5;
     metrics.center = engine::canvasWidth / 2;
@@ -66,9 +67,9 @@ ScreenMetrics computeScreenMetrics(const engine::ScreenFit& fit) {
     return metrics;
 }
 
-void createDisplayLayers(Game& game) {
+void createDisplayLayers(core::Game& game) {
     engine::Group& stage = game.rt.stage();
-    Layers& layers = game.layers;
+    core::Layers& layers = game.layers;
     for (auto* layer : {&layers.mainContainer, &layers.parentsMenuGroup, &layers.balloonGroup, &layers.explosions,
                         &layers.instructions, &layers.characterHopGroup, &layers.dotsGroup, &layers.questionGroup,
                         &layers.gamePathGroup, &layers.cardGroup, &layers.equationGroup}) {
@@ -76,30 +77,31 @@ void createDisplayLayers(Game& game) {
     }
 }
 
-void startGame(Game& game) {
+void startGame(core::Game& game) {
+    fillHooks(game);
     if (game.rt.device().isSimulator) input::loadSimulatorController(game);
-    game.myData.isFireTV = fireTvFlag(game.version, game.rt.device().model);
+    game.myData.isFireTV = core::fireTvFlag(game.version, game.rt.device().model);
     game.screen = computeScreenMetrics(game.rt.fit());
-    game.tunables = Tunables{};
+    game.tunables = core::Tunables{};
     createDisplayLayers(game);
     init(game);
 }
 
-void init(Game& game) {
+void init(core::Game& game) {
     engine::Runtime& rt = game.rt;
     auto logo = rt.newImage(rt.stage(), "Images/UI/logo.png", 472, 180);
     logo->x = 256.2;
     logo->y = 185;
     logo->alpha = 0;
     game.layers.logoMain = logo;
-    load(game);
+    core::load(game);
     startMenuMusic(game);
     if (!game.settings.parentsButtonDelay) game.tunables.parentsHold = 0;
     createBackgrounds(game);
     rt.tweenTo(logo, {.values = {.alpha = 1}, .time = logoFadeMs, .onComplete = [&game] { finishInit(game); }});
 }
 
-void finishInit(Game& game) {
+void finishInit(core::Game& game) {
     engine::Runtime& rt = game.rt;
     menus::updatePromo(game);
     rt.audio().reserveChannels(reservedAudioChannels);
@@ -117,7 +119,7 @@ void finishInit(Game& game) {
     menus::chooseAffiliateTable(game);
     const auto& prompt = game.settings.alertLinkValues;
     menus::alertLinkNew(game, prompt, game.version.rateURL);
-    save(game);
+    core::save(game);
 }
 
-}  // namespace core
+}  // namespace app

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-namespace core {
+namespace app {
 
 struct AppOptions {
     std::string store = "Ouya";
@@ -31,4 +31,4 @@ struct CommandLineError {
 std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
 
-}  // namespace core
+}  // namespace app

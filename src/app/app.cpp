@@ -1,18 +1,16 @@
-#include "core/app.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
+#include "app/app.h"
 
 #include <iostream>
 #include <variant>
 
 #include "content/content_check.h"
-#include "core/command_line.h"
-#include "core/session.h"
+#include "app/command_line.h"
+#include "app/session.h"
 #include "engine/headless.h"
+#include "engine/platform.h"
 #include "engine/window.h"
 
-namespace core {
+namespace app {
 
 namespace {
 
@@ -29,7 +27,7 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options, const std::filesy
     config.pixelWidth = options.windowWidth;
     config.pixelHeight = options.windowHeight;
     config.device = deviceInfoFor(profileOf(options));
-    config.randomSeed = static_cast<std::uint32_t>(SDL_GetTicks64() ^ static_cast<Uint64>(std::time(nullptr)));
+    config.randomSeed = engine::entropySeed();
     // On a device the log writes nothing; the simulator (and --verbose) show it.
     if (options.simulator || options.verbose) {
         config.logSink = [](const std::string& line) { std::cerr << line << '\n'; };
@@ -61,7 +59,7 @@ int saveLastFrame(engine::Runtime& runtime, const AppOptions& options) {
 
 int runHeadless(const AppOptions& options, engine::RuntimeConfig config) {
     engine::Runtime runtime(std::move(config));
-    Game game(runtime);
+    core::Game game(runtime);
     if (std::vector<std::string> problems; !launch(game, profileOf(options), problems)) return contentFailure(problems);
     engine::HeadlessDriver(runtime).stepMs(options.runMs.value_or(defaultHeadlessRunMs));
     return saveLastFrame(runtime, options);
@@ -77,7 +75,7 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config) {
     config.withSoundDevice = true;
     engine::Runtime runtime(std::move(config));
     window->attach(runtime);
-    Game game(runtime);
+    core::Game game(runtime);
     if (std::vector<std::string> problems; !launch(game, profileOf(options), problems)) return contentFailure(problems);
     window->run(runtime, options.runMs);
     return saveLastFrame(runtime, options);
@@ -103,16 +101,14 @@ int runApp(const std::vector<std::string>& args) {
         std::cerr << "hayloft: cannot use the data folder " << documents << '\n';
         return 1;
     }
-    if (SDL_Init(0) != 0) {
-        std::cerr << "hayloft: cannot start SDL: " << SDL_GetError() << '\n';
+    std::string platformError;
+    auto platform = engine::PlatformSession::start(platformError);
+    if (!platform) {
+        std::cerr << "hayloft: cannot start SDL: " << platformError << '\n';
         return 1;
     }
-    IMG_Init(IMG_INIT_PNG);
     engine::RuntimeConfig config = runtimeConfig(options, documents);
-    int code = options.headless ? runHeadless(options, std::move(config)) : runWindowed(options, std::move(config));
-    IMG_Quit();
-    SDL_Quit();
-    return code;
+    return options.headless ? runHeadless(options, std::move(config)) : runWindowed(options, std::move(config));
 }
 
-}  // namespace core
+}  // namespace app

@@ -2,13 +2,13 @@
 
 #include <variant>
 
-#include "core/command_line.h"
+#include "app/command_line.h"
 
 namespace {
 
-using core::AppOptions;
-using core::CommandLineError;
-using core::parseCommandLine;
+using app::AppOptions;
+using app::CommandLineError;
+using app::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
     auto parsed = parseCommandLine({"--store", "Amazon FTV", "--model", "AFTMM", "--platform", "Android", "--simulator",

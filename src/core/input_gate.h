@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace core {
+
+// Opens the input gate: every handler ignores input while it is closed.
+inline void makeButtonsActive(Game& game) { game.screenState.buttonsActive = true; }
+
+}  // namespace core

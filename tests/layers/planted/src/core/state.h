@@ -1,0 +1,3 @@
+#pragma once
+#include <SDL.h>
+#include "menus/title.h"
