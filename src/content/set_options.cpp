@@ -30,7 +30,7 @@ void decodeMatching(core::GameOptions& o, const GameRecord& record) {
     const auto& matching = *record.matching;
     o.matchingOptions = &matching;
     o.nextWaypoint = record.nextWaypoint;
-    o.gameplayMode = matching.mode == "showme" ? 1 : 2;
+    o.gameplayMode = matching.mode == "showme" ? core::GameplayMode::showMeMatching : core::GameplayMode::traditionalMatching;
     takeRange(o, record);
     o.layout = matching.layout;
     setCategoryNumber(matchingCategories, record.cards.category, o.gameplayMatch);
@@ -41,7 +41,7 @@ void decodeEquation(core::GameOptions& o, const GameRecord& record, engine::Rand
     const auto& equations = *record.equations;
     o.equationsOptions = &equations;
     o.nextWaypoint = record.nextWaypoint;
-    o.gameplayMode = 3;
+    o.gameplayMode = core::GameplayMode::equation;
     takeRange(o, record);
     if (equations.sign == "random") {
         o.randomSign = drawNotEqual(random, {1, 2}, o.prevSign);
@@ -63,7 +63,7 @@ void decodeCounting(core::GameOptions& o, const GameRecord& record, engine::Rand
     const auto& counting = *record.counting;
     o.countingOptions = &counting;
     o.nextWaypoint = record.nextWaypoint;
-    o.gameplayMode = 4;
+    o.gameplayMode = core::GameplayMode::counting;
     takeRange(o, record);
     setCategoryNumber(countingCategories, record.cards.category, o.gameplayMatch);
     o.row = counting.rowNum;
@@ -80,7 +80,7 @@ void decodeSequence(core::GameOptions& o, const GameRecord& record, engine::Rand
     const auto& sequence = *record.sequence;
     o.sequenceOptions = &sequence;
     o.nextWaypoint = record.nextWaypoint;
-    o.gameplayMode = 6;
+    o.gameplayMode = core::GameplayMode::sequence;
     takeRange(o, record);
     if (sequence.numChoices.isRandom) {
         do o.numChoices = random.range(3, 5);
@@ -175,7 +175,7 @@ void decodeQuestion(core::GameOptions& o, const GameRecord& record, const core::
     const auto& questions = *record.questions;
     o.questionsOptions = &questions;
     o.nextWaypoint = record.nextWaypoint;
-    o.gameplayMode = 5;
+    o.gameplayMode = core::GameplayMode::question;
     o.choiceOneBlank = true;
     o.choiceTwoBlank = true;
     o.answerBlank = false;

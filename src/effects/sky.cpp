@@ -3,7 +3,7 @@
 namespace effects {
 
 void bgAnimationStart(core::Game& game) {
-    if (game.screenState.currentState == "title") core::callHook(game.hooks.showTitle);
+    if (game.screenState.currentState == core::Screen::title) core::callHook(game.hooks.showTitle);
 }
 
 }  // namespace effects

@@ -45,7 +45,7 @@ TEST(Startup, LogoFadesInThenFinishInitHandsOverToTheTitle) {
     ASSERT_EQ(reserve.size(), 1u);
     EXPECT_EQ(reserve[0].channel, 40);
     EXPECT_NEAR(reserve[0].time, 1100, 1e-6);
-    EXPECT_EQ(game.screenState.currentState, "title");
+    EXPECT_EQ(game.screenState.currentState, core::Screen::title);
     EXPECT_NEAR(logo->alpha, 1, 1e-9);
     EXPECT_FALSE(game.screenState.buttonsActive);  // closed until the title screen is in
 

@@ -34,7 +34,7 @@ TEST(SetOptions, RandomSignsNeverRepeatAndStartEitherWay) {
             if (round == 0) ++firstSigns[o.equationSign];
             else EXPECT_NE(o.equationSign, previous);
             previous = o.equationSign;
-            EXPECT_EQ(o.gameplayMode, 3);
+            EXPECT_EQ(o.gameplayMode, core::GameplayMode::equation);
         });
     }
     EXPECT_GT(firstSigns["+"], 70);
@@ -138,7 +138,7 @@ TEST(SetOptions, RandomCountingStartKeepsEveryCardInTheRange) {
                       countingGame(5, 2, 1, 30, 2, NumberOrRandom::random())});
     std::set<int> secondStarts;
     decodeInTurn(fixture, 200, [&](const core::GameOptions& o, int round) {
-        EXPECT_EQ(o.gameplayMode, 4);
+        EXPECT_EQ(o.gameplayMode, core::GameplayMode::counting);
         if (round % 2 == 0) {
             EXPECT_EQ(o.startNumber, 1);
             EXPECT_EQ(o.row * o.column, 4);
@@ -245,7 +245,7 @@ TEST(SetOptions, SequenceDrawsKeepTheirRules) {
     fixture.useGames({record});
     std::optional<int> previous;
     decodeInTurn(fixture, 200, [&](const core::GameOptions& o, int) {
-        EXPECT_EQ(o.gameplayMode, 6);
+        EXPECT_EQ(o.gameplayMode, core::GameplayMode::sequence);
         EXPECT_GE(o.numChoices, 3);
         EXPECT_LE(o.numChoices, 5);
         EXPECT_GE(o.startNumber, 3);
@@ -276,7 +276,7 @@ TEST(SetOptions, MatchingModesAndCategories) {
     fixture.useGames({showMe, traditional, unknown});
     std::vector<std::pair<int, int>> decoded;
     decodeInTurn(fixture, 3, [&](const core::GameOptions& o, int) {
-        decoded.emplace_back(o.gameplayMode, o.gameplayMatch);
+        decoded.emplace_back(static_cast<int>(o.gameplayMode), o.gameplayMatch);
         EXPECT_EQ(o.startRange, 3);
         EXPECT_EQ(o.endRange, 8);
     });
@@ -299,10 +299,10 @@ TEST(SetOptions, ShippedLevelOneOpensWithItsFiveGames) {
         EXPECT_EQ(game.options.gameOptions, &records->levelGames(1)->game(n));
         EXPECT_EQ(game.options.cardOptions, &records->levelGames(1)->game(n).cards);
         if (n == 1) {
-            EXPECT_EQ(game.options.gameplayMode, 4);
+            EXPECT_EQ(game.options.gameplayMode, core::GameplayMode::counting);
             EXPECT_EQ(game.options.startNumber, 1);
         }
-        if (game.options.gameplayMode == 5) questions.push_back(game.options.question);
+        if (game.options.gameplayMode == core::GameplayMode::question) questions.push_back(game.options.question);
         EXPECT_EQ(game.options.nextWaypoint, n == 1 || n == 3);
     }
     EXPECT_EQ(questions, (std::vector<std::string>{"Which number is", "How many", "How many"}));

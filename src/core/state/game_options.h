@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/state/modes.h"
+
 namespace content {
 struct LevelGames;
 struct GameRecord;
@@ -46,7 +48,7 @@ struct GameOptions {
     const content::QuestionsOptions* questionsOptions = nullptr;
 
     bool nextWaypoint = false;
-    int gameplayMode = 1;  // 1 show-me matching, 2 traditional matching, 3 equation, 4 counting, 5 question, 6 sequence
+    GameplayMode gameplayMode = GameplayMode::showMeMatching;
     int gameplayMatch = 1;
     int layout = 0;
     int startRange = 1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/modes.h"
 #include "engine/display.h"
 #include "engine/timers.h"
 
@@ -11,7 +12,7 @@ namespace core {
 
 // Which screen is up and whether input is accepted.
 struct ScreenState {
-    std::string currentState = "title";
+    Screen currentState = Screen::title;
     bool buttonsActive = false;  // the input gate: every handler ignores input while it is closed
     bool hold = true;
     std::optional<engine::TimerHandle> holdTimer;
