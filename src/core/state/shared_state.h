@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/card.h"
 #include "core/state/modes.h"
 #include "engine/display.h"
 #include "engine/timers.h"
@@ -36,12 +37,12 @@ struct LevelRunState {
 
 // The current card game's cards and counters.
 struct CardGameState {
-    std::vector<engine::Ref<engine::DisplayObject>> cards;
-    std::vector<engine::Ref<engine::DisplayObject>> chosen;
+    std::vector<CardRef> cards;
+    std::vector<int> chosen;  // ids of the picked cards, in picking order
     std::vector<std::string> cardImages;
     std::vector<int> cardPairs;
     std::vector<std::string> cardBacks;
-    std::vector<engine::Ref<engine::DisplayObject>> floaters;
+    std::vector<int> floaters;  // ids of the floating cards
     int totalPairs = 0;
     int numCards = 0;
     int currentBack = 1;
