@@ -4,6 +4,7 @@
 #include "content/records.h"
 #include "content/set_options.h"
 #include "content/shuffle.h"
+#include "level/cursor.h"
 #include "level/instructions.h"
 #include "level/level_run.h"
 
@@ -114,6 +115,7 @@ void nextGame(core::Game& game) {
     game.layers.cardGroup->y = game.screen.halfH + record.cards.offsetY;
     placeQuestionLines(game);
     game.layers.cardGroup->toFront();
+    startCursor(game);
 }
 
 void countTime(core::Game& game) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/channels.h"
+#include "content/game_record.h"
 #include "content/sounds.h"
 #include "input/game_keys.h"
 

@@ -1,6 +1,7 @@
 #include "content/channels.h"
 #include "core/save_data.h"
 #include "level/after_level.h"
+#include "level/cursor.h"
 #include "level/level_run.h"
 
 namespace level {
@@ -69,6 +70,7 @@ void slideGameAway(core::Game& game) {
         tween(game, object, {.x = offScreenX});
     }
     tween(game, game.cardGame.howManyBackground, {.x = -offScreenX});
+    if (game.isRemote() && game.cursorState.cursor) game.cursorState.cursor->alpha = 0;
 }
 
 // The screen shrinks away under a white veil; the carousel shows through when the veil clears.
@@ -94,6 +96,7 @@ void tearDown(core::Game& game) {
     for (auto& marker : run.gamePathText) remove(marker);
     run.gamePathText.clear();
     resetGameItems(game);
+    removeCursor(game);
     run.curGame = run.currentWaypoint = run.curWaypoint = 1;
     if (game.layers.mainContainer) game.layers.mainContainer->x = 0;
     remove(run.worldStar);
@@ -107,6 +110,11 @@ void closeGameScreen(core::Game& game) {
     auto& layers = game.layers;
     game.screenState.buttonsActive = false;
     game.rt.audio().stop(content::channel::instruction);
+    // A game still to come, or the praise's close of the last one, has no place on the carousel.
+    if (run.nextGameTween) game.rt.cancel(*run.nextGameTween);
+    run.nextGameTween.reset();
+    if (run.goodJobTimer) game.rt.cancel(*run.goodJobTimer);
+    run.goodJobTimer.reset();
 
     auto snapshot = game.rt.snapshot(game.rt.stage());
     snapshot->x = game.screen.halfW;

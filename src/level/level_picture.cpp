@@ -2,6 +2,7 @@
 
 #include "content/channels.h"
 #include "content/records.h"
+#include "level/cursor.h"
 #include "level/level_run.h"
 #include "level/walk_points.h"
 
@@ -141,6 +142,7 @@ void startGame(core::Game& game) {
     layers.gamePathGroup->x = 0;
     layers.gamePathGroup->y = 0;
     dissolveIntroduction(game);
+    createCursor(game);
     startLevelMusic(game, map.background.image);
     game.rt.after(setUpDelayMs, [&game] { setUpGameTimer(game); });
     run.numGames = countStops(games);
