@@ -22,6 +22,7 @@ struct AppOptions {
     bool verbose = false;
     bool checkContent = false;
     bool help = false;
+    bool version = false;
 };
 
 struct CommandLineError {
@@ -30,5 +31,7 @@ struct CommandLineError {
 
 std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
+// "hayloft " and the version this program was built as.
+std::string versionText();
 
 }  // namespace app
