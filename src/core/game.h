@@ -4,6 +4,7 @@
 
 #include "core/device_profile.h"
 #include "core/state/content_state.h"
+#include "core/state/cursor_state.h"
 #include "core/state/hooks.h"
 #include "core/state/layers.h"
 #include "core/state/saved_data.h"
@@ -39,6 +40,7 @@ struct Game {
     LevelRunState levelRun;
     GameOptions options;
     CardGameState cardGame;
+    CursorState cursorState;
     CelebrationState celebration;
     SoundBank sounds;
     Vocabulary vocabulary;
