@@ -82,7 +82,7 @@ const std::map<std::string, bool AppOptions::*>& flagOptions() {
         {"--simulator", &AppOptions::simulator}, {"--fullscreen", &AppOptions::fullscreen},
         {"--headless", &AppOptions::headless},   {"--verbose", &AppOptions::verbose},
         {"--check-content", &AppOptions::checkContent}, {"--help", &AppOptions::help},
-        {"-h", &AppOptions::help},
+        {"-h", &AppOptions::help},               {"--version", &AppOptions::version},
     };
     return flags;
 }
@@ -120,7 +120,10 @@ std::string usageText() {
            "  --level N          start straight into level N (1-14) once the title is up\n"
            "  --check-content    check the game's content records and files, then exit\n"
            "  --verbose          write the diagnostic log to standard error\n"
+           "  --version          show the version\n"
            "  --help             show this text\n";
 }
+
+std::string versionText() { return std::string("hayloft ") + HAYLOFT_VERSION + "\n"; }
 
 }  // namespace app

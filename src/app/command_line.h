@@ -23,6 +23,7 @@ struct AppOptions {
     bool checkContent = false;
     std::optional<int> level;  // start straight into this level
     bool help = false;
+    bool version = false;
 };
 
 struct CommandLineError {
@@ -31,5 +32,7 @@ struct CommandLineError {
 
 std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
+// "hayloft " and the version this program was built as.
+std::string versionText();
 
 }  // namespace app

@@ -81,6 +81,8 @@ void resetGameItems(core::Game& game) {
     removeFrameListener(game, run.countTime);
     cancel(game, run.instructionsTimer);
     detachInstructionsTouch(game);
+    if (cards.matchingKeys) game.rt.events().removeListener(*cards.matchingKeys);
+    cards.matchingKeys.reset();
     for (auto handle : cards.gameKeyListeners) game.rt.events().removeListener(handle);
     cards.gameKeyListeners.clear();
 }
