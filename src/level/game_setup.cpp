@@ -107,6 +107,7 @@ void nextGame(core::Game& game) {
     game.cardGame.correctAnswer.reset();
     game.tunables.scaleCards = record.cards.scale;
     newCardGroup(game);
+    if (run.countTime) game.rt.removeFrameListener(*run.countTime);
     run.countTime = game.rt.addFrameListener([&game] { countTime(game); });
     content::setOptions(game);
     runSetUpOperation(game);
