@@ -129,11 +129,11 @@ TEST_F(Cursor, MenuReplacesTheHandOnlyFromTheRelayedKeys) {
     relayed("menu");
     EXPECT_EQ(game().cursorState.targetCard, cardAt(2));
     scenario->pressKey("right");
-    EXPECT_EQ(selected(), 2) << "on Fire TV only relayed keys count";
+    EXPECT_EQ(selected(), 1) << "on Fire TV a keyboard arrow arrives once, through the relay";
     game().rt.post(input::relayedKeyEvent("right", false, 22, game().rt.now()));
-    EXPECT_EQ(selected(), 2) << "a release moves nothing";
+    EXPECT_EQ(selected(), 1) << "a release moves nothing";
     relayed("right");
-    EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(selected(), 2);
 }
 
 TEST_F(Cursor, RemovingTheHandStopsItsKeys) {
