@@ -50,6 +50,7 @@ struct Game {
     SettingsRecord settings;
     SavedData savedData;
     Progress progress;
+    SaveFiles saveFiles;
 
     std::shared_ptr<const content::Records> content;
 
