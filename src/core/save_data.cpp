@@ -19,8 +19,8 @@ constexpr std::uintmax_t saveFileLimitBytes = 1024 * 1024;
 // One of the two files the game keeps, with how it is named to the user.
 struct SaveFile {
     const char* name;
-    const char* contents;      // "progress", "settings"
-    const char* withoutIt;     // what this run does when the file cannot be read
+    const char* contents;   // "progress", "settings"
+    const char* withoutIt;  // what this run does when the file cannot be read
 };
 
 constexpr SaveFile settingsFile{settingsFileName, "settings", "this run uses the default settings"};
