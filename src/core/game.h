@@ -4,6 +4,7 @@
 
 #include "core/device_profile.h"
 #include "core/state/content_state.h"
+#include "core/state/cursor_state.h"
 #include "core/state/hooks.h"
 #include "core/state/layers.h"
 #include "core/state/particles.h"
@@ -41,6 +42,7 @@ struct Game {
     LevelRunState levelRun;
     GameOptions options;
     CardGameState cardGame;
+    CursorState cursorState;
     CelebrationState celebration;
     WalkState walks;
     ParticleState particles;

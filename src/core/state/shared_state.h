@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/state/card.h"
+#include "core/state/level_run.h"
 #include "core/state/modes.h"
 #include "engine/display.h"
 #include "engine/events.h"
@@ -19,21 +20,6 @@ struct ScreenState {
     bool hold = true;
     std::optional<engine::TimerHandle> holdTimer;
     bool titleCanPlay = true;
-};
-
-// Counters of the level being played.
-struct LevelRunState {
-    int level = 1;
-    int curGame = 1;
-    int curWaypoint = 1;
-    int currentWaypoint = 1;
-    int numGames = 0;
-    int numGamesLeft = 0;
-    bool levelCompleted = false;
-    bool endOfGame = false;
-    bool endZZZ = false;
-    bool charWakeUp = false;
-    std::vector<engine::Ref<engine::DisplayObject>> gamePathText;
 };
 
 // The current card game's cards and counters.
@@ -60,6 +46,18 @@ struct CardGameState {
     int equationSubtraction5 = 1;
     int currentEquationVO = 1;
     int currentSequenceVO = 1;
+    std::optional<int> correctAnswer;
+
+    // Objects and handlers a game makes beside its cards; the level run clears them with the game.
+    engine::Ref<engine::DisplayObject> peekButton;
+    std::optional<engine::TimerHandle> showAgainTimer;
+    std::optional<engine::TimerHandle> automaticPeekTimer;
+    std::vector<engine::Ref<engine::DisplayObject>> dots;
+    engine::Ref<engine::DisplayObject> howManyBackground;
+    std::vector<engine::Ref<engine::DisplayObject>> howManyImages;
+    engine::Ref<engine::Group> howManyGroup;
+    std::optional<engine::ListenerHandle> cardFloat;
+    std::vector<engine::ListenerHandle> gameKeyListeners;  // the pick handlers on key or relayed key events
 };
 
 // One balloon of the level celebration with its reflection.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "core/state/card.h"
+#include "engine/display.h"
+#include "engine/events.h"
+#include "engine/timers.h"
+#include "engine/tweens.h"
+
+namespace core {
+
+// The pointing hand of the remote devices (and of the counting game's start on every device).
+struct CursorState {
+    engine::Ref<engine::Image> cursor;
+    int currentCardSelected = 1;  // index in the card list (from 1) of the card under the hand
+    CardRef targetCard;           // the card a key pick picks
+    std::optional<engine::TimerHandle> cursorTransition;  // the pending placement at a game start
+    std::optional<engine::TweenHandle> cursorFade;
+    std::optional<engine::ListenerHandle> trackCursor;
+};
+
+}  // namespace core

@@ -1,0 +1,43 @@
+#include "input/game_keys.h"
+
+namespace input {
+
+namespace {
+constexpr const char* pressPhase = "began";
+constexpr const char* releasePhase = "ended";
+}  // namespace
+
+engine::NamedEvent relayedKeyEvent(const std::string& keyName, bool pressed, int nativeKeyCode, double time) {
+    return {relayedKeyEventName,
+            {{"keyName", keyName}, {"phase", pressed ? pressPhase : releasePhase}},
+            {{"nativeKeyCode", nativeKeyCode}, {"time", time}}};
+}
+
+GameKey readRelayedKey(const engine::NamedEvent& event) {
+    auto text = [&](const char* field) {
+        auto found = event.text.find(field);
+        return found == event.text.end() ? std::string() : found->second;
+    };
+    return {text("keyName"), text("phase") == pressPhase, true};
+}
+
+std::optional<engine::ListenerHandle> listenForGameKeys(core::Game& game, std::function<void(const GameKey&)> listener,
+                                                        engine::Events::Owner owner) {
+    auto& events = game.rt.events();
+    if (game.myData.isFireTV) {
+        return events.addListener(
+            relayedKeyEventName, [listener](const engine::NamedEvent& event) { listener(readRelayedKey(event)); },
+            std::move(owner));
+    }
+    if (game.version.appStore == "Ouya") {
+        return events.addKeyListener(
+            [listener](const engine::KeyEvent& event) {
+                listener({event.keyName, event.phase == engine::KeyPhase::down, false});
+                return false;
+            },
+            std::move(owner));
+    }
+    return std::nullopt;
+}
+
+}  // namespace input

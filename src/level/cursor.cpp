@@ -1,0 +1,188 @@
+#include "level/cursor.h"
+
+#include <functional>
+
+#include "core/input_gate.h"
+
+namespace level {
+
+namespace {
+
+constexpr double cursorSize = 59;
+constexpr double startDelay = 700;
+constexpr double startFade = 700;
+constexpr double settleFade = 100;
+constexpr double pickFade = 100;
+
+bool exists(const core::CardRef& card) { return card && card->object; }
+
+core::CardRef cardAt(core::Game& game, int index) {
+    auto& cards = game.cardGame.cards;
+    if (index < 1 || index > static_cast<int>(cards.size())) return nullptr;
+    auto card = cards[static_cast<std::size_t>(index - 1)];
+    return exists(card) ? card : nullptr;
+}
+
+// The first card with the smallest number, in list order; 0 when there is none.
+int smallestNumberIndex(const core::Game& game) {
+    const auto& cards = game.cardGame.cards;
+    int best = 0;
+    for (int i = 1; i <= static_cast<int>(cards.size()); ++i) {
+        const auto& card = cards[static_cast<std::size_t>(i - 1)];
+        if (!exists(card)) continue;
+        if (best == 0 || card->id < cards[static_cast<std::size_t>(best - 1)]->id) best = i;
+    }
+    return best;
+}
+
+// The hand sits over the lower right part of the card; on a tilted card a little higher.
+void placeOn(core::Game& game, const core::Card& card) {
+    auto& cursor = game.cursorState.cursor;
+    if (!cursor) return;
+    const auto& object = *card.object;
+    double w = object.width(), h = object.height();
+    engine::Point local = object.rotation == 0 ? engine::Point{0.37 * w, 0.5 * h} : engine::Point{0.41 * w, -0.52 * h};
+    auto point = object.localToContent(local);
+    cursor->x = point.x;
+    cursor->y = point.y;
+    cursor->toFront();
+}
+
+void fadeIn(core::Game& game, double ms) {
+    auto& state = game.cursorState;
+    if (state.cursorFade) game.rt.cancel(*state.cursorFade);
+    state.cursorFade = game.rt.tweenTo(state.cursor, {.values = {.alpha = 1.0}, .time = ms});
+}
+
+void select(core::Game& game, int index) {
+    auto card = cardAt(game, index);
+    if (!card) return;
+    auto& state = game.cursorState;
+    state.currentCardSelected = index;
+    state.targetCard = card;
+    placeOn(game, *card);
+}
+
+bool countingStart(const core::Game& game) {
+    if (game.options.gameplayMode != core::GameplayMode::counting) return false;
+    return !game.isRemote() || game.cardGame.currentCountingNumber == game.options.startNumber;
+}
+
+// The first eligible card still on the board: cards that dropped out of a game lie below the screen.
+int firstCardOnBoard(core::Game& game) {
+    const auto& cards = game.cardGame.cards;
+    for (int i = 1; i <= static_cast<int>(cards.size()); ++i) {
+        const auto& card = cards[static_cast<std::size_t>(i - 1)];
+        if (exists(card) && eligibleForCursor(*card) && card->object->y < game.screen.screenEdgeY) return i;
+    }
+    return 0;
+}
+
+using CardTest = std::function<bool(const engine::DisplayObject&)>;
+
+// The first eligible card passing the test, walking the list forwards or backwards; 0 when none does.
+int search(core::Game& game, bool forwards, const CardTest& test) {
+    int n = static_cast<int>(game.cardGame.cards.size());
+    for (int step = 0; step < n; ++step) {
+        int i = forwards ? step + 1 : n - step;
+        auto card = cardAt(game, i);
+        if (card && eligibleForCursor(*card) && test(*card->object)) return i;
+    }
+    return 0;
+}
+
+// The card an arrow moves to from c: its own row or column first, then the wrap-around inside it, then
+// any card further that way. Searches go by list order, not by distance.
+int neighbour(core::Game& game, const std::string& key, const engine::DisplayObject& c) {
+    bool horizontal = key == "left" || key == "right";
+    bool ahead = key == "right" || key == "down";
+    auto along = [horizontal](const engine::DisplayObject& o) { return horizontal ? o.x : o.y; };
+    auto across = [horizontal](const engine::DisplayObject& o) { return horizontal ? o.y : o.x; };
+    double from = along(c), line = across(c);
+    auto sameLine = [&](const engine::DisplayObject& o) { return across(o) == line; };
+    auto further = [&](const engine::DisplayObject& o) { return ahead ? along(o) > from : along(o) < from; };
+    auto behind = [&](const engine::DisplayObject& o) { return ahead ? along(o) < from : along(o) > from; };
+    if (int found = search(game, ahead, [&](const auto& o) { return sameLine(o) && further(o); })) return found;
+    if (int found = search(game, ahead, [&](const auto& o) { return sameLine(o) && behind(o); })) return found;
+    return search(game, true, further);
+}
+
+}  // namespace
+
+bool eligibleForCursor(const core::Card& card) {
+    return card.object && card.object->alpha != 0 && card.object->rotation == 0;
+}
+
+void createCursor(core::Game& game) {
+    auto& state = game.cursorState;
+    if (state.cursor) removeCursor(game);
+    state.cursor = game.rt.newImage(game.rt.stage(), "Images/UI/cursorHand.png", cursorSize, cursorSize);
+    state.cursor->alpha = 0;
+    state.cursor->name = "cursor";
+    state.currentCardSelected = 1;
+    state.trackCursor =
+        input::listenForGameKeys(game, [&game](const input::GameKey& key) { trackCursor(game, key); }, state.cursor);
+}
+
+void startCursor(core::Game& game) {
+    bool counting = game.options.gameplayMode == core::GameplayMode::counting;
+    auto& state = game.cursorState;
+    if ((!game.isRemote() && !counting) || !state.cursor) return;
+    if (state.cursorTransition) game.rt.cancel(*state.cursorTransition);
+    state.cursorTransition = game.rt.afterFor(state.cursor, startDelay, [&game, counting] {
+        auto& cursorState = game.cursorState;
+        cursorState.cursorTransition.reset();
+        cursorState.currentCardSelected = 1;
+        int index = counting ? smallestNumberIndex(game) : 1;
+        if (!cardAt(game, index)) return;
+        cursorState.cursor->xScale = cursorState.cursor->yScale = game.tunables.scaleCards;
+        select(game, index);
+        fadeIn(game, startFade);
+    });
+}
+
+void removeCursor(core::Game& game) {
+    auto& state = game.cursorState;
+    if (state.cursorTransition) game.rt.cancel(*state.cursorTransition);
+    if (state.cursorFade) game.rt.cancel(*state.cursorFade);
+    if (state.trackCursor) game.rt.events().removeListener(*state.trackCursor);
+    if (state.cursor) {
+        state.cursor->alpha = 0;
+        state.cursor->removeSelf();
+    }
+    state = {};
+}
+
+void showCursor(core::Game& game) {
+    auto& state = game.cursorState;
+    state.currentCardSelected = 1;
+    int index = countingStart(game) ? smallestNumberIndex(game) : firstCardOnBoard(game);
+    if (index != 0 && state.cursor) {
+        select(game, index);
+        fadeIn(game, settleFade);
+    }
+    core::makeButtonsActive(game);
+}
+
+void hideCursorForPick(core::Game& game) {
+    auto& state = game.cursorState;
+    if (state.cursor) {
+        if (state.cursorFade) game.rt.cancel(*state.cursorFade);
+        state.cursorFade = game.rt.tweenTo(state.cursor, {.values = {.alpha = 0.0}, .time = pickFade});
+    }
+    game.screenState.buttonsActive = false;
+}
+
+void trackCursor(core::Game& game, const input::GameKey& key) {
+    if (!game.screenState.buttonsActive || !key.pressed) return;
+    if (!key.relayed && key.keyName == "menu") return;
+    auto& state = game.cursorState;
+    bool arrow = key.keyName == "left" || key.keyName == "right" || key.keyName == "up" || key.keyName == "down";
+    auto current = cardAt(game, state.currentCardSelected);
+    if (arrow && current) {
+        if (int found = neighbour(game, key.keyName, *current->object)) state.currentCardSelected = found;
+    }
+    select(game, state.currentCardSelected);
+}
+
+}  // namespace level

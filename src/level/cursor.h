@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/game.h"
+#include "input/game_keys.h"
+
+namespace level {
+
+// The pointing hand. On a remote device the child cannot touch the cards: the arrow keys move the hand
+// from card to card and any pick key picks the card under it (core::CursorState::targetCard). The counting
+// game also shows it on touch devices, on the card to start with.
+
+// Makes the hand for a level, transparent at the canvas origin, on card 1, and listens for the keys that
+// move it (raw keys on the "Ouya" store setting, the relayed events on Fire TV).
+void createCursor(core::Game& game);
+// A game's start: 700 ms later the hand fades in on card 1, or in the counting game on the card with the
+// smallest number. On a touch device only the counting game shows it.
+void startCursor(core::Game& game);
+// Hides the hand at once, removes it and stops listening for its keys.
+void removeCursor(core::Game& game);
+// Puts the hand on a suitable card, fades it in and opens the input gate. Games call it once their cards
+// have settled after a pick.
+void showCursor(core::Game& game);
+// A pick handler that accepts a key pick: the hand fades out and the gate closes until showCursor.
+void hideCursorForPick(core::Game& game);
+
+// The key handler that moves the hand.
+void trackCursor(core::Game& game, const input::GameKey& key);
+// Whether the hand may stop on a card: shown and upright (floating and wiggling cards are never upright).
+bool eligibleForCursor(const core::Card& card);
+
+}  // namespace level
