@@ -125,6 +125,10 @@ int runApp(const std::vector<std::string>& args) {
         std::cout << usageText();
         return 0;
     }
+    if (options.version) {
+        std::cout << versionText();
+        return 0;
+    }
     if (options.checkContent) return checkContentFiles();
     std::filesystem::path documents = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDocumentsDir();
     std::error_code error;

@@ -91,7 +91,8 @@ const std::map<std::string, bool AppOptions::*>& flagOptions() {
         {"--simulator", &AppOptions::simulator}, {"--fullscreen", &AppOptions::fullscreen},
         {"--headless", &AppOptions::headless},   {"--verbose", &AppOptions::verbose},
         {"--check-content", &AppOptions::checkContent}, {"--help", &AppOptions::help},
-        {"-h", &AppOptions::help},               {"--autoplay", &AppOptions::autoplay},
+        {"-h", &AppOptions::help},               {"--version", &AppOptions::version},
+        {"--autoplay", &AppOptions::autoplay},
     };
     return flags;
 }
@@ -135,7 +136,10 @@ std::string usageText() {
            "  --mistakes P       the bot picks a wrong card with chance P (0 to 1; default 0)\n"
            "  --check-content    check the game's content records and files, then exit\n"
            "  --verbose          write the diagnostic log to standard error\n"
+           "  --version          show the version\n"
            "  --help             show this text\n";
 }
+
+std::string versionText() { return std::string("hayloft ") + HAYLOFT_VERSION + "\n"; }
 
 }  // namespace app

@@ -25,6 +25,7 @@ struct AppOptions {
     bool autoplay = false;     // the bot plays
     std::optional<double> mistakes;  // the bot's chance of a wrong pick
     bool help = false;
+    bool version = false;
 };
 
 struct CommandLineError {
@@ -33,5 +34,7 @@ struct CommandLineError {
 
 std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args);
 std::string usageText();
+// "hayloft " and the version this program was built as.
+std::string versionText();
 
 }  // namespace app

@@ -23,9 +23,13 @@ engine::DeviceInfo deviceInfoFor(const DeviceProfile& profile) {
 }
 
 std::filesystem::path defaultResourceDir() {
+    // Beside the executable (a copied folder), where an install puts it, then the source tree a build
+    // came from; never the current folder.
     if (std::filesystem::path base = engine::executableDir(); !base.empty()) {
-        std::error_code error;
-        if (std::filesystem::is_directory(base / "resources", error)) return base / "resources";
+        for (const auto& candidate : {base / "resources", base / ".." / "share" / "hayloft"}) {
+            std::error_code error;
+            if (std::filesystem::is_regular_file(candidate / "settings.json", error)) return candidate.lexically_normal();
+        }
     }
     return HAYLOFT_RESOURCE_DIR;
 }

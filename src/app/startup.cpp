@@ -6,7 +6,8 @@
 #include "content/vocabulary.h"
 #include "core/save_data.h"
 #include "effects/sky.h"
-#include "input/simulator_controller.h"
+#include "input/desktop_keys.h"
+#include "input/vantrel.h"
 #include "menus/alert_link.h"
 #include "menus/carousel.h"
 #include "menus/store_links.h"
@@ -79,8 +80,9 @@ void createDisplayLayers(core::Game& game) {
 
 void startGame(core::Game& game) {
     fillHooks(game);
-    if (game.rt.device().isSimulator) input::loadSimulatorController(game);
     game.myData.isFireTV = core::fireTvFlag(game.version, game.rt.device().model);
+    input::loadDesktopKeys(game);
+    if (game.myData.isFireTV) input::loadVantrel(game);
     game.screen = computeScreenMetrics(game.rt.fit());
     game.tunables = core::Tunables{};
     createDisplayLayers(game);

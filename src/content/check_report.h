@@ -33,6 +33,7 @@ void checkGame(const GameRecord& game, const LevelGames& level, int index, const
 void checkQuestionGame(const GameRecord& game, const LevelGames& level, int index, const std::string& where,
                        const CheckReport& report);
 void checkVocabulary(const core::Vocabulary& vocabulary, const CheckReport& report);
+void checkMatchingLayouts(const Tables& tables, const CheckReport& report);
 void checkSoundCatalogue(const Records& records, const CheckReport& report);
 void checkFilesOnDisk(const Records& records, const engine::Files& resources, const CheckReport& report);
 

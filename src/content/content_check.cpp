@@ -14,6 +14,7 @@ std::vector<std::string> checkRecords(const Records& records, const engine::File
     std::vector<std::string> problems;
     CheckReport report(problems);
     checkVocabulary(records.tables.vocabulary, report);
+    checkMatchingLayouts(records.tables, report);
     checkSoundCatalogue(records, report);
     checkLevels(records, report);
     for (const auto& [key, level] : records.gameDetails)

@@ -17,6 +17,10 @@ struct Range {
     int size() const { return isEmpty() ? 0 : high - low + 1; }
 };
 
+// The matching layouts by size: 1-4 deal 4 cards, 5-8 deal 6, 9-12 deal 8, 13-17 deal 10.
+inline constexpr int matchingLayoutCount = 17;
+constexpr int cardsOfLayout(int layout) { return layout <= 4 ? 4 : layout <= 8 ? 6 : layout <= 12 ? 8 : 10; }
+
 // A draw from the range, drawn again while it equals the previous choice (an unset one never does).
 int drawNotEqual(engine::Random& random, Range range, std::optional<int> previous);
 

@@ -15,8 +15,6 @@ bool showsPictures(const std::string& category) {
            category == "numbersDots";
 }
 
-int cardsOfLayout(int layout) { return layout <= 4 ? 4 : layout <= 8 ? 6 : layout <= 12 ? 8 : 10; }
-
 // The length of the vocabulary list that numbers of a matching category index.
 const std::map<std::string, int>& matchingListLengths() {
     static const std::map<std::string, int> lengths{
@@ -30,7 +28,7 @@ const std::map<std::string, int>& matchingListLengths() {
 void checkMatching(const GameRecord& game, const std::string& where, const CheckReport& report) {
     const auto& matching = *game.matching;
     const auto& cards = game.cards;
-    if (!report.require(matching.layout >= 1 && matching.layout <= 17, where,
+    if (!report.require(matching.layout >= 1 && matching.layout <= matchingLayoutCount, where,
                         "layout " + std::to_string(matching.layout) + " is not one of 1 to 17"))
         return;
     auto length = matchingListLengths().find(cards.category);
@@ -47,6 +45,24 @@ void checkMatching(const GameRecord& game, const std::string& where, const Check
                    "range " + rangeText(used) + " goes beyond the " + std::to_string(length->second) +
                        " entries of its category");
 }
+
+}  // namespace
+
+void checkMatchingLayouts(const Tables& tables, const CheckReport& report) {
+    const auto& layouts = tables.matchingLayouts;
+    if (!report.require(layouts.size() == matchingLayoutCount, files::matchingLayouts,
+                        "holds " + std::to_string(layouts.size()) + " layouts, not " +
+                            std::to_string(matchingLayoutCount)))
+        return;
+    for (int layout = 1; layout <= layouts.size(); ++layout) {
+        int slots = static_cast<int>(layouts[layout].size());
+        report.require(slots == cardsOfLayout(layout), files::matchingLayouts,
+                       "layout " + std::to_string(layout) + " has " + std::to_string(slots) + " slots, not " +
+                           std::to_string(cardsOfLayout(layout)));
+    }
+}
+
+namespace {
 
 void checkCounting(const GameRecord& game, const std::string& where, const CheckReport& report) {
     const auto& counting = *game.counting;

@@ -16,5 +16,6 @@ void readVocabularyLists(const FieldReader& fields, core::Vocabulary& vocabulary
 void readPlacements(const FieldReader& fields, core::Vocabulary& vocabulary);
 void readEquationLists(const FieldReader& fields, core::Vocabulary& vocabulary);
 SoundCatalogue readSoundCatalogue(const FieldReader& fields);
+core::OneBasedList<std::vector<engine::Point>> readMatchingLayouts(const FieldReader& fields);
 
 }  // namespace content

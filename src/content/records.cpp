@@ -20,7 +20,7 @@ const LevelGames* Records::levelGames(int level) const {
 namespace {
 
 struct ContentFiles {
-    nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds;
+    nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds, layouts;
 };
 
 std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vector<std::string>& problems) {
@@ -39,6 +39,7 @@ std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vect
     parse(files::placements, parsed.placements);
     parse(files::equations, parsed.equations);
     parse(files::sounds, parsed.sounds);
+    parse(files::matchingLayouts, parsed.layouts);
     if (!complete) return std::nullopt;
     return parsed;
 }
@@ -96,6 +97,7 @@ Tables readTables(const ContentFiles& parsed, std::vector<std::string>& problems
     readPlacements(FieldReader(parsed.placements, files::placements, problems), tables.vocabulary);
     readEquationLists(FieldReader(parsed.equations, files::equations, problems), tables.vocabulary);
     tables.sounds = readSoundCatalogue(FieldReader(parsed.sounds, files::sounds, problems));
+    tables.matchingLayouts = readMatchingLayouts(FieldReader(parsed.layouts, files::matchingLayouts, problems));
     return tables;
 }
 

@@ -33,6 +33,7 @@ inline constexpr const char* gameDetails = "content/gameDetails.json";
 inline constexpr const char* vocabulary = "content/vocabulary.json";
 inline constexpr const char* placements = "content/placements.json";
 inline constexpr const char* equations = "content/equations.json";
+inline constexpr const char* matchingLayouts = "content/matchingLayouts.json";
 inline constexpr const char* sounds = "content/sounds.json";
 }  // namespace files
 

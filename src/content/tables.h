@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/state/vocabulary.h"
+#include "engine/geometry.h"
 
 namespace content {
 
@@ -25,6 +26,8 @@ struct Tables {
     // The card vocabulary as written in the data: its placement rows hold offsets from the screen centre.
     core::Vocabulary vocabulary;
     SoundCatalogue sounds;
+    // The matching game's board layouts, 1 to 17: each slot's place in card-group units, slot 1 first.
+    core::OneBasedList<std::vector<engine::Point>> matchingLayouts;
 };
 
 }  // namespace content

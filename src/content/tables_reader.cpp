@@ -62,6 +62,22 @@ std::map<std::string, std::vector<std::string>> readFileLists(const FieldReader&
 
 }  // namespace
 
+core::OneBasedList<std::vector<engine::Point>> readMatchingLayouts(const FieldReader& fields) {
+    core::OneBasedList<std::vector<engine::Point>> layouts;
+    for (const auto& layout : fields.records("layouts")) {
+        std::vector<engine::Point> slots;
+        for (const auto& slot : layout.numberRows("slots")) {
+            if (slot.size() != 2) {
+                layout.problem("slots should hold (x, y) pairs");
+                continue;
+            }
+            slots.push_back({slot[0], slot[1]});
+        }
+        layouts.items.push_back(std::move(slots));
+    }
+    return layouts;
+}
+
 SoundCatalogue readSoundCatalogue(const FieldReader& fields) {
     SoundCatalogue catalogue;
     catalogue.menuSounds = readFileTable(fields.record("menuSounds"));

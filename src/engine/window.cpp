@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/key_names.h"
+#include "engine/controller_input.h"
 #include "engine/renderer.h"
 
 namespace engine {
@@ -60,7 +60,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
     return window;
 }
 
+Window::Window(SDL_Window* window) : window_(window) {}
+
 Window::~Window() {
+    input_.reset();  // its controllers close before the subsystem goes
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
 }
@@ -78,6 +81,7 @@ int Window::pixelHeight() const {
 }
 
 void Window::attach(Runtime& runtime) {
+    input_ = std::make_unique<ControllerInput>(runtime);
     runtime.setScreenSize(pixelWidth(), pixelHeight());
     runtime.attachRenderer(std::make_unique<Renderer>(SDL_GetRenderer(window_), nullptr, runtime.files(), runtime.log(), runtime.fonts()));
     SDL_Window* window = window_;
@@ -121,21 +125,10 @@ bool Window::handleEvents(Runtime& runtime) {
                     if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullscreen();
                     break;
                 }
-                if (event.key.repeat) break;
-                NamedKey named = keyboardKey(key);
-                runtime.events().queueKey({named.name, named.nativeCode, event.type == SDL_KEYDOWN ? KeyPhase::down : KeyPhase::up});
+                input_->handle(event);
                 break;
             }
-            case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
-            case SDL_CONTROLLERBUTTONDOWN:
-            case SDL_CONTROLLERBUTTONUP: {
-                NamedKey named = controllerButton(static_cast<SDL_GameControllerButton>(event.cbutton.button));
-                if (named.name.empty()) break;
-                runtime.events().queueKey({named.name, named.nativeCode,
-                                           event.type == SDL_CONTROLLERBUTTONDOWN ? KeyPhase::down : KeyPhase::up});
-                break;
-            }
-            default: break;
+            default: input_->handle(event); break;
         }
     }
     return true;
@@ -151,6 +144,7 @@ void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
         last = current;
         int frames = 0;
         while (owed >= Runtime::frameMs && frames < maxCatchUpFrames) {
+            input_->repeat();
             runtime.step();
             owed -= Runtime::frameMs;
             ++frames;

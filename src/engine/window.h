@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class ControllerInput;
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
@@ -34,11 +36,12 @@ public:
     void run(Runtime& runtime, std::optional<double> stopAtMs);
 
 private:
-    explicit Window(SDL_Window* window) : window_(window) {}
+    explicit Window(SDL_Window* window);
     bool handleEvents(Runtime& runtime);
     void toggleFullscreen();
 
     SDL_Window* window_;
+    std::unique_ptr<ControllerInput> input_;
     bool fullscreen_ = false;
 };
 

@@ -36,8 +36,4 @@ std::string simulatorKeyName(const std::string& keyName) {
     return keyName;
 }
 
-void loadSimulatorController(core::Game& game) {
-    game.rt.events().setKeyTranslator([](engine::KeyEvent& event) { event.keyName = simulatorKeyName(event.keyName); });
-}
-
 }  // namespace input

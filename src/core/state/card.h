@@ -5,6 +5,7 @@
 
 #include "engine/audio.h"
 #include "engine/display.h"
+#include "engine/geometry.h"
 
 namespace core {
 
@@ -21,6 +22,7 @@ struct Card {
     int frame = 0;           // float motion frame counter, 0 whenever the picture is (re)made
     double initY = 0;        // rest height
     engine::Ref<engine::Group> textGroup;  // number cards: the digits, drawn above the card
+    engine::Point textOffset;               // number cards: where the digits sit from the card's centre
     int row = 0;                            // choice games: the row of the choice
     engine::Ref<engine::Image> xImage;      // choice games: the cross shown on a wrong pick
 };

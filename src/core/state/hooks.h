@@ -44,7 +44,8 @@ struct PresenterHooks {
 // Calls that run up the layers (a lower module starting what a higher one owns). The app fills every
 // slot when it builds the game; an empty slot does nothing.
 struct Hooks {
-    std::function<void()> showTitle;  // the sky's start brings in the title screen
+    std::function<void()> showTitle;   // the sky's start brings in the title screen
+    std::function<void()> backButton;  // what the on-screen back button does (a touch build's Escape key)
     GameOperations games;
     CarouselHooks carousel;
     PresenterHooks presenter;

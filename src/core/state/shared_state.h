@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/display.h"
 #include "engine/events.h"
 #include "engine/timers.h"
+#include "engine/tweens.h"
 
 namespace core {
 
@@ -20,6 +22,17 @@ struct ScreenState {
     bool hold = true;
     std::optional<engine::TimerHandle> holdTimer;
     bool titleCanPlay = true;
+};
+
+// The one card that wiggles, and its rotation spring.
+struct Wiggle {
+    CardRef wiggler;
+    double animPrevTime = 0;
+    double velocity = 0;  // degrees per ms
+    double startTime = 0;
+    double duration = 0;
+    engine::Point targetPosition;
+    std::optional<engine::ListenerHandle> animateActors;
 };
 
 // The current card game's cards and counters.
@@ -39,7 +52,19 @@ struct CardGameState {
     int currentCountingNumber = 1;
     bool showAllCards = false;
     bool automaticPeek = false;
-    int flipped = 0;
+    int flipped = 0;     // the card a hint turned face up, until it turns back; 0 for none
+    int prevWiggle = 0;  // the card of the previous hint, never the next hint's
+    int turnedNum2 = 0;  // 1 after the first pick of a pair, 2 after the second
+    std::optional<engine::TimerHandle> showAgainTimer;      // turns cards back after a hint or a peek
+    std::optional<engine::TimerHandle> automaticPeekTimer;  // lets hints resume after a judgement
+    std::optional<engine::ListenerHandle> cardFloat;
+    Wiggle wiggle;
+    engine::Ref<engine::Image> peekButton;
+    std::optional<engine::TweenHandle> cardTrans;  // the card group's slide in
+    double cardGroupTargetX = 0;
+    std::optional<engine::ListenerHandle> matchingKeys;
+    // The tap the current game gives a card picture that a turn makes tappable.
+    std::function<void(const CardRef&)> attachTap;
     int equationAddition3 = 1;
     int equationAddition5 = 1;
     int equationSubtraction3 = 1;
@@ -49,14 +74,10 @@ struct CardGameState {
     std::optional<int> correctAnswer;
 
     // Objects and handlers a game makes beside its cards; the level run clears them with the game.
-    engine::Ref<engine::DisplayObject> peekButton;
-    std::optional<engine::TimerHandle> showAgainTimer;
-    std::optional<engine::TimerHandle> automaticPeekTimer;
     std::vector<engine::Ref<engine::DisplayObject>> dots;
     engine::Ref<engine::DisplayObject> howManyBackground;
     std::vector<engine::Ref<engine::DisplayObject>> howManyImages;
     engine::Ref<engine::Group> howManyGroup;
-    std::optional<engine::ListenerHandle> cardFloat;
     std::vector<engine::ListenerHandle> gameKeyListeners;  // the pick handlers on key or relayed key events
 };
 

@@ -1,0 +1,149 @@
+#include "games/board_fixture.h"
+#include "input/game_keys.h"
+#include "level/cursor.h"
+
+namespace {
+
+class Cursor : public testing_support::BoardTest {
+protected:
+    void startRemote(const std::string& store, int layout) {
+        startOn(store);
+        deal(layout);
+        level::createCursor(game());
+        game().screenState.buttonsActive = true;
+    }
+    void relayed(const std::string& key) {
+        game().rt.post(input::relayedKeyEvent(key, true, 0, game().rt.now()));
+    }
+    void move(const std::string& key) { level::trackCursor(game(), {key, true, false}); }
+    int selected() { return game().cursorState.currentCardSelected; }
+    engine::Image& hand() { return *game().cursorState.cursor; }
+    engine::Point handOn(int slot) {
+        const auto& object = *cardAt(slot)->object;
+        return object.localToContent({0.37 * object.width(), 0.5 * object.height()});
+    }
+};
+
+TEST_F(Cursor, InAGridTheArrowsStepToTheNeighbourAndWrapInsideTheRowOrColumn) {
+    startRemote("Ouya", 1);
+    game().cursorState.currentCardSelected = 1;
+    const std::vector<std::pair<std::string, int>> steps{{"right", 2}, {"right", 1}, {"down", 3}, {"down", 1},
+                                                         {"left", 2},  {"up", 4},    {"up", 2}};
+    for (const auto& [key, expected] : steps) {
+        move(key);
+        EXPECT_EQ(selected(), expected) << key;
+        EXPECT_EQ(game().cursorState.targetCard, cardAt(expected));
+        EXPECT_NEAR(hand().x, handOn(expected).x, 1e-9);
+        EXPECT_NEAR(hand().y, handOn(expected).y, 1e-9);
+    }
+}
+
+TEST_F(Cursor, SearchesGoByListOrderNotByDistance) {
+    startRemote("Ouya", 15);
+    game().cursorState.currentCardSelected = 10;
+    move("right");
+    EXPECT_EQ(selected(), 7) << "the first card of the top row in list order";
+    move("down");
+    EXPECT_EQ(selected(), 1) << "slot 1 comes first in the list: the bottom row, past the middle one";
+}
+
+TEST_F(Cursor, FloatingAndFoundCardsAreSkipped) {
+    startRemote("Ouya", 3);
+    game().cursorState.currentCardSelected = 1;
+    cardAt(2)->object->rotation = 0.5;  // a picked card floats
+    cardAt(3)->object->alpha = 0;       // a found pair has gone
+    move("right");
+    EXPECT_EQ(selected(), 4);
+    level::showCursor(game());
+    EXPECT_EQ(selected(), 1);
+    cardAt(1)->object->alpha = 0;
+    level::showCursor(game());
+    EXPECT_EQ(selected(), 4) << "the first card still in play";
+}
+
+TEST_F(Cursor, ShowingTheHandReopensInputAndFadesItIn) {
+    startRemote("Ouya", 5);
+    game().screenState.buttonsActive = false;
+    move("right");
+    EXPECT_EQ(selected(), 1) << "keys are ignored while input is shut";
+    level::showCursor(game());
+    EXPECT_TRUE(game().screenState.buttonsActive);
+    scenario->stepMs(150);
+    EXPECT_DOUBLE_EQ(hand().alpha, 1);
+    EXPECT_NEAR(hand().x, handOn(1).x, 1e-9);
+    level::hideCursorForPick(game());
+    EXPECT_FALSE(game().screenState.buttonsActive);
+    scenario->stepMs(150);
+    EXPECT_DOUBLE_EQ(hand().alpha, 0);
+}
+
+TEST_F(Cursor, AGameStartPlacesTheHandAfter700MsAndOnATiltedCardHigher) {
+    startRemote("Ouya", 5);
+    game().tunables.scaleCards = 0.7;
+    cardAt(1)->object->rotation = 3;
+    level::startCursor(game());
+    scenario->stepMs(650);
+    EXPECT_EQ(game().cursorState.targetCard, nullptr);
+    scenario->stepMs(100);
+    ASSERT_EQ(game().cursorState.targetCard, cardAt(1));
+    const auto& object = *cardAt(1)->object;
+    auto tilted = object.localToContent({0.41 * object.width(), -0.52 * object.height()});
+    EXPECT_NEAR(hand().x, tilted.x, 1e-9);
+    EXPECT_NEAR(hand().y, tilted.y, 1e-9);
+    EXPECT_DOUBLE_EQ(hand().xScale, 0.7);
+    EXPECT_EQ(game().rt.stage().children().back(), game().cursorState.cursor.shared()) << "drawn above everything";
+}
+
+TEST_F(Cursor, OnATouchDeviceOnlyTheCountingGameShowsTheHandOnItsSmallestNumber) {
+    startOn("iTunes");
+    deal(5);
+    level::createCursor(game());
+    level::startCursor(game());
+    scenario->stepMs(800);
+    EXPECT_EQ(game().cursorState.targetCard, nullptr);
+    EXPECT_FALSE(game().cursorState.trackCursor.has_value()) << "no keys on a touch device";
+
+    game().options.gameplayMode = core::GameplayMode::counting;
+    for (int slot = 1; slot <= 6; ++slot) cardAt(slot)->id = 10 - slot;
+    cardAt(3)->id = 4;  // ties go to the first in list order
+    level::startCursor(game());
+    scenario->stepMs(800);
+    EXPECT_EQ(game().cursorState.targetCard, cardAt(3));
+    game().cardGame.currentCountingNumber = 6;
+    game().options.startNumber = 4;
+    level::showCursor(game());
+    EXPECT_EQ(selected(), 3) << "after a wrong pick, back on the smallest number";
+}
+
+TEST_F(Cursor, MenuReplacesTheHandOnlyFromTheRelayedKeys) {
+    startRemote("Ouya", 1);
+    game().cursorState.currentCardSelected = 2;
+    scenario->pressKey("menu");
+    EXPECT_EQ(game().cursorState.targetCard, nullptr) << "a raw menu key does nothing";
+    scenario->pressKey("right");
+    EXPECT_EQ(selected(), 1) << "raw keys move the hand on the Ouya";
+
+    startRemote("Amazon FTV", 1);
+    ASSERT_TRUE(game().myData.isFireTV);
+    game().cursorState.currentCardSelected = 2;
+    relayed("menu");
+    EXPECT_EQ(game().cursorState.targetCard, cardAt(2));
+    scenario->pressKey("right");
+    EXPECT_EQ(selected(), 1) << "on Fire TV a keyboard arrow arrives once, through the relay";
+    game().rt.post(input::relayedKeyEvent("right", false, 22, game().rt.now()));
+    EXPECT_EQ(selected(), 1) << "a release moves nothing";
+    relayed("right");
+    EXPECT_EQ(selected(), 2);
+}
+
+TEST_F(Cursor, RemovingTheHandStopsItsKeys) {
+    startRemote("Ouya", 1);
+    auto handObject = game().cursorState.cursor;
+    level::removeCursor(game());
+    EXPECT_TRUE(handObject->isRemoved());
+    EXPECT_DOUBLE_EQ(handObject->alpha, 0);
+    scenario->pressKey("right");
+    EXPECT_EQ(game().cursorState.targetCard, nullptr);
+}
+
+}  // namespace
