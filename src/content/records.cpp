@@ -1,5 +1,11 @@
+// Loading the content. Every fault of the data files is collected as one line naming its file and place
+// (file, level, game, field), and a load with any fault gives no records: the caller where the run is set up
+// prints the lines and stops. Nothing here throws on bad data (the JSON is parsed without exceptions and
+// every field is read through a check of its form), and every field is parsed here, once, into the typed
+// records, so the game's frame loop never parses text or meets a value of the wrong form.
 #include "content/records.h"
 
+#include "content/check_report.h"
 #include "content/json_fields.h"
 #include "content/record_readers.h"
 
@@ -111,6 +117,8 @@ std::shared_ptr<const Records> loadRecords(const engine::Files& resources, std::
     records->levelDetails = readLevelDetails(*parsed, problems);
     records->gameDetails = readGameDetails(*parsed, problems);
     records->tables = readTables(*parsed, problems);
+    // The games index the vocabulary's lists by fixed numbers: lists of the wrong length are a load fault.
+    checkVocabulary(records->tables.vocabulary, CheckReport(problems));
     if (problems.size() != before) return nullptr;
     return records;
 }

@@ -13,7 +13,7 @@ Runtime::Runtime(RuntimeConfig config)
       fit_(fitCanvas(config_.pixelWidth, config_.pixelHeight)),
       stage_(std::make_shared<Group>()),
       events_(*stage_),
-      random_(config_.randomSeed) {
+      random_(config_.randomSeed, &log_) {
     log_.setSink(config_.logSink);
     auto device = config_.withSoundDevice ? openMixerDevice(files_, log_, Audio::channelCount) : nullptr;
     audio_ = std::make_unique<Audio>(files_, log_, std::move(device));

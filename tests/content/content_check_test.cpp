@@ -81,8 +81,6 @@ const FaultCase faultCases[] = {
          walk.origpath.back().y = walk.origpath.front().y - 3 * (walk.finish->y - walk.start->y);
      },
      "level1 waypoint 3: is stretched onto its end points by more than twice or less than half"},
-    {"UnknownKindOfGame", [](auto& r) { gameOf(r, 1, 2).gameType = "puzzle"; },
-     "level1 game2: \"puzzle\" is not a kind of game"},
     {"CountingRangeTooSmall",
      [](auto& r) {
          auto& game = gameOf(r, 1, 1);

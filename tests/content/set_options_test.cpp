@@ -7,7 +7,13 @@
 namespace content_tests {
 namespace {
 
+using content::CardCategory;
+using content::EquationSign;
+using content::GameKind;
 using content::NumberOrRandom;
+using content::QuestionKind;
+using content::QuestionPart;
+using Form = content::QuestionPart::Form;
 
 // Plays the level's games in turn, game 1 again after the last, decoding each one.
 template <class Check>
@@ -24,7 +30,7 @@ void decodeInTurn(ContentGame& fixture, int rounds, Check check) {
 TEST(SetOptions, RandomSignsNeverRepeatAndStartEitherWay) {
     std::map<std::string, int> firstSigns;
     ContentGame fixture;
-    fixture.useGames({equationGame("random"), equationGame("random")});
+    fixture.useGames({equationGame(EquationSign::random), equationGame(EquationSign::random)});
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         fixture.rt().random().seed(seed);
         fixture.game().options = {};
@@ -43,12 +49,12 @@ TEST(SetOptions, RandomSignsNeverRepeatAndStartEitherWay) {
 
 TEST(SetOptions, FixedSignIsTakenAsWritten) {
     ContentGame fixture;
-    fixture.useGames({equationGame("-")});
+    fixture.useGames({equationGame(EquationSign::minus)});
     decodeInTurn(fixture, 3, [](const core::GameOptions& o, int) { EXPECT_EQ(o.equationSign, "-"); });
 }
 
 TEST(SetOptions, RandomGroupSizeAndCountOverTwoToTen) {
-    auto record = questionGame("How many", "random", 2, 10);
+    auto record = questionGame(QuestionKind::howMany, randomPart(), 2, 10);
     record.questions->skip = NumberOrRandom::random();
     ContentGame fixture;
     fixture.useGames({record});
@@ -74,7 +80,7 @@ TEST(SetOptions, HowManyPicturesNeverRepeatAndGroupsMatchTheirSize) {
         {2, {"twoToothbrushes", "twoBoots"}}, {5, {"fiveTomatoes", "fiveBackpacks"}}, {10, {"tenStars", "tenBalloons"}}};
     std::set<std::string> singles{"xylophones", "frogs", "balls", "carrots", "babies", "flowers"};
     for (int skip : {1, 2, 5, 10}) {
-        auto record = questionGame("How many", "random", skip, skip * 4);
+        auto record = questionGame(QuestionKind::howMany, randomPart(), skip, skip * 4);
         record.questions->skip = NumberOrRandom::number(skip);
         ContentGame fixture;
         fixture.useGames({record});
@@ -95,7 +101,7 @@ TEST(SetOptions, HowManyPicturesNeverRepeatAndGroupsMatchTheirSize) {
 
 TEST(SetOptions, ApplesAddAndSubtractTakeTurns) {
     ContentGame fixture;
-    fixture.useGames({questionGame("How many apples", "random", 2, 8)});
+    fixture.useGames({questionGame(QuestionKind::howManyApples, randomPart(), 2, 8)});
     std::string previous;
     std::set<std::string> pictures;
     decodeInTurn(fixture, 20, [&](const core::GameOptions& o, int round) {
@@ -112,23 +118,23 @@ TEST(SetOptions, ApplesAddAndSubtractTakeTurns) {
 
 TEST(SetOptions, ApplesTargetsAndLeftNumbersStayInTheirRanges) {
     struct Case {
-        std::string second;
+        Form second;
         int startRange, endRange;
         std::set<int> expected;
     };
     const std::vector<Case> cases{
-        {"add", 0, 6, {2, 3, 4, 5, 6}},     // a range from 0 or 1 never asks to make 0 or 1
-        {"add", 1, 4, {2, 3, 4}},
-        {"add", 3, 7, {3, 4, 5, 6, 7}},
-        {"subtract", 1, 5, {1, 2, 3, 4}},   // never leaves the whole range
-        {"subtract", 3, 10, {3, 4, 5, 6, 7, 8, 9}},
+        {Form::add, 0, 6, {2, 3, 4, 5, 6}},     // a range from 0 or 1 never asks to make 0 or 1
+        {Form::add, 1, 4, {2, 3, 4}},
+        {Form::add, 3, 7, {3, 4, 5, 6, 7}},
+        {Form::subtract, 1, 5, {1, 2, 3, 4}},   // never leaves the whole range
+        {Form::subtract, 3, 10, {3, 4, 5, 6, 7, 8, 9}},
     };
     for (const auto& c : cases) {
         ContentGame fixture;
-        fixture.useGames({questionGame("How many apples", c.second, c.startRange, c.endRange)});
+        fixture.useGames({questionGame(QuestionKind::howManyApples, QuestionPart::of(c.second), c.startRange, c.endRange)});
         std::set<int> seen;
         decodeInTurn(fixture, 300, [&](const core::GameOptions& o, int) { seen.insert(o.questionTwoNumber().value()); });
-        EXPECT_EQ(seen, c.expected) << c.second << " " << c.startRange << "-" << c.endRange;
+        EXPECT_EQ(seen, c.expected) << QuestionPart::of(c.second).text() << " " << c.startRange << "-" << c.endRange;
     }
 }
 
@@ -156,7 +162,7 @@ TEST(SetOptions, RandomSumsMeetTheStopRuleAndNeverRepeat) {
         int startRange, endRange, numChoices;
     };
     for (auto c : {Case{1, 10, 4}, Case{1, 5, 3}, Case{3, 15, 4}}) {
-        auto record = questionGame("Which 2 numbers add up to", "random", c.startRange, c.endRange, c.numChoices);
+        auto record = questionGame(QuestionKind::whichTwoAddUpTo, randomPart(), c.startRange, c.endRange, c.numChoices);
         record.questions->numAnswers = 2;
         ContentGame fixture;
         fixture.useGames({record});
@@ -179,7 +185,7 @@ TEST(SetOptions, RandomSumsMeetTheStopRuleAndNeverRepeat) {
 }
 
 TEST(SetOptions, FixedSumIsTheAnswer) {
-    auto record = questionGame("Which 2 numbers add up to", "7", 1, 10);
+    auto record = questionGame(QuestionKind::whichTwoAddUpTo, QuestionPart::ofNumber(7), 1, 10);
     record.questions->numAnswers = 2;
     ContentGame fixture;
     fixture.useGames({record});
@@ -190,10 +196,10 @@ TEST(SetOptions, FixedSumIsTheAnswer) {
 }
 
 TEST(SetOptions, WhichOneIsNamesTheDrawnShapeOrColour) {
-    auto shapes = questionGame("Which one is a", "random", 1, 10);
-    shapes.cards.category = "shapeItem";
-    auto colours = questionGame("Which one is a", "random", 1, 8);
-    colours.cards.category = "color";
+    auto shapes = questionGame(QuestionKind::whichOneIsA, randomPart(), 1, 10);
+    shapes.cards.category = CardCategory::shapeItem;
+    auto colours = questionGame(QuestionKind::whichOneIsA, randomPart(), 1, 8);
+    colours.cards.category = CardCategory::color;
     ContentGame fixture;
     fixture.useGames({shapes, colours});
     const auto& vocabulary = fixture.game().vocabulary;
@@ -210,7 +216,8 @@ TEST(SetOptions, WhichOneIsNamesTheDrawnShapeOrColour) {
 
 TEST(SetOptions, FirstLastAndMostLeastTakeTurns) {
     ContentGame fixture;
-    fixture.useGames({questionGame("Which number is", "FirstLast", 1, 20), questionGame("Which number is", "MostLeast", 1, 20)});
+    fixture.useGames({questionGame(QuestionKind::whichNumberIs, QuestionPart::of(Form::firstLast), 1, 20),
+                      questionGame(QuestionKind::whichNumberIs, QuestionPart::of(Form::mostLeast), 1, 20)});
     std::vector<std::string> seen;
     decodeInTurn(fixture, 8, [&](const core::GameOptions& o, int) { seen.push_back(o.questionTwo); });
     for (std::size_t i = 1; i < seen.size(); ++i) {
@@ -222,7 +229,7 @@ TEST(SetOptions, FirstLastAndMostLeastTakeTurns) {
 
 TEST(SetOptions, HowManyAreAsksAnotherCategoryEachTime) {
     ContentGame fixture;
-    fixture.useGames({questionGame("How many are", "random", 4, 9), questionGame("How many are", "random", 4, 9)});
+    fixture.useGames({questionGame(QuestionKind::howManyAre, randomPart(), 4, 9), questionGame(QuestionKind::howManyAre, randomPart(), 4, 9)});
     std::optional<int> previous;
     decodeInTurn(fixture, 40, [&](const core::GameOptions& o, int) {
         EXPECT_EQ(o.questionTwo, fixture.game().vocabulary.howManyAreCategories[o.howManyAnswer]);
@@ -235,10 +242,10 @@ TEST(SetOptions, HowManyAreAsksAnotherCategoryEachTime) {
 
 TEST(SetOptions, SequenceDrawsKeepTheirRules) {
     content::GameRecord record;
-    record.gameType = "sequence";
+    record.gameType = GameKind::sequence;
     record.cards.startRange = 1;
     record.cards.endRange = 12;
-    record.cards.category = "numbers";
+    record.cards.category = CardCategory::numbers;
     record.sequence = content::SequenceOptions{NumberOrRandom::random(), NumberOrRandom::random(), NumberOrRandom::random(), 1, 1,
                                                NumberOrRandom::random(), 1, 60};
     ContentGame fixture;
@@ -264,23 +271,23 @@ TEST(SetOptions, SequenceDrawsKeepTheirRules) {
 
 TEST(SetOptions, MatchingModesAndCategories) {
     content::GameRecord showMe;
-    showMe.gameType = "matching";
-    showMe.cards = {0.8, 0, 0, 3, 8, 0, "shapeToShapeItem"};
-    showMe.matching = content::MatchingOptions{"showme", 12, true};
+    showMe.gameType = GameKind::matching;
+    showMe.cards = {0.8, 0, 0, 3, 8, 0, CardCategory::shapeToShapeItem};
+    showMe.matching = content::MatchingOptions{true, 12, true};
     auto traditional = showMe;
-    traditional.matching = content::MatchingOptions{"traditional", 13, false};
-    traditional.cards.category = "item";
-    auto unknown = traditional;
-    unknown.cards.category = "somethingElse";
+    traditional.matching = content::MatchingOptions{false, 13, false};
+    traditional.cards.category = CardCategory::item;
+    auto foreign = traditional;
+    foreign.cards.category = CardCategory::numbers;
     ContentGame fixture;
-    fixture.useGames({showMe, traditional, unknown});
+    fixture.useGames({showMe, traditional, foreign});
     std::vector<std::pair<int, int>> decoded;
     decodeInTurn(fixture, 3, [&](const core::GameOptions& o, int) {
         decoded.emplace_back(static_cast<int>(o.gameplayMode), o.gameplayMatch);
         EXPECT_EQ(o.startRange, 3);
         EXPECT_EQ(o.endRange, 8);
     });
-    // An unknown category keeps the number of the game before.
+    // A category that is not a matching one keeps the number of the game before.
     EXPECT_EQ(decoded, (std::vector<std::pair<int, int>>{{1, 7}, {2, 14}, {2, 14}}));
     EXPECT_FALSE(fixture.game().options.orderRandom);
     EXPECT_EQ(fixture.game().options.layout, 13);
