@@ -18,12 +18,13 @@ std::optional<int> nearestAccepted(Range range, int from, const std::function<bo
 
 }  // namespace
 
-int Draws::until(Range range, const std::function<bool(int)>& accepted, std::string_view what) {
+int Draws::until(Range range, const std::function<bool(int)>& accepted, std::string_view what,
+                 std::optional<int> fallback) {
     int drawn = from(range);
     for (int tries = 1; !accepted(drawn); ++tries) {
         if (tries == cap) {
             auto nearest = nearestAccepted(range, drawn, accepted);
-            int taken = nearest.value_or(drawn);
+            int taken = nearest.value_or(fallback.value_or(drawn));
             log_.print(game_ + ": " + std::string(what) + ": no draw from " + std::to_string(range.low) + "-" +
                        std::to_string(range.high) + " met its condition in " + std::to_string(cap) + " tries; took " +
                        std::to_string(taken) + (nearest ? "" : ", which does not meet it either"));

@@ -26,7 +26,8 @@ constexpr int cardsOfLayout(int layout) { return layout <= 4 ? 4 : layout <= 8 ?
 
 // The random draws of one game's decoding. A draw that repeats until a condition holds gives up after
 // cap tries, so that a record the content check would refuse can never hang the game: it logs one line
-// naming the game and takes the accepted value nearest the last draw, or the last draw when none is near.
+// naming the game and takes the accepted value nearest the last draw; when none is near, the given
+// fallback (the value that comes closest to the condition) or else the last draw.
 class Draws {
 public:
     static constexpr int cap = 100;
@@ -36,7 +37,8 @@ public:
 
     int from(Range range) { return random_.range(range.low, range.high); }
     // Drawn again while it is not accepted; what names the draw in the log.
-    int until(Range range, const std::function<bool(int)>& accepted, std::string_view what);
+    int until(Range range, const std::function<bool(int)>& accepted, std::string_view what,
+              std::optional<int> fallback = std::nullopt);
     // Drawn again while it equals the previous choice (an unset one never does).
     int notEqual(Range range, std::optional<int> previous, std::string_view what);
 

@@ -100,8 +100,9 @@ void decodeSequence(core::GameOptions& o, const GameRecord& record, Draws& draws
     o.nextWaypoint = record.nextWaypoint;
     o.gameplayMode = core::GameplayMode::sequence;
     takeRange(o, record);
+    // Both draws below want a small enough value: when none fits, the smallest comes closest.
     if (sequence.numChoices.isRandom)
-        o.numChoices = draws.until({3, 5}, [&](int n) { return o.endRange - n > o.startRange; }, "the number of choices");
+        o.numChoices = draws.until({3, 5}, [&](int n) { return o.endRange - n > o.startRange; }, "the number of choices", 3);
     else
         o.numChoices = sequence.numChoices.value;
     if (sequence.numItems.isRandom) {
@@ -111,7 +112,7 @@ void decodeSequence(core::GameOptions& o, const GameRecord& record, Draws& draws
         o.imageCount = sequence.numItems.value;
     }
     if (sequence.startNum.isRandom)
-        o.startNumber = draws.until({3, 5}, [&](int n) { return o.endRange - o.numChoices > n; }, "the first number");
+        o.startNumber = draws.until({3, 5}, [&](int n) { return o.endRange - o.numChoices > n; }, "the first number", 3);
     else
         o.startNumber = sequence.startNum.value;
     o.startRange = draws.from({o.startRange, o.endRange - o.numChoices});

@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "content/content_check.h"
 #include "content/records.h"
 #include "content_fixture.h"
 
@@ -151,6 +154,56 @@ TEST_F(SpoiltContent, EveryBadFieldIsNamedWithItsRecord) {
         "content/gameDetails.json: level1: game1: counting: startNum should be a whole number or \"random\"",
         "content/gameDetails.json: level1: game1: counting: skip is missing"};
     EXPECT_EQ(problems, expected);
+}
+
+// The shipped game records with one field of one game rewritten.
+class SpoiltGameField : public SpoiltContent,
+                        public ::testing::WithParamInterface<std::tuple<std::string, std::string, nlohmann::json, std::string>> {
+protected:
+    void spoil(const std::string& level, const std::string& game, const std::string& path, const nlohmann::json& value) {
+        auto games = nlohmann::json::parse(std::ifstream(root_ / content::files::gameDetails));
+        games[level][game][nlohmann::json::json_pointer(path)] = value;
+        write(content::files::gameDetails, games.dump());
+    }
+};
+
+TEST_P(SpoiltGameField, IsALoadFaultNamedWithItsPlace) {
+    const auto& [place, path, value, expected] = GetParam();
+    auto level = place.substr(0, place.find(' '));
+    auto game = place.substr(place.find(' ') + 1);
+    spoil(level, game, path, value);
+    auto problems = load();
+    EXPECT_FALSE(records_);
+    EXPECT_EQ(problems, std::vector<std::string>{expected});
+    // The content check reports the same line: it can only check records that load.
+    EXPECT_EQ(content::checkContent(engine::Files(root_, root_)), problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SpoiltGameField,
+    ::testing::Values(
+        std::make_tuple("level8 game9", "/questions/questionType2", "7x",
+                        "content/gameDetails.json: level8: game9: questions: questionType2 \"7x\" should be a whole "
+                        "number or \"random\""),
+        std::make_tuple("level1 game2", "/gameType", "puzzle",
+                        "content/gameDetails.json: level1: game2: gameType \"puzzle\" is not a kind of game "
+                        "(matching, equation, counting, sequence or question)"),
+        std::make_tuple("level1 game2", "/cards/category", "numbrs",
+                        "content/gameDetails.json: level1: game2: cards: category \"numbrs\" is not a card category"),
+        std::make_tuple("level7 game1", "/equations/sign", "x",
+                        "content/gameDetails.json: level7: game1: equations: sign \"x\" is not +, - or \"random\""),
+        std::make_tuple("level1 game2", "/questions/questionType1", "Which number are",
+                        "content/gameDetails.json: level1: game2: questions: questionType1 \"Which number are\" is not "
+                        "a question the game asks"),
+        std::make_tuple("level1 game1", "/counting/skip", 1e12,
+                        "content/gameDetails.json: level1: game1: counting: skip should be a whole number")));
+
+TEST_F(SpoiltContent, AVocabularyListOfTheWrongLengthDoesNotLoad) {
+    auto vocabulary = nlohmann::json::parse(std::ifstream(root_ / content::files::vocabulary));
+    vocabulary["howManyAreCategories"].erase(5);
+    write(content::files::vocabulary, vocabulary.dump());
+    EXPECT_EQ(load(), std::vector<std::string>{"content/vocabulary.json: howManyAreCategories holds 5 entries, not 6"});
+    EXPECT_FALSE(records_);
 }
 
 TEST_F(SpoiltContent, GamesMustBeNumberedWithoutGaps) {

@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
+#include "content/decoding_rules.h"
 #include "content/set_options.h"
 #include "content_fixture.h"
 
@@ -316,6 +319,124 @@ TEST(SetOptions, ShippedLevelOneOpensWithItsFiveGames) {
     EXPECT_TRUE(game.options.questionTwo == "xylophones" || game.options.questionTwo == "frogs" ||
                 game.options.questionTwo == "balls" || game.options.questionTwo == "carrots" ||
                 game.options.questionTwo == "babies" || game.options.questionTwo == "flowers");
+}
+
+content::GameRecord sequenceGame(int startRange, int endRange, NumberOrRandom numChoices, NumberOrRandom startNum) {
+    content::GameRecord record;
+    record.gameType = GameKind::sequence;
+    record.cards.startRange = startRange;
+    record.cards.endRange = endRange;
+    record.cards.category = CardCategory::numbers;
+    record.sequence = content::SequenceOptions{numChoices, startNum, NumberOrRandom::number(6), 1, 1,
+                                               NumberOrRandom::random(), 1, 60};
+    return record;
+}
+
+content::GameRecord sumGame(int endRange, int numChoices) {
+    auto record = questionGame(QuestionKind::whichTwoAddUpTo, randomPart(), 1, endRange, numChoices);
+    record.questions->numAnswers = 2;
+    return record;
+}
+
+content::GameRecord pictureCountGame(int startRange, int endRange, int skip) {
+    auto record = questionGame(QuestionKind::howMany, randomPart(), startRange, endRange);
+    record.questions->skip = NumberOrRandom::number(skip);
+    return record;
+}
+
+struct UnsatisfiableDraw {
+    std::string label;
+    content::GameRecord record;
+    int decodings;       // 2 for a draw that only a repeat makes unsatisfiable
+    std::string logged;  // the line the capped draw logs, once for each unsatisfiable decoding
+    std::function<int(const core::GameOptions&)> taken;
+    content::Range expected;
+    std::function<void(core::GameOptions&)> before = [](core::GameOptions&) {};
+};
+
+void PrintTo(const UnsatisfiableDraw& draw, std::ostream* out) { *out << draw.label; }
+
+class CappedDraws : public ::testing::TestWithParam<UnsatisfiableDraw> {};
+
+// Records the content check refuses still decode: the draw gives up, says so once, and takes a value.
+TEST_P(CappedDraws, GiveUpWithOneLogLine) {
+    const auto& draw = GetParam();
+    ContentGame fixture;
+    fixture.useGames({draw.record});
+    auto& game = fixture.game();
+    game.levelRun.curGame = 1;
+    draw.before(game.options);
+    for (int n = 0; n < draw.decodings; ++n) content::setOptions(game);
+    auto count = std::count(fixture.log().begin(), fixture.log().end(), draw.logged);
+    EXPECT_EQ(count, 1) << "logged:\n" << testing::PrintToString(fixture.log());
+    EXPECT_TRUE(draw.expected.contains(draw.taken(game.options))) << draw.taken(game.options);
+    EXPECT_LE(fixture.rt().random().draws(), 2u * (content::Draws::cap + 10));
+}
+
+const std::string noDraw = "level1 game1: ";
+const std::string neverMet = " met its condition in 100 tries; took ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Unsatisfiable, CappedDraws,
+    ::testing::Values(
+        UnsatisfiableDraw{"ShapeRangeOfOne", questionGame(QuestionKind::whichOneIsA, randomPart(), 2, 2), 2,
+                          noDraw + "the shape or colour: no draw from 2-2" + neverMet + "2, which does not meet it either",
+                          [](const auto& o) { return o.shapeAnswer; }, {2, 2}},
+        UnsatisfiableDraw{"SequenceChoicesInANarrowRange",
+                          sequenceGame(1, 4, NumberOrRandom::random(), NumberOrRandom::number(1)), 1,
+                          noDraw + "the number of choices: no draw from 3-5" + neverMet + "3, which does not meet it either",
+                          [](const auto& o) { return o.numChoices; }, {3, 3}},
+        UnsatisfiableDraw{"SequenceStartBeyondTheRange",
+                          sequenceGame(1, 6, NumberOrRandom::number(3), NumberOrRandom::random()), 1,
+                          noDraw + "the first number: no draw from 3-5" + neverMet + "3, which does not meet it either",
+                          [](const auto& o) { return o.startNumber; }, {3, 3}},
+        UnsatisfiableDraw{"SumThatCannotStop", sumGame(3, 4), 1,
+                          noDraw + "the sum to make: no draw from 3-3" + neverMet + "3, which does not meet it either",
+                          [](const auto& o) { return o.questionTwoNumber().value_or(-1); }, {3, 3},
+                          // a recent small sum keeps the wide range, whatever the die shows
+                          [](core::GameOptions& o) { o.prevAddGame = 4; }},
+        UnsatisfiableDraw{"PictureCountWithoutAMultiple", pictureCountGame(3, 3, 2), 1,
+                          noDraw + "the number of pictures: no draw from 3-3" + neverMet + "3, which does not meet it either",
+                          [](const auto& o) { return o.imageCount; }, {3, 3}}),
+    [](const auto& info) { return info.param.label; });
+
+// A condition the draws almost never meet by chance: past the cap the nearest value that meets it is taken.
+TEST(SetOptions, ACappedDrawTakesTheNearestValueThatMeetsItsCondition) {
+    int capped = 0;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        ContentGame fixture(seed);
+        fixture.useGames({pictureCountGame(1, 1999, 1000)});
+        fixture.game().levelRun.curGame = 1;
+        content::setOptions(fixture.game());
+        EXPECT_EQ(fixture.game().options.imageCount, 1000) << seed;
+        capped += std::count_if(fixture.log().begin(), fixture.log().end(), [](const std::string& line) {
+            return line.starts_with(noDraw + "the number of pictures: no draw from 1-1999") && line.ends_with("took 1000");
+        });
+    }
+    EXPECT_GT(capped, 0);
+}
+
+TEST(SetOptions, ARandomCountingStartOverTooSmallARangeIsLogged) {
+    ContentGame fixture;
+    fixture.useGames({countingGame(4, 1, 1, 3, 1, NumberOrRandom::random())});
+    fixture.game().levelRun.curGame = 1;
+    content::setOptions(fixture.game());
+    content::setOptions(fixture.game());
+    EXPECT_EQ(fixture.game().options.startNumber, 1);
+    EXPECT_EQ(fixture.log(), std::vector<std::string>{"random: drawn from the empty range 1 to 0; took 1"});
+}
+
+TEST(SetOptions, AGameThatDoesNotExistLeavesTheOptionsAndSaysSo) {
+    ContentGame fixture;
+    fixture.useGames({countingGame(4, 1, 1, 4, 1, NumberOrRandom::number(1))});
+    auto& game = fixture.game();
+    game.levelRun.curGame = 2;
+    content::setOptions(game);
+    EXPECT_EQ(game.options.gameOptions, nullptr);
+    game.levelRun.level = 3;
+    content::setOptions(game);
+    EXPECT_EQ(fixture.log(), (std::vector<std::string>{"setOptions: there is no level1 game2; the options stay as they were",
+                                                       "setOptions: there is no level3 game2; the options stay as they were"}));
 }
 
 }  // namespace
