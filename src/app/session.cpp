@@ -5,7 +5,6 @@
 #include "content/records.h"
 #include "app/startup.h"
 #include "engine/platform.h"
-#include "menus/settings_record.h"
 
 namespace app {
 
@@ -44,7 +43,7 @@ bool launch(core::Game& game, const DeviceProfile& profile, std::vector<std::str
     game.content = content::loadRecords(game.rt.files(), problems);
     if (!game.content) return false;
     game.version.appStore = profile.store;
-    game.settings = menus::loadSettingsRecord(game.rt.files(), game.rt.log());
+    game.settings = game.content->settings;
     // The one font answers to its family name and to its Android file name.
     game.rt.registerFont("Big Sky", fontFile);
     game.rt.registerFont("BigSky_1", fontFile);

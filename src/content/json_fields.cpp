@@ -193,6 +193,12 @@ std::vector<std::string> FieldReader::keys() const {
     return names;
 }
 
+std::map<std::string, std::string> FieldReader::textTable() const {
+    std::map<std::string, std::string> table;
+    for (const auto& name : keys()) table[name] = text(name);
+    return table;
+}
+
 std::optional<nlohmann::json> parseJsonFile(const std::optional<std::string>& text, const std::string& name,
                                             std::vector<std::string>& problems) {
     if (!text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ public:
 
     // The record's own keys, in name order.
     std::vector<std::string> keys() const;
+    // A record whose every field is a text, by the fields' names.
+    std::map<std::string, std::string> textTable() const;
 
 private:
     const nlohmann::json* field(const std::string& key) const;

@@ -26,7 +26,7 @@ const LevelGames* Records::levelGames(int level) const {
 namespace {
 
 struct ContentFiles {
-    nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds, layouts;
+    nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds, layouts, settings;
 };
 
 std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vector<std::string>& problems) {
@@ -46,6 +46,7 @@ std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vect
     parse(files::equations, parsed.equations);
     parse(files::sounds, parsed.sounds);
     parse(files::matchingLayouts, parsed.layouts);
+    parse(files::settings, parsed.settings);
     if (!complete) return std::nullopt;
     return parsed;
 }
@@ -117,6 +118,7 @@ std::shared_ptr<const Records> loadRecords(const engine::Files& resources, std::
     records->levelDetails = readLevelDetails(*parsed, problems);
     records->gameDetails = readGameDetails(*parsed, problems);
     records->tables = readTables(*parsed, problems);
+    records->settings = readSettingsRecord(FieldReader(parsed->settings, files::settings, problems));
     // The games index the vocabulary's lists by fixed numbers: lists of the wrong length are a load fault.
     checkVocabulary(records->tables.vocabulary, CheckReport(problems));
     if (problems.size() != before) return nullptr;

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ContentCheckFaults, ::testing::ValuesIn(faultCa
 
 TEST(ContentCheck, ReportsFilesThatDoNotLoad) {
     auto folder = scratchFolder("check");
-    std::filesystem::copy(shippedResources() / "content", folder / "content");
+    copyShippedContent(folder);
     std::ofstream(folder / content::files::levelMaps) << "[";
     auto problems = content::checkContent(engine::Files(folder, folder));
     std::filesystem::remove_all(folder);

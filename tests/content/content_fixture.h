@@ -26,6 +26,14 @@ inline std::filesystem::path scratchFolder(const std::string& purpose) {
     return folder;
 }
 
+// Copies the shipped content files (the content folder and the settings record) into a resource folder.
+inline void copyShippedContent(const std::filesystem::path& resources) {
+    std::filesystem::create_directories(resources / "content");
+    for (const auto& entry : std::filesystem::directory_iterator(shippedResources() / "content"))
+        std::filesystem::copy_file(entry.path(), resources / "content" / entry.path().filename());
+    std::filesystem::copy_file(shippedResources() / content::files::settings, resources / content::files::settings);
+}
+
 // A game on the headless runtime with the shipped resources, not started: the content operations are
 // run on it one by one.
 class ContentGame {

@@ -105,9 +105,7 @@ class SpoiltContent : public ::testing::Test {
 protected:
     SpoiltContent() {
         root_ = scratchFolder("records");
-        std::filesystem::create_directories(root_ / "content");
-        for (const auto& entry : std::filesystem::directory_iterator(shippedResources() / "content"))
-            std::filesystem::copy_file(entry.path(), root_ / "content" / entry.path().filename());
+        copyShippedContent(root_);
     }
     ~SpoiltContent() override { std::filesystem::remove_all(root_); }
 
@@ -203,6 +201,21 @@ TEST_F(SpoiltContent, AVocabularyListOfTheWrongLengthDoesNotLoad) {
     vocabulary["howManyAreCategories"].erase(5);
     write(content::files::vocabulary, vocabulary.dump());
     EXPECT_EQ(load(), std::vector<std::string>{"content/vocabulary.json: howManyAreCategories holds 5 entries, not 6"});
+    EXPECT_FALSE(records_);
+}
+
+TEST_F(SpoiltContent, TheSettingsRecordLoadsWithTheContent) {
+    ASSERT_EQ(load(), std::vector<std::string>{});
+    EXPECT_EQ(records_->settings.alertLinkValues.iterations, 3);
+    EXPECT_EQ(records_->settings.alertLinkValues.yesButton, "Rate 5 stars");
+    EXPECT_EQ(records_->settings.iTunes.affiliates.at("default"), "&at=hayloft&ct=game");
+    EXPECT_EQ(records_->settings.promoLinks.size(), 4u);
+    auto settings = nlohmann::json::parse(std::ifstream(root_ / content::files::settings));
+    settings["alertLinkValues"]["iterations"] = "three";
+    settings.erase("privacyPolicy");
+    write(content::files::settings, settings.dump());
+    EXPECT_EQ(load(), (std::vector<std::string>{"settings.json: alertLinkValues: iterations should be a number",
+                                                "settings.json: privacyPolicy is missing"}));
     EXPECT_FALSE(records_);
 }
 
