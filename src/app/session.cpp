@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include <cstdlib>
+#include <exception>
 
 #include "content/records.h"
 #include "app/startup.h"
@@ -40,7 +41,12 @@ std::filesystem::path defaultDocumentsDir() {
 }
 
 bool launch(core::Game& game, const DeviceProfile& profile, std::vector<std::string>& problems) {
-    game.content = content::loadRecords(game.rt.files(), problems);
+    // Content faults come back as problem lines; anything thrown on the way (out of memory) ends the run here.
+    try {
+        game.content = content::loadRecords(game.rt.files(), problems);
+    } catch (const std::exception& error) {
+        problems.push_back(std::string("loading stopped: ") + error.what());
+    }
     if (!game.content) return false;
     game.version.appStore = profile.store;
     game.settings = game.content->settings;

@@ -25,9 +25,9 @@ int Draws::until(Range range, const std::function<bool(int)>& accepted, std::str
         if (tries == cap) {
             auto nearest = nearestAccepted(range, drawn, accepted);
             int taken = nearest.value_or(fallback.value_or(drawn));
-            log_.print(game_ + ": " + std::string(what) + ": no draw from " + std::to_string(range.low) + "-" +
-                       std::to_string(range.high) + " met its condition in " + std::to_string(cap) + " tries; took " +
-                       std::to_string(taken) + (nearest ? "" : ", which does not meet it either"));
+            note(std::string(what) + ": no draw from " + std::to_string(range.low) + "-" + std::to_string(range.high) +
+                 " met its condition in " + std::to_string(cap) + " tries; took " + std::to_string(taken) +
+                 (nearest ? "" : ", which does not meet it either"));
             return taken;
         }
         drawn = from(range);

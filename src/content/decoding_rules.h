@@ -41,6 +41,8 @@ public:
               std::optional<int> fallback = std::nullopt);
     // Drawn again while it equals the previous choice (an unset one never does).
     int notEqual(Range range, std::optional<int> previous, std::string_view what);
+    // Logs a line about this game's decoding.
+    void note(const std::string& line) const { log_.print(game_ + ": " + line); }
 
 private:
     engine::Random& random_;

@@ -119,10 +119,12 @@ void decodeSequence(core::GameOptions& o, const GameRecord& record, Draws& draws
     o.prevGame = o.randomAnswer;
 }
 
-// Entry n of a list the record's range indexes; a range beyond the list takes its nearest end (the lists
-// are never empty once loaded).
-const std::string& entryWithin(const core::OneBasedList<std::string>& list, int n) {
-    return list[std::clamp(n, 1, list.size())];
+// Entry n of a list that the record's range indexes; a range beyond the list takes the nearest entry (the
+// lists are never empty once loaded).
+int indexWithin(const core::OneBasedList<std::string>& list, int n, const Draws& draws) {
+    int within = std::clamp(n, 1, list.size());
+    if (within != n) draws.note("entry " + std::to_string(n) + " is beyond its list; took " + std::to_string(within));
+    return within;
 }
 
 void decodeHowManyPicture(core::GameOptions& o, const core::Vocabulary& vocabulary, Draws& draws) {
@@ -157,8 +159,9 @@ void decodeWhichOneIs(core::GameOptions& o, const GameRecord& record, const core
     o.prevGame = o.randomShape;
     auto category = record.cards.category;
     bool shapes = category == CardCategory::shape || category == CardCategory::shapeItem;
-    o.questionTwo = entryWithin(shapes ? vocabulary.firstShapeSet : vocabulary.firstColorSet, *o.randomShape);
-    o.shapeAnswer = *o.randomShape;
+    const auto& names = shapes ? vocabulary.firstShapeSet : vocabulary.firstColorSet;
+    o.shapeAnswer = indexWithin(names, *o.randomShape, draws);
+    o.questionTwo = names[o.shapeAnswer];
 }
 
 // Fills the question's second part: the first rule that applies to the question wins.

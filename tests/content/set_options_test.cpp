@@ -426,6 +426,19 @@ TEST(SetOptions, ARandomCountingStartOverTooSmallARangeIsLogged) {
     EXPECT_EQ(fixture.log(), std::vector<std::string>{"random: drawn from the empty range 1 to 0; took 1"});
 }
 
+TEST(SetOptions, AShapeBeyondItsListTakesTheLastAndSaysSo) {
+    auto record = questionGame(QuestionKind::whichOneIsA, randomPart(), 11, 11);
+    record.cards.category = CardCategory::shape;
+    ContentGame fixture;
+    fixture.useGames({record});
+    auto& game = fixture.game();
+    game.levelRun.curGame = 1;
+    content::setOptions(game);
+    EXPECT_EQ(game.options.shapeAnswer, 10);
+    EXPECT_EQ(game.options.questionTwo, game.vocabulary.firstShapeSet[10]);
+    EXPECT_EQ(fixture.log(), std::vector<std::string>{"level1 game1: entry 11 is beyond its list; took 10"});
+}
+
 TEST(SetOptions, AGameThatDoesNotExistLeavesTheOptionsAndSaysSo) {
     ContentGame fixture;
     fixture.useGames({countingGame(4, 1, 1, 4, 1, NumberOrRandom::number(1))});
