@@ -119,8 +119,11 @@ std::shared_ptr<const Records> loadRecords(const engine::Files& resources, std::
     records->gameDetails = readGameDetails(*parsed, problems);
     records->tables = readTables(*parsed, problems);
     records->settings = readSettingsRecord(FieldReader(parsed->settings, files::settings, problems));
-    // The games index the vocabulary's lists by fixed numbers: lists of the wrong length are a load fault.
-    checkVocabulary(records->tables.vocabulary, CheckReport(problems));
+    // The games index the vocabulary's lists and the matching layouts by fixed numbers: tables of the wrong
+    // shape are a load fault.
+    CheckReport shapes(problems);
+    checkVocabulary(records->tables.vocabulary, shapes);
+    checkMatchingLayouts(records->tables, shapes);
     if (problems.size() != before) return nullptr;
     return records;
 }

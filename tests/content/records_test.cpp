@@ -196,11 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
         std::make_tuple("level1 game1", "/counting/skip", 1e12,
                         "content/gameDetails.json: level1: game1: counting: skip should be a whole number")));
 
-TEST_F(SpoiltContent, AVocabularyListOfTheWrongLengthDoesNotLoad) {
+TEST_F(SpoiltContent, TablesOfTheWrongShapeDoNotLoad) {
     auto vocabulary = nlohmann::json::parse(std::ifstream(root_ / content::files::vocabulary));
     vocabulary["howManyAreCategories"].erase(5);
     write(content::files::vocabulary, vocabulary.dump());
-    EXPECT_EQ(load(), std::vector<std::string>{"content/vocabulary.json: howManyAreCategories holds 5 entries, not 6"});
+    auto layouts = nlohmann::json::parse(std::ifstream(root_ / content::files::matchingLayouts));
+    layouts["layouts"].erase(layouts["layouts"].size() - 1);
+    write(content::files::matchingLayouts, layouts.dump());
+    EXPECT_EQ(load(), (std::vector<std::string>{"content/vocabulary.json: howManyAreCategories holds 5 entries, not 6",
+                                                "content/matchingLayouts.json: holds 16 layouts, not 17"}));
     EXPECT_FALSE(records_);
 }
 
