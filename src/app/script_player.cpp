@@ -24,7 +24,10 @@ ScriptPlayer::~ScriptPlayer() { runtime_.removeFrameListener(listener_); }
 void ScriptPlayer::queueDue() {
     for (const auto& half : std::exchange(secondHalves_, {})) queue(half);
     double comingFrame = runtime_.now() + engine::Runtime::frameMs;
-    while (next_ < events_.size() && events_[next_].timeMs <= comingFrame + timeSlackMs) queue(events_[next_++]);
+    // One finger and one hand: after a tap or a key the rest wait for its release in the next frame.
+    while (secondHalves_.empty() && next_ < events_.size() && events_[next_].timeMs <= comingFrame + timeSlackMs) {
+        queue(events_[next_++]);
+    }
 }
 
 void ScriptPlayer::queue(const ScriptEvent& event) {

@@ -9,7 +9,8 @@ namespace app {
 
 // Plays an input script into a running game through the runtime's input queue, the path the window's
 // touches and keys take: each event is delivered on the first frame at or after its time. A tap (or a
-// key) presses in that frame and releases in the next; tap-name taps the centre of the topmost shown
+// key) presses in that frame and releases in the next, and events due meanwhile follow the release one
+// frame later, so that taps of the same time never overlap; tap-name taps the centre of the topmost shown
 // object of that name as it stood on screen in the frame before.
 class ScriptPlayer {
 public:

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -88,8 +89,10 @@ public:
     void post(const NamedEvent& event);
 
     // One observer of each kind at a time; an empty one stops it. They only watch: nothing they do
-    // changes delivery.
-    void setTouchObserver(std::function<void(const TouchDelivery&)> observer) { touchObserver_ = std::move(observer); }
+    // changes delivery. Setting a touch observer returns the one it replaces, so that a second watcher
+    // (a test's tap inside a traced run) can pass deliveries on and put it back.
+    using TouchObserver = std::function<void(const TouchDelivery&)>;
+    TouchObserver setTouchObserver(TouchObserver observer) { return std::exchange(touchObserver_, std::move(observer)); }
     void setKeyObserver(std::function<void(const KeyDelivery&)> observer) { keyObserver_ = std::move(observer); }
     void setPostObserver(std::function<void(const NamedEvent&)> observer) { postObserver_ = std::move(observer); }
 
@@ -128,7 +131,7 @@ private:
     std::function<void(KeyEvent&)> keyTranslator_;
     std::map<std::string, std::vector<Registered<NamedListener>>> namedListeners_;
     std::uint64_t nextId_ = 1;
-    std::function<void(const TouchDelivery&)> touchObserver_;
+    TouchObserver touchObserver_;
     std::function<void(const KeyDelivery&)> keyObserver_;
     std::function<void(const NamedEvent&)> postObserver_;
 };

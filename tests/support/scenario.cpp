@@ -56,14 +56,16 @@ bool Scenario::stepUntil(const std::function<bool()>& condition, double timeoutM
 
 TapResult Scenario::tap(double x, double y) {
     TapResult result;
-    // Only the press counts: the release goes wherever the press went.
-    runtime_->events().setTouchObserver([&result](const engine::TouchDelivery& delivery) {
+    engine::Events::TouchObserver watching;  // a trace of the run, say: it still hears the tap
+    watching = runtime_->events().setTouchObserver([&](const engine::TouchDelivery& delivery) {
+        if (watching) watching(delivery);
+        // Only the press counts: the release goes wherever the press went.
         if (delivery.phase != engine::TouchPhase::began) return;
         result.taker = delivery.taker;
         result.screenWide = delivery.consumed && !delivery.taker.get();
     });
     driver_->tap(x, y);
-    runtime_->events().setTouchObserver({});
+    runtime_->events().setTouchObserver(watching);
     return result;
 }
 
