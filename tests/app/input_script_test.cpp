@@ -63,6 +63,8 @@ struct BadScript {
     std::string fragment;
 };
 
+void PrintTo(const BadScript& bad, std::ostream* out) { *out << bad.what; }
+
 class InputScriptErrors : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(InputScriptErrors, NameTheFirstBadLine) {

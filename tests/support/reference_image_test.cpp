@@ -18,6 +18,8 @@ struct PixelCase {
     int largest;
 };
 
+void PrintTo(const PixelCase& pixel, std::ostream* out) { *out << pixel.what; }
+
 class PictureComparison : public ::testing::TestWithParam<PixelCase> {};
 
 TEST_P(PictureComparison, CountsPixelsBeyondThePerChannelTolerance) {
