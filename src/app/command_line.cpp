@@ -160,6 +160,7 @@ std::string usageText() {
            "  --input FILE       play timed touches and keys from FILE, one event a line:\n"
            "                       MS tap X Y | press X Y | move X Y | release X Y   (canvas units, 512x384)\n"
            "                       MS tap-name NAME | key NAME | key-down NAME | key-up NAME\n"
+           "                     (keys as the keyboard or a controller name them: up, return, buttonA)\n"
            "                     MS is game time; each event lands on the first frame at or after it;\n"
            "                     # starts a comment; a bad line stops with its line number (exit 2)\n"
            "  --trace FILE       write one JSON object a line with its game time \"t\" in ms: audio calls,\n"
