@@ -166,7 +166,7 @@ std::string usageText() {
            "  --trace FILE       write one JSON object a line with its game time \"t\" in ms: audio calls,\n"
            "                     screen changes, saved files, links, alerts and answers, named events,\n"
            "                     delivered input; the first line names the random seed\n"
-           "  --seed N           seed the game's random draws (replays a trace's run)\n"
+           "  --seed N           seed the random draws of the game and the bot (replays a trace's run)\n"
            "  --check-content    check the game's content records and files, then exit\n"
            "  --verbose          write the diagnostic log to standard error\n"
            "  --version          show the version\n"
