@@ -108,6 +108,7 @@ void Runtime::runFrameListeners() {
 void Runtime::showAlert(AlertRequest request) {
     pendingAlert_ = std::move(request);
     alertAnswer_.reset();
+    if (alertObserver_) alertObserver_(*pendingAlert_, std::nullopt);
     if (alertPresenter_) alertPresenter_(*pendingAlert_);
 }
 
@@ -139,6 +140,7 @@ void Runtime::step() {
         int choice = *alertAnswer_;
         pendingAlert_.reset();
         alertAnswer_.reset();
+        if (alertObserver_) alertObserver_(alert, choice);
         if (alert.onChoice) alert.onChoice(choice);
     }
     timers_.fireDue(time);
