@@ -157,6 +157,16 @@ const FaultCase faultCases[] = {
          game.equations->numChoices = 7;
      },
      "level8 game5: more choices than numbers in the range"},
+    {"GameTwiceInALevel", [](auto& r) { gameOf(r, 9, 4) = gameOf(r, 9, 2); }, "level9 game4: plays the same game as game2"},
+    {"GameTwiceAtAnotherPlaceAndSize",
+     [](auto& r) {
+         auto& copy = gameOf(r, 5, 6) = gameOf(r, 5, 2);
+         copy.nextWaypoint = !copy.nextWaypoint;
+         copy.cards.scale = 0.6;
+         copy.cards.offsetY += 20;
+         copy.grayBGY += 10;
+     },
+     "level5 game6: plays the same game as game2"},
     {"CatalogueLacksASound", [](auto& r) { r.tables.sounds.menuSounds.erase("clickSound"); },
      "content/sounds.json: menuSounds lacks clickSound"},
     {"PictureWithoutWord", [](auto& r) { r.tables.sounds.wordFiles["tenStars"] = "Audio/noSuchFile.mp3"; },
