@@ -44,4 +44,9 @@ execute_process(COMMAND "${HAYLOFT}" --check-content RESULT_VARIABLE result OUTP
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the content check failed:\n${output}")
 endif()
+execute_process(COMMAND "${HAYLOFT}" --check-content --verbose RESULT_VARIABLE result OUTPUT_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "^level +games +stops[^\n]*\nlevel1 +[0-9]+ +[0-9]+ +[^\n]*counting"
+   OR NOT output MATCHES "\nlevel14 [^\n]*\ncontent check: everything holds\n$")
+  message(FATAL_ERROR "the verbose content check gave no course table:\n${output}")
+endif()
 file(REMOVE_RECURSE "${WORK}")
