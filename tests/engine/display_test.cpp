@@ -147,7 +147,7 @@ TEST_F(DisplayTest, ShownOnScreenOnlyWhenItAndEveryAncestorAreVisible) {
     EXPECT_FALSE(card->isShownOnScreen());
     group->isVisible = true;
     card->removeSelf();
-    EXPECT_FALSE(card->isShownOnScreen());
+    EXPECT_FALSE(card.get()->isShownOnScreen());
 }
 
 class TextLayoutTest : public EngineTest {

@@ -120,7 +120,7 @@ TEST_F(ScreenshotTest, ANewScreenSizeGivesPicturesOfTheNewSize) {
 
 TEST_F(ScreenshotTest, ASnapshotKeptLongerThanItsRuntimeIsReleasedSafely) {
     engine::Ref<engine::Image> kept = rt().snapshot(stage());
-    ASSERT_TRUE(kept->ownTexture());
+    ASSERT_TRUE(kept->ownPixels());
     runtime.reset();
     EXPECT_FALSE(kept.alive());
     kept.reset();
