@@ -109,6 +109,22 @@ TEST_F(ScreenshotTest, SnapshotKeepsThePictureOfTheScreenAfterTheSceneChanges) {
     expectColour(*shot, 400, 400, {0, 0, 0});
 }
 
+TEST_F(ScreenshotTest, SnapshotKeepsItsPictureThroughANewScreenSize) {
+    auto red = rt().newRect(stage(), 100, 100, 50, 50);
+    red->tint = engine::Color::fromRgb255(255, 0, 0);
+    auto picture = rt().snapshot(stage());
+    red->removeSelf();
+    rt().setScreenSize(640, 480);  // the renderer that took the snapshot is gone
+    picture->x = rt().fit().originX + rt().fit().screenWidth / 2;
+    picture->y = rt().fit().originY + rt().fit().screenHeight / 2;
+
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->w, 640);
+    expectColour(*shot, 125, 125, {255, 0, 0});  // canvas (100, 100) at 1.25 pixels per unit
+    expectColour(*shot, 300, 300, {0, 0, 0});
+}
+
 TEST_F(ScreenshotTest, ANewScreenSizeGivesPicturesOfTheNewSize) {
     ASSERT_TRUE(shoot());
     rt().setScreenSize(640, 480);
@@ -124,6 +140,52 @@ TEST_F(ScreenshotTest, ASnapshotKeptLongerThanItsRuntimeIsReleasedSafely) {
     runtime.reset();
     EXPECT_FALSE(kept.alive());
     kept.reset();
+}
+
+int greyPixels(const SDL_Surface& surface) {
+    int count = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) count += pixelAt(surface, x, y).r > 16 && pixelAt(surface, x, y).r < 240;
+    }
+    return count;
+}
+
+// Compares a picture with a stored one: a channel may differ by tolerance, and at most share of the
+// pixels by more. A failing picture is left in the working folder to look at.
+void expectLooksLike(const SDL_Surface& actual, const std::string& referenceName, int tolerance, double share) {
+    auto reference = loadPng(std::filesystem::path(HAYLOFT_TEST_DIR) / "engine" / "reference" / referenceName);
+    bool alike = reference && reference->w == actual.w && reference->h == actual.h;
+    int differing = 0;
+    for (int y = 0; alike && y < actual.h; ++y) {
+        for (int x = 0; x < actual.w; ++x) {
+            Rgb a = pixelAt(actual, x, y), r = pixelAt(*reference, x, y);
+            differing += std::max({std::abs(a.r - r.r), std::abs(a.g - r.g), std::abs(a.b - r.b)}) > tolerance;
+        }
+    }
+    alike = alike && differing <= share * actual.w * actual.h;
+    EXPECT_TRUE(alike) << (reference ? std::to_string(differing) + " pixels differ from " : "no reference picture ")
+                       << referenceName;
+    if (!alike) IMG_SavePNG(const_cast<SDL_Surface*>(&actual), ("actual-" + referenceName).c_str());
+}
+
+class SmallScreenshotTest : public ScreenshotTest {
+protected:
+    SmallScreenshotTest() : ScreenshotTest(128, 96) {}
+};
+
+// A turned rectangle's edges fade over a pixel instead of stepping; an upright one stays crisp.
+TEST_F(SmallScreenshotTest, TurnedEdgesAreSmoothAndUprightEdgesCrisp) {
+    auto box = rt().newRect(stage(), 256, 192, 240, 120);  // 60 x 30 pixels at a quarter pixel per unit
+    auto upright = shoot();
+    ASSERT_TRUE(upright);
+    EXPECT_EQ(greyPixels(*upright), 0);
+    expectColour(*upright, 64, 48, {255, 255, 255});
+
+    box->rotation = 30;
+    auto turned = shoot();
+    ASSERT_TRUE(turned);
+    EXPECT_GT(greyPixels(*turned), 100);  // nearly every pixel the edges cross
+    expectLooksLike(*turned, "turned_rect.png", 8, 0.01);
 }
 
 struct SharpCase {
