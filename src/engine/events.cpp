@@ -151,6 +151,10 @@ void Events::removeListener(EventListenerHandle handle) {
     for (auto& [name, list] : namedListeners_) eraseId(list, handle.id);
 }
 
+void Events::removeListener(const AnyListenerHandle& handle) {
+    std::visit([this](auto kind) { removeListener(kind); }, handle);
+}
+
 void Events::post(const NamedEvent& event) {
     if (postObserver_) postObserver_(event);
     auto found = namedListeners_.find(event.name);

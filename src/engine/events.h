@@ -59,6 +59,10 @@ struct KeyDelivery {
     bool consumed = false;
 };
 
+// A listener whose kind is chosen at run time (game keys come from a key listener or from a relayed
+// named event): it carries its kind, so it too removes only a listener of that kind.
+using AnyListenerHandle = std::variant<TouchListenerHandle, KeyListenerHandle, EventListenerHandle>;
+
 // Touch, key and named-event delivery of one game. Input arrives in a queue and is delivered at the start
 // of a frame; named events are delivered at once.
 class Events {
@@ -85,6 +89,7 @@ public:
     void removeListener(TouchListenerHandle handle);
     void removeListener(KeyListenerHandle handle);
     void removeListener(EventListenerHandle handle);
+    void removeListener(const AnyListenerHandle& handle);
 
     void post(const NamedEvent& event);
 
