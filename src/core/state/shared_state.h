@@ -78,7 +78,7 @@ struct CardGameState {
     engine::Ref<engine::DisplayObject> howManyBackground;
     std::vector<engine::Ref<engine::DisplayObject>> howManyImages;
     engine::Ref<engine::Group> howManyGroup;
-    std::vector<engine::ListenerHandle> gameKeyListeners;  // the pick handlers on key or relayed key events
+    std::vector<engine::AnyListenerHandle> gameKeyListeners;  // the pick handlers on key or relayed key events
 };
 
 // One balloon of the level celebration with its reflection.
@@ -102,7 +102,7 @@ struct CelebrationState {
     double balloonSpeedY = 0.3;
     double balloonSpeedX = 0;
     int popBalloonCount = 1;  // the next number to say; the level run sets it back to 1 when a level ends
-    std::optional<engine::ListenerHandle> floatHandler;
+    std::optional<engine::FrameListenerHandle> floatHandler;
 };
 
 }  // namespace core
