@@ -5,10 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/picture_file.h"
 #include "engine_fixture.h"
+#include "support/reference_image.h"
 
 namespace engine_tests {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Rgb {
     int r, g, b;
@@ -150,24 +154,6 @@ int greyPixels(const SDL_Surface& surface) {
     return count;
 }
 
-// Compares a picture with a stored one: a channel may differ by tolerance, and at most share of the
-// pixels by more. A failing picture is left in the working folder to look at.
-void expectLooksLike(const SDL_Surface& actual, const std::string& referenceName, int tolerance, double share) {
-    auto reference = loadPng(std::filesystem::path(HAYLOFT_TEST_DIR) / "engine" / "reference" / referenceName);
-    bool alike = reference && reference->w == actual.w && reference->h == actual.h;
-    int differing = 0;
-    for (int y = 0; alike && y < actual.h; ++y) {
-        for (int x = 0; x < actual.w; ++x) {
-            Rgb a = pixelAt(actual, x, y), r = pixelAt(*reference, x, y);
-            differing += std::max({std::abs(a.r - r.r), std::abs(a.g - r.g), std::abs(a.b - r.b)}) > tolerance;
-        }
-    }
-    alike = alike && differing <= share * actual.w * actual.h;
-    EXPECT_TRUE(alike) << (reference ? std::to_string(differing) + " pixels differ from " : "no reference picture ")
-                       << referenceName;
-    if (!alike) IMG_SavePNG(const_cast<SDL_Surface*>(&actual), ("actual-" + referenceName).c_str());
-}
-
 class SmallScreenshotTest : public ScreenshotTest {
 protected:
     SmallScreenshotTest() : ScreenshotTest(128, 96) {}
@@ -185,7 +171,10 @@ TEST_F(SmallScreenshotTest, TurnedEdgesAreSmoothAndUprightEdgesCrisp) {
     auto turned = shoot();
     ASSERT_TRUE(turned);
     EXPECT_GT(greyPixels(*turned), 100);  // nearly every pixel the edges cross
-    expectLooksLike(*turned, "turned_rect.png", 8, 0.01);
+    auto picture = engine::readPng(documents.path() / "shot.png");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(testing_support::matchesReferenceFile(*picture, fs::path(HAYLOFT_TEST_DIR) / "reference" / "turned_rect.png",
+                                                      HAYLOFT_TEST_OUTPUT_DIR, {8, 0.01}, false));
 }
 
 struct SharpCase {
