@@ -5,6 +5,7 @@
 
 #include "content/content_check.h"
 #include "app/command_line.h"
+#include "app/level_start.h"
 #include "app/session.h"
 #include "engine/headless.h"
 #include "engine/platform.h"
@@ -57,11 +58,34 @@ int saveLastFrame(engine::Runtime& runtime, const AppOptions& options) {
     return 0;
 }
 
+bool launchWithOptions(core::Game& game, const AppOptions& options, std::vector<std::string>& problems) {
+    if (!launch(game, profileOf(options), problems)) return false;
+    if (options.level) startLevelAfterTitle(game, *options.level);
+    return true;
+}
+
+// Steps the game; a game that cannot be set up ends the run.
+int stepHeadless(engine::Runtime& runtime, const core::Game& game, double ms) {
+    engine::HeadlessDriver driver(runtime);
+    const double end = runtime.now() + ms;
+    while (runtime.now() < end) {
+        driver.stepFrames(1);
+        if (!game.levelRun.setUpFailure.empty()) {
+            std::cerr << "hayloft: " << game.levelRun.setUpFailure << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int runHeadless(const AppOptions& options, engine::RuntimeConfig config) {
     engine::Runtime runtime(std::move(config));
     core::Game game(runtime);
-    if (std::vector<std::string> problems; !launch(game, profileOf(options), problems)) return contentFailure(problems);
-    engine::HeadlessDriver(runtime).stepMs(options.runMs.value_or(defaultHeadlessRunMs));
+    if (std::vector<std::string> problems; !launchWithOptions(game, options, problems)) return contentFailure(problems);
+    if (int failed = stepHeadless(runtime, game, options.runMs.value_or(defaultHeadlessRunMs))) {
+        saveLastFrame(runtime, options);
+        return failed;
+    }
     return saveLastFrame(runtime, options);
 }
 
@@ -76,7 +100,7 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config) {
     engine::Runtime runtime(std::move(config));
     window->attach(runtime);
     core::Game game(runtime);
-    if (std::vector<std::string> problems; !launch(game, profileOf(options), problems)) return contentFailure(problems);
+    if (std::vector<std::string> problems; !launchWithOptions(game, options, problems)) return contentFailure(problems);
     window->run(runtime, options.runMs);
     return saveLastFrame(runtime, options);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "core/state/level_run.h"
 #include "core/version.h"
 
 namespace app {
@@ -58,6 +59,15 @@ const std::map<std::string, ValueOption>& valueOptions() {
              o.runMs = ms;
              return std::nullopt;
          }},
+        {"--level", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             int level = 0;
+             auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), level);
+             if (error != std::errc() || end != v.data() + v.size() || level < 1 || level > core::LevelRunState::totalLevels) {
+                 return "--level takes a level number from 1 to 14, not \"" + v + "\"";
+             }
+             o.level = level;
+             return std::nullopt;
+         }},
         {"--screenshot", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return std::string("--screenshot needs a file name");
              o.screenshot = v;
@@ -107,6 +117,7 @@ std::string usageText() {
            "  --headless         run without a window or sound device\n"
            "  --run-ms MS        stop after MS milliseconds of game time\n"
            "  --screenshot FILE  save the last frame as a PNG\n"
+           "  --level N          start straight into level N (1-14) once the title is up\n"
            "  --check-content    check the game's content records and files, then exit\n"
            "  --verbose          write the diagnostic log to standard error\n"
            "  --version          show the version\n"

@@ -21,6 +21,7 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     bool verbose = false;
     bool checkContent = false;
+    std::optional<int> level;  // start straight into this level
     bool help = false;
     bool version = false;
 };

@@ -1,11 +1,14 @@
 #include "app/hooks.h"
 
+#include "games/cards/card_hints.h"
 #include "menus/title_screen.h"
 
 namespace app {
 
 void fillHooks(core::Game& game) {
     game.hooks.showTitle = [&game] { menus::title(game); };
+    game.hooks.games.wiggle = games::wiggle;
+    game.hooks.games.flipOne = games::flipOne;
 }
 
 }  // namespace app

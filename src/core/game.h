@@ -7,11 +7,13 @@
 #include "core/state/cursor_state.h"
 #include "core/state/hooks.h"
 #include "core/state/layers.h"
+#include "core/state/particles.h"
 #include "core/state/saved_data.h"
 #include "core/state/screen.h"
 #include "core/state/settings.h"
 #include "core/state/shared_state.h"
 #include "core/state/tunables.h"
+#include "core/state/walks.h"
 #include "core/version.h"
 #include "engine/runtime.h"
 
@@ -42,6 +44,8 @@ struct Game {
     CardGameState cardGame;
     CursorState cursorState;
     CelebrationState celebration;
+    WalkState walks;
+    ParticleState particles;
     SoundBank sounds;
     Vocabulary vocabulary;
     TextObjects texts;

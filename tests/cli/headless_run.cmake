@@ -28,6 +28,18 @@ if(NOT result EQUAL 2 OR NOT error MATCHES "^hayloft: [^\n]*\n$")
   message(FATAL_ERROR "a bad argument gave exit ${result} and \"${error}\"")
 endif()
 
+execute_process(COMMAND "${HAYLOFT}" --level 15 RESULT_VARIABLE result ERROR_VARIABLE error)
+if(NOT result EQUAL 2 OR NOT error MATCHES "--level takes a level number from 1 to 14")
+  message(FATAL_ERROR "a bad level gave exit ${result} and \"${error}\"")
+endif()
+
+# Until level 1's first game is built in, its headless run must stop and say so.
+execute_process(COMMAND "${HAYLOFT}" --headless --level 1 --run-ms 20000 --data-dir "${WORK}/data"
+                RESULT_VARIABLE result ERROR_VARIABLE error)
+if(NOT result EQUAL 1 OR NOT error MATCHES "nextGame: no counting game is built in \\(level 1, game 1\\)")
+  message(FATAL_ERROR "level 1 without its game gave exit ${result} and \"${error}\"")
+endif()
+
 execute_process(COMMAND "${HAYLOFT}" --check-content RESULT_VARIABLE result OUTPUT_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the content check failed:\n${output}")

@@ -25,6 +25,13 @@ struct Layers {
     engine::Ref<engine::Image> bgWhite;
     engine::Ref<engine::Image> bgWhiteTwo;
     engine::Ref<engine::Image> logoMain;
+
+    // The sky's groups (each absent until the sky makes it) and the on-screen back control of touch devices.
+    engine::Ref<engine::Group> birdGroup;
+    engine::Ref<engine::Group> cloudGroup;
+    engine::Ref<engine::Group> cloudGroupTwo;
+    engine::Ref<engine::Group> sunGroup;
+    engine::Ref<engine::DisplayObject> backButton;
 };
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/state/card.h"
+#include "core/state/level_run.h"
 #include "core/state/modes.h"
 #include "engine/display.h"
 #include "engine/events.h"
@@ -21,21 +22,6 @@ struct ScreenState {
     bool hold = true;
     std::optional<engine::TimerHandle> holdTimer;
     bool titleCanPlay = true;
-};
-
-// Counters of the level being played.
-struct LevelRunState {
-    int level = 1;
-    int curGame = 1;
-    int curWaypoint = 1;
-    int currentWaypoint = 1;
-    int numGames = 0;
-    int numGamesLeft = 0;
-    bool levelCompleted = false;
-    bool endOfGame = false;
-    bool endZZZ = false;
-    bool charWakeUp = false;
-    std::vector<engine::Ref<engine::DisplayObject>> gamePathText;
 };
 
 // The one card that wiggles, and its rotation spring.
@@ -85,15 +71,38 @@ struct CardGameState {
     int equationSubtraction5 = 1;
     int currentEquationVO = 1;
     int currentSequenceVO = 1;
+    std::optional<int> correctAnswer;
+
+    // Objects and handlers a game makes beside its cards; the level run clears them with the game.
+    std::vector<engine::Ref<engine::DisplayObject>> dots;
+    engine::Ref<engine::DisplayObject> howManyBackground;
+    std::vector<engine::Ref<engine::DisplayObject>> howManyImages;
+    engine::Ref<engine::Group> howManyGroup;
+    std::vector<engine::ListenerHandle> gameKeyListeners;  // the pick handlers on key or relayed key events
 };
 
-// The level celebration's balloons.
+// One balloon of the level celebration with its reflection.
+struct Balloon {
+    int id = 0;
+    engine::Ref<engine::Image> object;
+    engine::Ref<engine::Image> reflection;
+    double divisor = 1;  // the size class: both images are their full size divided by it
+    double origWidth = 0, origHeight = 0;
+    double reflectionWidth = 0, reflectionHeight = 0;
+    double floatSpeedX = 1, floatSpeedY = 1;  // divisors of the shared drift and rise
+    int direction = 1;                        // 1 drifting left, 2 drifting right
+    int red = 255, green = 255, blue = 255;
+    bool popped = false;
+};
+
+// The level celebration's balloons. The shared speeds grow every frame while the balloons rise.
 struct CelebrationState {
-    std::vector<engine::Ref<engine::DisplayObject>> balloons;
-    std::vector<engine::Ref<engine::DisplayObject>> reflection;
-    int popBalloonCount = 1;
-    double balloonWidth = 0;
-    double balloonHeight = 0;
+    std::vector<Balloon> balloons;
+    int totalBalloons = 10;  // balloons not yet popped
+    double balloonSpeedY = 0.3;
+    double balloonSpeedX = 0;
+    int popBalloonCount = 1;  // the next number to say; the level run sets it back to 1 when a level ends
+    std::optional<engine::ListenerHandle> floatHandler;
 };
 
 }  // namespace core

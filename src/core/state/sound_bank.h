@@ -34,6 +34,12 @@ struct SoundBank {
     engine::SoundRef colorsAndItemsMatchingInstructions2;
     engine::SoundRef colorItemsMatchingInstructions;
     engine::SoundRef colorItemsMatchingInstructions2;
+    engine::SoundRef numbersMatchingInstructions;
+    engine::SoundRef groupsMatchingInstructions;
+    engine::SoundRef dotsMatchingInstructions;
+    engine::SoundRef numbersAndDotsMatchingInstructions;
+    engine::SoundRef colorsAndWordsMatchingInstructions;
+    engine::SoundRef colorItemsAndWordsMatchingInstructions;
     OneBasedList<engine::SoundRef> solveTheEquationSound;
     OneBasedList<engine::SoundRef> whatComesNextSound;
     OneBasedList<engine::SoundRef> whatsMissingSound;
@@ -48,6 +54,7 @@ struct SoundBank {
     engine::SoundRef whichTwoAddSound;
     engine::SoundRef whichOneIsASound;
     engine::SoundRef whichOneIsAnSound;
+    engine::SoundRef whichOneIsSound;  // before a colour word
     engine::SoundRef howManyMoreApplesSound;
     engine::SoundRef howManyMoreBananasSound;
     engine::SoundRef howManyApplesSound;

@@ -46,9 +46,6 @@ struct Tunables {
     int currentCountChannel = 24;
     int currentPopChannel = 26;
     int currentCharNameChannel = 9;
-    int totalBalloons = 10;
-    double balloonSpeedY = 0.3;
-    double balloonSpeedX = 0;
 };
 
 }  // namespace core

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/events.h"
+#include "engine/timers.h"
+#include "engine/tweens.h"
+
+namespace core {
+
+// The level being played: its counters, the objects of its picture and path, the pending steps of its
+// close, and the flags the carousel reads once the level is over.
+struct LevelRunState {
+    static constexpr int totalLevels = 14;
+
+    int level = 1;
+    int curGame = 1;
+    int curWaypoint = 1;      // the marker that lights at the next won stop
+    int currentWaypoint = 1;  // the leg the character walks next
+    int numGames = 0;         // stops on the path
+    int numGamesLeft = 0;     // stops not yet won
+    bool charWakeUp = false;
+
+    // Read by the carousel after a level.
+    bool levelCompleted = false;
+    bool levelNotCompleted = false;  // a first completion's star pop is pending
+    bool endOfGame = false;
+    bool endZZZ = false;
+    bool nextCharLocked = false;
+    bool startNextLevel = false;
+    bool fromMenu = false;
+    bool fromGame = false;
+    // The after-level sequence's pending step; a level start cancels it.
+    std::optional<engine::TimerHandle> endGameTimer;
+    std::optional<engine::TweenHandle> endGameTransition;
+    std::optional<engine::TimerHandle> goodJobTimer;
+
+    // The level picture and path.
+    engine::Ref<engine::Image> gameBackground;
+    engine::Ref<engine::Image> gameIcon;
+    std::vector<engine::Ref<engine::DisplayObject>> gamePathText;
+    double hopX = 0;
+    engine::Ref<engine::Group> androidUnit;  // picture, star and path drawn as one on touch Android
+
+    // The goal star and, after the last stop, the victory star in its place.
+    engine::Ref<engine::Image> worldStar;
+    double worldStarInitY = 0;
+    int worldStarFrame = 0;
+    std::optional<engine::ListenerHandle> worldStarFloat;
+    engine::Ref<engine::Image> victoryStar;
+    double victoryStarInitY = 0;
+    int victoryStarFrame = 0;
+    std::optional<engine::ListenerHandle> victoryStarFloat;
+
+    // The praise banner of the celebration.
+    engine::Ref<engine::Image> goodJobBackground;
+    engine::Ref<engine::Image> goodJobImage;
+
+    engine::Ref<engine::Image> screenSnapshot;  // the picture of the screen that dissolves or shrinks away
+    std::optional<engine::ListenerHandle> countTime;
+    std::optional<engine::TweenHandle> nextGameTween;
+    std::string setUpFailure;  // why a game could not be set up; empty while all is well
+
+    // The spoken instruction's replay and its delayed second part.
+    std::optional<engine::TimerHandle> instructionsTimer;  // the replay starts listening a little after the game
+    std::optional<engine::TimerHandle> questionAudioTimer;
+    std::vector<engine::ListenerHandle> instructionKeys;
+    std::string prevSequenceVO;
+};
+
+}  // namespace core

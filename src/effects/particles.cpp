@@ -1,0 +1,67 @@
+#include "effects/particles.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace effects {
+
+namespace {
+
+constexpr double gravity = 0.5;
+constexpr double spinDegrees = 3;
+constexpr double removalDepth = 5000;
+
+double between(engine::Random& random, double low, double high) { return low + (high - low) * random.unit(); }
+
+// One frame: every particle moves; at most one burst, the last to pass the removal depth, goes.
+void moveParticles(core::Game& game) {
+    auto& state = game.particles;
+    std::optional<int> finished;
+    for (auto& particle : state.particles) {
+        particle.particleYSpeed += gravity;
+        auto& image = *particle.object;
+        image.x += particle.particleXSpeed;
+        image.y += particle.particleYSpeed;
+        image.rotation += spinDegrees;
+        if (image.y > removalDepth) finished = particle.particleGroup;
+    }
+    if (!finished) return;
+    std::erase_if(state.particles, [&](core::Particle& particle) {
+        if (particle.particleGroup != *finished) return false;
+        particle.object->removeSelf();
+        return true;
+    });
+    state.numParticles = static_cast<int>(state.particles.size());
+    if (state.numParticles == 0 && state.frameHandler) {
+        game.rt.removeFrameListener(*state.frameHandler);
+        state.frameHandler.reset();
+    }
+}
+
+}  // namespace
+
+void newEmitter(core::Game& game, const EmitterSpec& spec) {
+    auto& state = game.particles;
+    auto& random = game.rt.random();
+    engine::Group& parent = *game.layers.explosions;
+    state.burstCounter += 1;
+    for (int i = 0; i < spec.count; ++i) {
+        core::Particle particle;
+        particle.object = game.rt.newImage(parent, spec.image, spec.width, spec.height);
+        particle.object->x = spec.x;
+        particle.object->y = spec.y;
+        particle.object->rotation = 360 * random.unit();
+        particle.particleXSpeed = between(random, spec.minXSpeed, spec.maxXSpeed);
+        particle.particleYSpeed = between(random, spec.minYSpeed, spec.maxYSpeed);
+        particle.initX = spec.x;
+        particle.initY = spec.y;
+        particle.particleGroup = state.burstCounter;
+        particle.object->tint = engine::Color::fromRgb255(spec.red, spec.green, spec.blue);
+        state.particles.push_back(std::move(particle));
+        parent.toFront();
+    }
+    state.numParticles = static_cast<int>(state.particles.size());
+    if (!state.frameHandler) state.frameHandler = game.rt.addFrameListener([&game] { moveParticles(game); });
+}
+
+}  // namespace effects

@@ -1,0 +1,100 @@
+#include "level/good_job.h"
+
+#include "content/channels.h"
+#include "content/records.h"
+#include "content/sounds.h"
+#include "level/celebration.h"
+#include "level/level_run.h"
+#include "level/path_player.h"
+
+namespace level {
+
+namespace {
+
+constexpr double fadeMs = 700;
+constexpr double closeDelayMs = 50;
+constexpr int praiseVoices = 5;  // the last praise voice is kept for other moments
+const engine::Color litMarker = engine::Color::fromRgb255(254, 237, 44);
+
+void fadeOut(core::Game& game, const engine::Ref<engine::DisplayObject>& object) {
+    if (object) game.rt.tweenTo(object, {.values = {.alpha = 0}, .time = fadeMs, .easing = engine::Easing::outExpo});
+}
+
+void walkToNextStop(core::Game& game) {
+    auto& run = game.levelRun;
+    const auto& map = *game.content->levelMap(run.level);
+    animateCharacter(game, run.gameIcon, map.waypoints.at(static_cast<std::size_t>(run.currentWaypoint - 1)), pathAnimDone);
+    if (run.curWaypoint >= 1 && run.curWaypoint <= static_cast<int>(run.gamePathText.size())) {
+        run.gamePathText[static_cast<std::size_t>(run.curWaypoint - 1)]->tint = litMarker;
+    }
+    run.currentWaypoint += 1;
+    game.cardGame.currentEquationVO = 1;
+}
+
+void praise(core::Game& game) {
+    const auto& voices = game.sounds.goodJobSounds;
+    int pick = game.rt.random().range(1, std::min(praiseVoices, voices.size()));
+    if (voices.contains(pick)) content::playReservedChannel(game, voices[pick], content::channel::praise);
+    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) fadeOut(game, game.cardGame.peekButton);
+    fadeOut(game, game.layers.backButton);
+    game.screenState.buttonsActive = false;
+    if (game.screenState.currentState == core::Screen::game) {
+        game.levelRun.goodJobTimer = game.rt.after(closeDelayMs, [&game] { goodJobSequenceClose(game); });
+    }
+}
+
+}  // namespace
+
+void goodJobSequence(core::Game& game) {
+    auto& run = game.levelRun;
+    bool stop = game.options.nextWaypoint;
+    if (stop) run.numGamesLeft -= 1;
+    if (run.numGamesLeft != 0 && stop) walkToNextStop(game);
+    if (run.numGamesLeft == 0) {
+        levelCelebration(game);
+    } else {
+        praise(game);
+    }
+}
+
+void pathAnimDone(engine::Ref<engine::DisplayObject>) {}
+
+}  // namespace level
+
+namespace level {
+
+namespace {
+constexpr double clearGameMs = 700;
+constexpr double nextGameMs = 900;
+
+template <class T>
+void remove(engine::Ref<T>& object) {
+    if (object) object->removeSelf();
+    object.reset();
+}
+}  // namespace
+
+void goodJobSequenceClose(core::Game& game) {
+    auto& run = game.levelRun;
+    if (game.options.nextWaypoint) run.curWaypoint += 1;
+    run.curGame += 1;
+    game.rt.after(clearGameMs, [&game] { resetGameItems(game); });
+    if (run.numGamesLeft == 0) {
+        game.celebration.popBalloonCount = 1;
+        run.levelCompleted = true;
+        closeGameScreen(game);
+        remove(run.goodJobBackground);
+        remove(run.goodJobImage);
+        return;
+    }
+    // The next game waits on a fade of the introduction's last line, long transparent by now.
+    run.nextGameTween = game.rt.tweenTo(game.texts.line5, {.values = {.alpha = 0},
+                                                           .time = nextGameMs,
+                                                           .easing = engine::Easing::outExpo,
+                                                           .onComplete = [&game] {
+                                                               game.levelRun.nextGameTween.reset();
+                                                               nextGame(game);
+                                                           }});
+}
+
+}  // namespace level

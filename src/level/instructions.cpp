@@ -1,0 +1,195 @@
+#include "level/instructions.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "content/channels.h"
+#include "content/game_record.h"
+#include "content/sounds.h"
+#include "input/game_keys.h"
+
+namespace level {
+
+namespace {
+
+using core::SoundBank;
+
+// A voice line and, for some questions, what follows it: each part starts the given time after the one
+// before.
+struct VoicePart {
+    engine::SoundRef sound;
+    double afterMs = 0;
+};
+using Voice = std::vector<VoicePart>;
+
+engine::SoundRef variant(const core::Game& game, engine::SoundRef SoundBank::*touch, engine::SoundRef SoundBank::*pick) {
+    return game.sounds.*(game.isRemote() ? pick : touch);
+}
+
+// Matching categories with a spoken instruction of their own, in the order they are tried.
+struct MatchingVoice {
+    const char* category;
+    const char* firstLine;  // a first question line that asks for the same, or null
+    engine::SoundRef SoundBank::*touch;
+    engine::SoundRef SoundBank::*pick;
+};
+constexpr MatchingVoice matchingVoices[] = {
+    {"numbersToGroups", nullptr, &SoundBank::numbersAndGroupsInstructions, &SoundBank::numbersAndGroupsInstructions2},
+    {"shapeToShape", "Find the matching shapes!", &SoundBank::shapesMatchingInstructions, &SoundBank::shapesMatchingInstructions},
+    {"shapeToShapeItem", nullptr, &SoundBank::shapesAndItemsMatchingInstructions, &SoundBank::shapesAndItemsMatchingInstructions2},
+    {"colorToColor", "Find the matching colors!", &SoundBank::colorsMatchingInstructions, &SoundBank::colorsMatchingInstructions},
+    {"item", nullptr, &SoundBank::itemMatchingInstructions, &SoundBank::itemMatchingInstructions},
+    {"shapeItemToShapeItem", nullptr, &SoundBank::shapesMatchingInstructions, &SoundBank::shapesMatchingInstructions},
+    {"colorToColorItem", nullptr, &SoundBank::colorsAndItemsMatchingInstructions, &SoundBank::colorsAndItemsMatchingInstructions2},
+    {"colorItemToColorItem", nullptr, &SoundBank::colorItemsMatchingInstructions, &SoundBank::colorItemsMatchingInstructions2},
+    {"numbersToNumbers", nullptr, &SoundBank::numbersMatchingInstructions, &SoundBank::numbersMatchingInstructions},
+    {"groupsToGroups", nullptr, &SoundBank::groupsMatchingInstructions, &SoundBank::groupsMatchingInstructions},
+    {"dotsToDots", nullptr, &SoundBank::dotsMatchingInstructions, &SoundBank::dotsMatchingInstructions},
+    {"numbersToDots", nullptr, &SoundBank::numbersAndDotsMatchingInstructions, &SoundBank::numbersAndDotsMatchingInstructions},
+    {"colorToWord", nullptr, &SoundBank::colorsAndWordsMatchingInstructions, &SoundBank::colorsAndWordsMatchingInstructions},
+    {"colorItemToWord", nullptr, &SoundBank::colorItemsAndWordsMatchingInstructions,
+     &SoundBank::colorItemsAndWordsMatchingInstructions},
+};
+
+Voice matchingVoice(const core::Game& game, const content::GameRecord& record) {
+    for (const auto& voice : matchingVoices) {
+        bool byLine = voice.firstLine && record.question.line1 == voice.firstLine;
+        if (record.cards.category == voice.category || byLine) return {{variant(game, voice.touch, voice.pick)}};
+    }
+    return {};
+}
+
+Voice equationVoice(core::Game& game, bool replay) {
+    auto& lines = game.sounds.solveTheEquationSound;
+    auto& next = game.cardGame.currentEquationVO;
+    if (lines.empty()) return {};
+    if (replay) return {{lines[1]}};
+    engine::SoundRef line = lines[std::clamp(next, 1, lines.size())];
+    next = next >= lines.size() ? 1 : next + 1;
+    return {{line}};
+}
+
+Voice sequenceVoice(core::Game& game, const content::GameRecord& record, bool replay) {
+    static constexpr const char* whatComesNext = "What comes next?";
+    static constexpr const char* whatsMissing = "What's missing?";
+    const std::string& line = record.question.line1;
+    auto& run = game.levelRun;
+    auto& next = game.cardGame.currentSequenceVO;
+    if ((run.prevSequenceVO == whatComesNext && line == whatsMissing) ||
+        (run.prevSequenceVO == whatsMissing && line == whatComesNext)) {
+        next = 1;
+    }
+    const auto& lines = line == whatComesNext ? game.sounds.whatComesNextSound : game.sounds.whatsMissingSound;
+    Voice voice;
+    if (!lines.empty()) {
+        voice.push_back({lines[replay ? 1 : std::clamp(next, 1, lines.size())]});
+        if (!replay) next = next >= lines.size() ? 1 : next + 1;
+    }
+    run.prevSequenceVO = line;
+    return voice;
+}
+
+// The question's number, read out by value.
+engine::SoundRef numberWord(const core::Game& game) {
+    auto value = game.options.questionTwoNumber();
+    const auto& words = game.sounds.gameNumSounds;
+    return value && words.contains(*value) ? words[*value] : nullptr;
+}
+
+// The apples questions: the question, the number, then the fruit, singular for one.
+Voice fruitVoice(const core::Game& game, engine::SoundRef SoundBank::*apples, engine::SoundRef SoundBank::*bananas,
+                 double numberAfterMs) {
+    const auto& o = game.options;
+    bool isApples = o.appleGameImage == "apples";
+    bool one = o.questionTwoNumber() == 1;
+    std::string fruit = one ? (isApples ? "apple" : "banana") : o.appleGameImage;
+    return {{game.sounds.*(isApples ? apples : bananas)},
+            {numberWord(game), numberAfterMs},
+            {game.sounds.word(fruit), 600}};
+}
+
+Voice questionVoice(const core::Game& game) {
+    const auto& o = game.options;
+    const auto& s = game.sounds;
+    if (o.question == "How many more apples do you need to make") {
+        return fruitVoice(game, &SoundBank::howManyMoreApplesSound, &SoundBank::howManyMoreBananasSound, 2300);
+    }
+    if (o.question == "How many apples do you need to take away to leave") {
+        return fruitVoice(game, &SoundBank::howManyApplesSound, &SoundBank::howManyBananasSound, 2900);
+    }
+    if (o.question == "How many") return {{s.howManySound}, {s.word(o.questionTwo), 800}};
+    if (o.question == "How many are") return {{s.howManyAreSound}, {s.word(o.questionTwo), 1000}};
+    if (o.questionTwo == "first") return {{s.whichNumberFirstSound}};
+    if (o.questionTwo == "last") return {{s.whichNumberLastSound}};
+    if (o.questionTwo == "most") return {{s.whichCardMostSound}};
+    if (o.questionTwo == "least") return {{s.whichCardLeastSound}};
+    if (o.question == "Which 2 numbers add up to") return {{s.whichTwoAddSound}, {numberWord(game), 2000}};
+    if (o.question == "Which one is a" || o.question == "Which one is an") {
+        bool shape = o.numOrGroup == "shape" || o.numOrGroup == "shapeItem";
+        engine::SoundRef first = !shape                                                  ? s.whichOneIsSound
+                                 : (o.questionTwo == "oval" || o.questionTwo == "octagon") ? s.whichOneIsAnSound
+                                                                                           : s.whichOneIsASound;
+        return {{first}, {s.word(o.questionTwo), 1100}};
+    }
+    return {};
+}
+
+void cancelQuestionAudio(core::Game& game) {
+    auto& timer = game.levelRun.questionAudioTimer;
+    if (timer) game.rt.cancel(*timer);
+    timer.reset();
+}
+
+// Plays part `index` now and schedules the next one through the one question timer.
+void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t index) {
+    content::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
+    if (index + 1 >= voice->size()) return;
+    game.levelRun.questionAudioTimer = game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
+        game.levelRun.questionAudioTimer.reset();
+        speak(game, voice, index + 1);
+    });
+}
+
+bool replayAllowed(const core::Game& game) { return game.screenState.buttonsActive; }
+
+}  // namespace
+
+void playInstructionsAudio(core::Game& game, bool replay) {
+    const content::GameRecord* record = game.options.gameOptions;
+    if (!record) return;
+    Voice voice;
+    const std::string& kind = record->gameType;
+    if (kind == "matching") {
+        voice = matchingVoice(game, *record);
+    } else if (kind == "equation") {
+        voice = equationVoice(game, replay);
+    } else if (kind == "counting") {
+        voice = {{variant(game, &SoundBank::countingSound, &SoundBank::countingSound2)}};
+    } else if (kind == "sequence") {
+        voice = sequenceVoice(game, *record, replay);
+    } else if (kind == "question") {
+        cancelQuestionAudio(game);
+        voice = questionVoice(game);
+    }
+    if (voice.empty()) return;
+    speak(game, std::make_shared<const Voice>(std::move(voice)), 0);
+}
+
+void attachInstructionsTouch(core::Game& game) {
+    game.texts.questionHitBox->setTouchListener([&game](const engine::TouchEvent& event) {
+        if (event.phase == engine::TouchPhase::began && replayAllowed(game)) playInstructionsAudio(game, true);
+        return true;
+    });
+    auto keys = input::listenForGameKeys(game, [&game](const input::GameKey& key) {
+        if (key.pressed && key.keyName == "buttonY" && replayAllowed(game)) playInstructionsAudio(game, true);
+    });
+    if (keys) game.levelRun.instructionKeys.push_back(*keys);
+}
+
+void detachInstructionsTouch(core::Game& game) {
+    if (game.texts.questionHitBox) game.texts.questionHitBox->setTouchListener(nullptr);
+    for (auto handle : game.levelRun.instructionKeys) game.rt.events().removeListener(handle);
+    game.levelRun.instructionKeys.clear();
+}
+
+}  // namespace level

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace level {
+
+// Speaks the current game's instruction on the instruction channel; replay is true when the child asks
+// for it again.
+void playInstructionsAudio(core::Game& game, bool replay);
+// The replay by a touch on the question or by the Y button, while the input gate is open.
+void attachInstructionsTouch(core::Game& game);
+void detachInstructionsTouch(core::Game& game);
+
+}  // namespace level

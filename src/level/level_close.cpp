@@ -1,0 +1,148 @@
+#include "content/channels.h"
+#include "core/save_data.h"
+#include "level/after_level.h"
+#include "level/cursor.h"
+#include "level/level_run.h"
+
+namespace level {
+
+namespace {
+
+constexpr double slideMs = 700;
+constexpr double teardownMs = 500;
+constexpr double afterLevelMs = 1600;
+constexpr double titleMusicMs = 2800;
+constexpr double replayFlagsMs = 3100;
+constexpr double veilClearsMs = 1200;
+constexpr double offScreenX = 900;
+constexpr double cardsAwayX = 800;
+
+void tween(core::Game& game, const engine::Ref<engine::DisplayObject>& object, engine::TweenValues values,
+           std::function<void()> onComplete = {}) {
+    if (!object) return;
+    game.rt.tweenTo(object, {.values = values, .time = slideMs, .easing = engine::Easing::outExpo, .onComplete = std::move(onComplete)});
+}
+
+template <class T>
+void remove(engine::Ref<T>& object) {
+    if (object) object->removeSelf();
+    object.reset();
+}
+
+void removeFrameListener(core::Game& game, std::optional<engine::ListenerHandle>& listener) {
+    if (listener) game.rt.removeFrameListener(*listener);
+    listener.reset();
+}
+
+bool isFirstCompletion(const core::Game& game) {
+    auto current = carouselItemLevel(game, 0);
+    return current && game.progress.entry(*current) != "completed";
+}
+
+void closeWonLevel(core::Game& game) {
+    auto& run = game.levelRun;
+    run.endOfGame = true;
+    auto next = carouselItemLevel(game, 1);
+    run.nextCharLocked = next && game.progress.entry(*next + 100) == "locked";
+    auto resumeMusicLater = [&game] { game.rt.after(titleMusicMs, [&game] { resumeTitleMusic(game); }); };
+    if (isFirstCompletion(game)) {
+        run.endGameTimer = game.rt.after(afterLevelMs, [&game] { startAfterLevelSequence(game); });
+        run.levelNotCompleted = true;
+        game.screenState.buttonsActive = false;
+        // With the next character asleep its own level starts soon, so the title music would only interrupt.
+        if ((next && !run.nextCharLocked) || run.level == core::LevelRunState::totalLevels) resumeMusicLater();
+    } else {
+        game.rt.after(replayFlagsMs, [&game] { game.levelRun.levelCompleted = false; });
+        run.levelNotCompleted = false;
+        game.screenState.buttonsActive = false;
+        resumeMusicLater();
+    }
+    core::saveLevelData(game);
+}
+
+void slideGameAway(core::Game& game) {
+    auto& layers = game.layers;
+    auto& texts = game.texts;
+    for (const engine::Ref<engine::DisplayObject>& object :
+         {engine::Ref<engine::DisplayObject>(texts.questionText), engine::Ref<engine::DisplayObject>(texts.questionTextTwo),
+          engine::Ref<engine::DisplayObject>(layers.dotsGroup), engine::Ref<engine::DisplayObject>(layers.equationGroup),
+          engine::Ref<engine::DisplayObject>(game.cardGame.howManyGroup)}) {
+        tween(game, object, {.x = offScreenX});
+    }
+    tween(game, game.cardGame.howManyBackground, {.x = -offScreenX});
+    if (game.isRemote() && game.cursorState.cursor) game.cursorState.cursor->alpha = 0;
+}
+
+// The screen shrinks away under a white veil; the carousel shows through when the veil clears.
+void shrinkUnderVeil(core::Game& game, const engine::Ref<engine::Image>& snapshot) {
+    auto& layers = game.layers;
+    tween(game, snapshot, {.xScale = 0.5, .yScale = 0.5});
+    layers.bgWhite->toFront();
+    tween(game, layers.bgWhite, {.alpha = 1}, [&game] { game.layers.bgWhiteTwo->alpha = 0; });
+    game.rt.tweenTo(layers.bgWhite, {.values = {.alpha = 0}, .time = slideMs, .delay = veilClearsMs, .easing = engine::Easing::outExpo});
+}
+
+void tearDown(core::Game& game) {
+    auto& run = game.levelRun;
+    core::callHook(game.hooks.carousel.showAgain);
+    run.fromMenu = true;
+    run.fromGame = true;
+    game.options.prevGame.reset();
+    remove(run.screenSnapshot);
+    remove(run.gameBackground);
+    remove(run.gameIcon);
+    removeFrameListener(game, run.worldStarFloat);
+    removeFrameListener(game, run.victoryStarFloat);
+    for (auto& marker : run.gamePathText) remove(marker);
+    run.gamePathText.clear();
+    resetGameItems(game);
+    removeCursor(game);
+    run.curGame = run.currentWaypoint = run.curWaypoint = 1;
+    if (game.layers.mainContainer) game.layers.mainContainer->x = 0;
+    remove(run.worldStar);
+    remove(run.victoryStar);
+}
+
+}  // namespace
+
+void closeGameScreen(core::Game& game) {
+    auto& run = game.levelRun;
+    auto& layers = game.layers;
+    game.screenState.buttonsActive = false;
+    game.rt.audio().stop(content::channel::instruction);
+    // A game still to come, or the praise's close of the last one, has no place on the carousel.
+    if (run.nextGameTween) game.rt.cancel(*run.nextGameTween);
+    run.nextGameTween.reset();
+    if (run.goodJobTimer) game.rt.cancel(*run.goodJobTimer);
+    run.goodJobTimer.reset();
+
+    auto snapshot = game.rt.snapshot(game.rt.stage());
+    snapshot->x = game.screen.halfW;
+    snapshot->y = game.screen.halfH;
+    run.screenSnapshot = snapshot;
+    layers.bgWhiteTwo->alpha = 1;
+    layers.bgWhiteTwo->toFront();
+    snapshot->toFront();
+
+    removeFrameListener(game, run.countTime);
+    tween(game, layers.cardGroup, {.x = cardsAwayX});
+    tween(game, layers.gamePathGroup, {.alpha = 0});
+    if (run.levelCompleted) {
+        closeWonLevel(game);
+    } else {
+        tween(game, run.worldStar, {.alpha = 0});
+    }
+    slideGameAway(game);
+    shrinkUnderVeil(game, snapshot);
+    game.rt.after(teardownMs, [&game] { tearDown(game); });
+}
+
+void resumeTitleMusic(core::Game& game) {
+    if (!game.savedData.enableMusic) return;
+    auto& audio = game.rt.audio();
+    for (int channel = content::channel::levelMusicFirst; channel <= content::channel::levelMusicLast; ++channel) audio.stop(channel);
+    audio.play(content::channel::menuMusic, game.sounds.introMenuSound, -1);
+    audio.setVolume(content::channel::menuMusic, 1);
+}
+
+}  // namespace level
