@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "content/content_check.h"
+#include "app/autoplay_run.h"
 #include "app/command_line.h"
 #include "app/level_start.h"
 #include "app/session.h"
@@ -82,6 +83,11 @@ int runHeadless(const AppOptions& options, engine::RuntimeConfig config) {
     engine::Runtime runtime(std::move(config));
     core::Game game(runtime);
     if (std::vector<std::string> problems; !launchWithOptions(game, options, problems)) return contentFailure(problems);
+    if (options.autoplay) {
+        int result = playHeadless(game, options, options.runMs);
+        int saved = saveLastFrame(runtime, options);
+        return result != 0 ? result : saved;
+    }
     if (int failed = stepHeadless(runtime, game, options.runMs.value_or(defaultHeadlessRunMs))) {
         saveLastFrame(runtime, options);
         return failed;
@@ -101,6 +107,7 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config) {
     window->attach(runtime);
     core::Game game(runtime);
     if (std::vector<std::string> problems; !launchWithOptions(game, options, problems)) return contentFailure(problems);
+    auto demo = options.autoplay ? startDemo(game, options) : nullptr;
     window->run(runtime, options.runMs);
     return saveLastFrame(runtime, options);
 }

@@ -68,6 +68,15 @@ const std::map<std::string, ValueOption>& valueOptions() {
              o.level = level;
              return std::nullopt;
          }},
+        {"--mistakes", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             double chance = -1;
+             auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), chance);
+             if (error != std::errc() || end != v.data() + v.size() || !(chance >= 0 && chance <= 1)) {
+                 return "--mistakes takes a chance from 0 to 1, not \"" + v + "\"";
+             }
+             o.mistakes = chance;
+             return std::nullopt;
+         }},
         {"--screenshot", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return std::string("--screenshot needs a file name");
              o.screenshot = v;
@@ -83,6 +92,7 @@ const std::map<std::string, bool AppOptions::*>& flagOptions() {
         {"--headless", &AppOptions::headless},   {"--verbose", &AppOptions::verbose},
         {"--check-content", &AppOptions::checkContent}, {"--help", &AppOptions::help},
         {"-h", &AppOptions::help},               {"--version", &AppOptions::version},
+        {"--autoplay", &AppOptions::autoplay},
     };
     return flags;
 }
@@ -102,6 +112,10 @@ std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<st
         if (i + 1 >= args.size()) return CommandLineError{arg + " needs a value"};
         if (auto problem = option->second(options, args[++i])) return CommandLineError{*problem};
     }
+    if (options.mistakes && !options.autoplay) return CommandLineError{"--mistakes is for --autoplay"};
+    if (options.autoplay && options.headless && !options.level) {
+        return CommandLineError{"--autoplay in a headless run needs --level N"};
+    }
     return options;
 }
 
@@ -118,6 +132,8 @@ std::string usageText() {
            "  --run-ms MS        stop after MS milliseconds of game time\n"
            "  --screenshot FILE  save the last frame as a PNG\n"
            "  --level N          start straight into level N (1-14) once the title is up\n"
+           "  --autoplay         the bot plays each level started (headless: level N to its close, then exits)\n"
+           "  --mistakes P       the bot picks a wrong card with chance P (0 to 1; default 0)\n"
            "  --check-content    check the game's content records and files, then exit\n"
            "  --verbose          write the diagnostic log to standard error\n"
            "  --version          show the version\n"

@@ -22,6 +22,8 @@ struct AppOptions {
     bool verbose = false;
     bool checkContent = false;
     std::optional<int> level;  // start straight into this level
+    bool autoplay = false;     // the bot plays
+    std::optional<double> mistakes;  // the bot's chance of a wrong pick
     bool help = false;
     bool version = false;
 };

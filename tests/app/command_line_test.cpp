@@ -35,11 +35,22 @@ TEST(CommandLine, DefaultsToTheOuyaBuildInAWindow) {
     EXPECT_FALSE(options.runMs.has_value());
 }
 
+TEST(CommandLine, ReadsTheBotsOptions) {
+    auto parsed = parseCommandLine({"--headless", "--level", "3", "--autoplay", "--mistakes", "0.25"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
+    const auto& options = std::get<AppOptions>(parsed);
+    EXPECT_TRUE(options.autoplay);
+    EXPECT_EQ(options.level, 3);
+    EXPECT_EQ(options.mistakes, 0.25);
+    EXPECT_TRUE(std::holds_alternative<AppOptions>(parseCommandLine({"--autoplay"})));  // on screen, any level
+}
+
 TEST(CommandLine, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> bad{
         {"--bogus"}, {"--store", "Steam"}, {"--store"}, {"--window", "800"}, {"--window", "800x"},
         {"--window", "10x10"}, {"--window", "axb"}, {"--run-ms", "-5"}, {"--run-ms", "soon"}, {"--data-dir", ""},
-        {"extra"},
+        {"extra"}, {"--mistakes", "0.5"}, {"--autoplay", "--mistakes", "1.5"}, {"--autoplay", "--mistakes", "-0.1"},
+        {"--autoplay", "--mistakes", "some"}, {"--headless", "--autoplay"},
     };
     for (const auto& args : bad) {
         auto parsed = parseCommandLine(args);

@@ -40,6 +40,13 @@ if(NOT result EQUAL 1 OR NOT error MATCHES "nextGame: no counting game is built 
   message(FATAL_ERROR "level 1 without its game gave exit ${result} and \"${error}\"")
 endif()
 
+# No kind of game is built in yet: the bot says where it stopped, on one line, and fails.
+execute_process(COMMAND "${HAYLOFT}" --headless --level 1 --autoplay --data-dir "${WORK}/bot"
+                RESULT_VARIABLE result ERROR_VARIABLE error)
+if(NOT result EQUAL 1 OR NOT error MATCHES "hayloft: autoplay stuck: [^\n]*level 1, game 1[^\n]*\n$")
+  message(FATAL_ERROR "a bot's level with no game built in gave exit ${result} and \"${error}\"")
+endif()
+
 execute_process(COMMAND "${HAYLOFT}" --check-content RESULT_VARIABLE result OUTPUT_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the content check failed:\n${output}")

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/command_line.h"
+#include "core/game.h"
+
+namespace app {
+
+// A headless run played by the bot: steps the game until its level closes (0) or the bot is stuck, or the
+// game kind cannot be set up, or limitMs of game time have passed (1, with a line saying where).
+int playHeadless(core::Game& game, const AppOptions& options, std::optional<double> limitMs);
+
+// On screen the bot plays every level that starts, for as long as the window runs; it tells each level's end
+// on standard error. The returned object keeps it playing.
+class AutoplayDemo;
+std::shared_ptr<AutoplayDemo> startDemo(core::Game& game, const AppOptions& options);
+
+}  // namespace app

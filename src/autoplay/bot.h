@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "autoplay/child_input.h"
+#include "autoplay/strategy.h"
+#include "autoplay/stuck_watch.h"
+#include "core/game.h"
+
+namespace autoplay {
+
+struct BotOptions {
+    double mistakes = 0;  // the chance that a pick goes to a wrong card
+    std::uint32_t seed = 1;
+};
+
+enum class BotStatus { playing, finished, stuck };
+
+// A player for demonstrations and play-testing. It watches the running game's state (the cards, the
+// current game, the input gate, the screen) and plays one level the way a child would: a pause to think
+// before each pick, then a touch on the card (or, on a remote device, the arrow keys to bring the hand to it
+// and a pick key), now and then a wrong card, and a few of the celebration's balloons popped. It never calls
+// the game's own operations. Its random draws are its own, so the game's draws are the same with or
+// without it.
+class Bot {
+public:
+    static constexpr int minThinkMs = 300, maxThinkMs = 1500;
+    static constexpr int minBalloonMs = 100, maxBalloonMs = 400;
+    static constexpr double keyIntervalMs = 150;
+
+    Bot(core::Game& game, StrategyTable strategies, BotOptions options);
+    ~Bot();
+    Bot(const Bot&) = delete;
+    Bot& operator=(const Bot&) = delete;
+
+    BotStatus status() const { return status_; }
+    // Where and why it stuck, or how the level ended.
+    const std::string& report() const { return report_; }
+    int picks() const { return picks_; }
+    int wrongPicks() const { return wrongPicks_; }
+    int balloonsPopped() const { return balloonsPopped_; }
+    int balloonsWanted() const { return balloonsWanted_; }
+
+private:
+    enum class Phase { waiting, thinking, navigating };
+
+    void tick();
+    void finishInput();
+    void stop(BotStatus status, std::string report);
+    void watchLevel();
+    void playCards();
+    core::CardRef chooseCard(const Strategy& strategy);
+    void pickByTouch(const core::CardRef& card);
+    void navigate();
+    void playBalloons();
+    void pressKey(const std::string& name);
+    void tap(engine::Point point, int touchId);
+    int draw(int low, int high) { return random_.range(low, high); }
+
+    core::Game& game_;
+    StrategyTable strategies_;
+    BotOptions options_;
+    engine::Random random_;
+    StuckWatch watch_;
+    std::optional<engine::ListenerHandle> listener_;
+    BotStatus status_ = BotStatus::playing;
+    std::string report_;
+    bool levelSeen_ = false;
+
+    Phase phase_ = Phase::waiting;
+    double actAt_ = 0;
+    core::CardRef target_;
+    std::set<std::pair<const core::Card*, Direction>> triedMoves_;
+
+    // Input to finish on the next frame: a touch to lift, a key to let go.
+    std::optional<std::pair<engine::Point, int>> liftTouch_;
+    std::optional<std::string> releaseKey_;
+
+    const engine::DisplayObject* balloonSky_ = nullptr;  // the first balloon of the sky being played
+    int balloonsWanted_ = 0;
+    int balloonsPopped_ = 0;  // of the latest sky
+    double nextBalloonAt_ = 0;
+
+    int picks_ = 0;
+    int wrongPicks_ = 0;
+};
+
+}  // namespace autoplay
