@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/level_start.h"
 #include "app/session.h"
+#include "engine/files.h"
 #include "engine/headless.h"
 #include "engine/platform.h"
 #include "engine/window.h"
@@ -30,6 +31,8 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options, const std::filesy
     config.pixelHeight = options.windowHeight;
     config.device = deviceInfoFor(profileOf(options));
     config.randomSeed = engine::entropySeed();
+    // What the user must know (progress that cannot be read or kept) reaches standard error in every run.
+    config.warningSink = [](const std::string& line) { std::cerr << "hayloft: " << line << '\n'; };
     // On a device the log writes nothing; the simulator (and --verbose) show it.
     if (options.simulator || options.verbose) {
         config.logSink = [](const std::string& line) { std::cerr << line << '\n'; };
@@ -135,6 +138,16 @@ int runApp(const std::vector<std::string>& args) {
     if (documents.empty() || (!std::filesystem::create_directories(documents, error) && error)) {
         std::cerr << "hayloft: cannot use the data folder " << documents << '\n';
         return 1;
+    }
+    // Two copies on one folder would each write over what the other saved.
+    engine::FolderLock lock(documents);
+    if (lock.status() == engine::FolderLock::Status::heldByAnother) {
+        std::cerr << "hayloft: another copy of the game is running on the data folder " << documents
+                  << "; close it first\n";
+        return 1;
+    }
+    if (lock.status() == engine::FolderLock::Status::failed) {
+        std::cerr << "hayloft: " << lock.reason() << "; a second copy of the game could write over this one's progress\n";
     }
     std::string platformError;
     auto platform = engine::PlatformSession::start(platformError);

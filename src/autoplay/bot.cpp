@@ -158,7 +158,7 @@ void Bot::navigate() {
         return;
     }
     if (current == target_) {
-        pressKey(pickKeyName(game_));
+        pressKey(pickKeyName());
         phase_ = Phase::waiting;
         return;
     }

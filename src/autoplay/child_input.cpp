@@ -1,27 +1,13 @@
 #include "autoplay/child_input.h"
 
-#include <map>
-
-#include "input/game_keys.h"
-
 namespace autoplay {
 
 namespace {
 
-// The remote's key codes, for the keys the bot presses.
-int fireTvKeyCode(const std::string& keyName) {
-    static const std::map<std::string, int> codes{{"up", 19}, {"down", 20}, {"left", 21}, {"right", 22}, {"select", 23}};
-    auto found = codes.find(keyName);
-    return found == codes.end() ? 0 : found->second;
-}
-
+// Keys go in as the desktop's controller gives them; the game's key sources turn them into the build's
+// key names (and, on Fire TV, into the remote's codes for the relay).
 void sendKey(core::Game& game, const std::string& keyName, bool pressed) {
-    auto& rt = game.rt;
-    if (game.myData.isFireTV) {
-        rt.post(input::relayedKeyEvent(keyName, pressed, fireTvKeyCode(keyName), rt.now()));
-        return;
-    }
-    rt.events().queueKey({keyName, 0, pressed ? engine::KeyPhase::down : engine::KeyPhase::up});
+    game.rt.events().queueKey({keyName, 0, pressed ? engine::KeyPhase::down : engine::KeyPhase::up});
 }
 
 }  // namespace
@@ -51,7 +37,7 @@ std::string keyName(Direction direction) {
     return "right";
 }
 
-std::string pickKeyName(const core::Game& game) { return game.myData.isFireTV ? "select" : "buttonA"; }
+std::string pickKeyName() { return "buttonA"; }
 
 void keyDown(core::Game& game, const std::string& keyName) { sendKey(game, keyName, true); }
 void keyUp(core::Game& game, const std::string& keyName) { sendKey(game, keyName, false); }

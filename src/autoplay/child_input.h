@@ -6,8 +6,8 @@
 
 namespace autoplay {
 
-// The input a child gives, through the game's own input paths: touches and keys queued on the runtime
-// (delivered at the start of the next frame), and on Fire TV the remote's keys as the relay names them.
+// The input a child gives, queued on the runtime's own input path and delivered at the start of the next
+// frame: touches in canvas units, and key presses as the device's remote or controller sends them.
 
 // The canvas point at the centre of an object's picture.
 engine::Point canvasCentre(const engine::DisplayObject& object);
@@ -19,8 +19,9 @@ void releaseAt(core::Game& game, engine::Point point, int touchId);
 enum class Direction { left, right, up, down };
 std::string keyName(Direction direction);
 
-// The key a child presses to pick the card under the hand on this device.
-std::string pickKeyName(const core::Game& game);
+// The key a child presses to pick the card under the hand: the controller's A button, a pick on every
+// remote build.
+std::string pickKeyName();
 
 void keyDown(core::Game& game, const std::string& keyName);
 void keyUp(core::Game& game, const std::string& keyName);

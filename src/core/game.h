@@ -54,6 +54,7 @@ struct Game {
     SettingsRecord settings;
     SavedData savedData;
     Progress progress;
+    SaveFiles saveFiles;
 
     std::shared_ptr<const content::Records> content;
 

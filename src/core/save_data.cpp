@@ -13,6 +13,54 @@ namespace {
 
 using nlohmann::json;
 
+// A real file is under 3 KiB; anything far larger is not ours, and reading it could cost all memory.
+constexpr std::uintmax_t saveFileLimitBytes = 1024 * 1024;
+
+// One of the two files the game keeps, with how it is named to the user.
+struct SaveFile {
+    const char* name;
+    const char* contents;   // "progress", "settings"
+    const char* withoutIt;  // what this run does when the file cannot be read
+};
+
+constexpr SaveFile settingsFile{settingsFileName, "settings", "this run uses the default settings"};
+constexpr SaveFile progressFile{progressFileName, "progress", "this run starts with no progress"};
+
+std::string pathOf(const Game& game, const SaveFile& file) {
+    return (game.rt.files().documentsDir() / file.name).string();
+}
+
+// The file's whole text, or nothing when it is missing or cannot be read. A file that is there but cannot
+// be read is the child's progress all the same: the user hears of it, and this run leaves it alone.
+std::optional<std::string> readSaveFile(Game& game, const SaveFile& file, SaveFileGuard& guard) {
+    engine::FileRead found = game.rt.files().readDocumentFile(file.name, saveFileLimitBytes);
+    if (found.outcome == engine::FileRead::Outcome::read) return std::move(found.text);
+    if (found.outcome == engine::FileRead::Outcome::refused) {
+        guard.keepAsFound = true;
+        game.rt.warn(pathOf(game, file) + " cannot be read (" + found.reason + "): " + file.withoutIt +
+                     " and leaves the file as it is");
+    }
+    return std::nullopt;
+}
+
+void writeSaveFile(Game& game, const SaveFile& file, SaveFileGuard& guard, const std::string& text) {
+    engine::Runtime& rt = game.rt;
+    if (guard.keepAsFound) {
+        rt.log().printOnce(std::string("kept:") + file.name,
+                           std::string(file.name) + " could not be read at start; this run does not write over it");
+        return;
+    }
+    engine::FileWrite result = rt.files().writeDocument(file.name, text);
+    if (result) return;
+    rt.print(std::string("cannot write ") + file.name + " (" + result.reason + "); " +
+             (result.previousKept ? "the previous file is kept" : "there is no earlier copy"));
+    if (!guard.failureTold) {
+        guard.failureTold = true;
+        rt.warn(std::string(file.contents) + " cannot be saved: cannot write " + pathOf(game, file) + " (" +
+                result.reason + ")");
+    }
+}
+
 std::optional<json> parseObject(const std::string& text) {
     json parsed = json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
@@ -70,7 +118,7 @@ SavedData readDefaults(engine::Runtime& rt) {
 void loadSettings(Game& game) {
     engine::Runtime& rt = game.rt;
     SavedData defaults = readDefaults(rt);
-    auto text = rt.files().readDocument(settingsFileName);
+    auto text = readSaveFile(game, settingsFile, game.saveFiles.settings);
     if (!text) {
         game.savedData = defaults;
         return;
@@ -98,28 +146,32 @@ std::string progressText(const Progress& progress) {
 }
 
 void writeProgress(Game& game) {
-    if (!game.rt.files().writeDocument(progressFileName, progressText(game.progress))) {
-        game.rt.print(std::string("cannot write ") + progressFileName + "; the previous file is kept");
-    }
+    writeSaveFile(game, progressFile, game.saveFiles.progress, progressText(game.progress));
+}
+
+void reportLineCount(Game& game, std::size_t count) {
+    const auto expected = static_cast<std::size_t>(Progress::entryCount);
+    if (count == expected) return;
+    game.rt.print(std::string(progressFileName) + " has " + std::to_string(count) + " lines; " +
+                  (count < expected ? "the missing entries take their default values"
+                                    : "the lines past " + std::to_string(expected) + " are ignored"));
 }
 
 void loadProgress(Game& game) {
-    auto lines = game.rt.files().readDocumentLines(progressFileName);
+    auto text = readSaveFile(game, progressFile, game.saveFiles.progress);
     game.progress = Progress{};
-    if (!lines) {
+    if (!text) {
         writeProgress(game);
         return;
     }
-    if (lines->size() < Progress::entryCount) {
-        game.rt.print(std::string(progressFileName) + " has " + std::to_string(lines->size()) +
-                      " lines; the missing entries take their default values");
-    }
+    auto lines = engine::splitLines(*text);
+    reportLineCount(game, lines.size());
     int replaced = 0;
     for (int entry = 1; entry <= Progress::entryCount; ++entry) {
         auto index = static_cast<std::size_t>(entry - 1);
-        if (index >= lines->size()) break;
-        if (isKnownEntry(entry, (*lines)[index])) {
-            game.progress.setEntry(entry, (*lines)[index]);
+        if (index >= lines.size()) break;
+        if (isKnownEntry(entry, lines[index])) {
+            game.progress.setEntry(entry, lines[index]);
         } else {
             ++replaced;
         }
@@ -138,6 +190,12 @@ json numberJson(double value) {
 }  // namespace
 
 void load(Game& game) {
+    for (const SaveFile& file : {settingsFile, progressFile}) {
+        if (int removed = game.rt.files().removeLeftoverTemporaries(file.name); removed > 0) {
+            game.rt.print("removed " + std::to_string(removed) + " temporary files an interrupted save of " +
+                          file.name + " left");
+        }
+    }
     loadSettings(game);
     loadProgress(game);
 }
@@ -149,9 +207,7 @@ void save(Game& game) {
                 {"enablePromo", data.enablePromo},
                 {"showPopupAt", numberJson(data.showPopupAt)},
                 {"appOpenNum", numberJson(data.appOpenNum)}};
-    if (!game.rt.files().writeDocument(settingsFileName, record.dump())) {
-        game.rt.print(std::string("cannot write ") + settingsFileName + "; the previous file is kept");
-    }
+    writeSaveFile(game, settingsFile, game.saveFiles.settings, record.dump());
 }
 
 void saveLevelData(Game& game) {

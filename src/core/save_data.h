@@ -9,11 +9,13 @@ inline constexpr const char* progressFileName = "levelData.txt";
 inline constexpr const char* defaultsFileName = "parentsDefaults.txt";
 
 // Reads the settings and the progress list into the game, creating the progress file when it is missing.
-// Anything unreadable falls back to the defaults field by field (or entry by entry), with one log line each.
+// Anything undecodable falls back to the defaults field by field (or entry by entry), with one log line each.
+// A file that is there but cannot be read is told to the user and never written over in this run.
+// Temporary files a killed save left behind are removed first.
 void load(Game& game);
-// Writes the settings record.
+// Writes the settings record. A write that fails is logged, and told to the user the first time.
 void save(Game& game);
-// Marks the level just completed (unless a tap woke a character) and writes the whole progress list.
+// Marks the level just completed (unless a tap woke a character) and writes the whole progress list, as save does.
 void saveLevelData(Game& game);
 
 }  // namespace core

@@ -1,12 +1,13 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <random>
 
 namespace engine {
 
@@ -14,13 +15,73 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::string> readWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return contents.str();
+constexpr int maxLinkHops = 40;
+constexpr std::string_view temporaryMarker = ".tmp-";
+constexpr std::size_t temporarySuffixLength = 6;
+constexpr std::string_view temporaryAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::string errorText(int error) { return std::strerror(error); }
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, reporting whether the last writes reached the file.
+    bool close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+FileRead refused(std::string reason) { return {FileRead::Outcome::refused, "", std::move(reason)}; }
+
+// Why a file of this kind and size cannot be read, or empty when it can.
+std::string unfitReason(const struct stat& info, std::uintmax_t maxBytes) {
+    if (!S_ISREG(info.st_mode)) return "not a regular file";
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        return "larger than " + std::to_string(maxBytes) + " bytes";
+    }
+    return {};
+}
+
+// Reads a whole regular file. The kind is checked before opening, so that no device is opened, and again
+// on the open file, which a pipe put there in between cannot block: it is opened without waiting.
+FileRead readFile(const fs::path& path, std::uintmax_t maxBytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return {};
+        return refused(errorText(errno));
+    }
+    if (auto reason = unfitReason(info, maxBytes); !reason.empty()) return refused(reason);
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0) {
+        if (errno == ENOENT) return {};
+        return refused(errorText(errno));
+    }
+    if (::fstat(file.get(), &info) != 0) return refused(errorText(errno));
+    if (auto reason = unfitReason(info, maxBytes); !reason.empty()) return refused(reason);
+    FileRead result{FileRead::Outcome::read, "", ""};
+    char buffer[16384];
+    while (true) {
+        ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return refused(errorText(errno));
+        if (n == 0) break;
+        result.text.append(buffer, static_cast<std::size_t>(n));
+        // The file may grow while it is read.
+        if (result.text.size() > maxBytes) return refused("larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    return result;
 }
 
 bool writeAll(int fd, const std::string& contents) {
@@ -28,10 +89,82 @@ bool writeAll(int fd, const std::string& contents) {
     while (written < contents.size()) {
         ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         written += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// The file a path finally names, following symbolic links in its last part; it need not exist.
+// Empty when the links go round in a loop.
+fs::path finalTarget(fs::path path) {
+    for (int hop = 0; hop < maxLinkHops; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+        fs::path next = fs::read_symlink(path, error);
+        if (error) return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return {};
+}
+
+bool isTemporaryOf(const std::string& candidate, const std::string& fileName) {
+    std::string prefix = fileName + std::string(temporaryMarker);
+    if (candidate.size() != prefix.size() + temporarySuffixLength || candidate.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    return candidate.find_first_not_of(temporaryAlphabet, prefix.size()) == std::string::npos;
+}
+
+// Creates a new temporary file beside target, named so that removeLeftoverTemporaries knows it. The mode
+// passes through the umask as any new file's does.
+int createTemporary(const fs::path& target, mode_t mode, std::string& name) {
+    std::random_device entropy;
+    std::uniform_int_distribution<std::size_t> pick(0, temporaryAlphabet.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target.string() + std::string(temporaryMarker);
+        for (std::size_t i = 0; i < temporarySuffixLength; ++i) name += temporaryAlphabet[pick(entropy)];
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Makes a finished rename last through a power cut.
+void syncFolder(const fs::path& folder) {
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+FileWrite replaceFile(const fs::path& target, const std::string& contents) {
+    struct stat old {};
+    bool hadOld = ::lstat(target.c_str(), &old) == 0;
+    auto failed = [hadOld](std::string reason) { return FileWrite{false, std::move(reason), hadOld}; };
+    if (!hadOld && errno != ENOENT) return failed(errorText(errno));
+    if (hadOld && !S_ISREG(old.st_mode)) return failed("not a regular file");
+    const mode_t mode = hadOld ? (old.st_mode & 07777) : 0666;
+    std::string temporary;
+    Descriptor file(createTemporary(target, mode, temporary));
+    if (file.get() < 0) return failed(errorText(errno));
+    int error = 0;
+    if (hadOld && ::fchmod(file.get(), mode) != 0) {
+        error = errno;  // the umask may have taken bits the old file had
+    } else if (!writeAll(file.get(), contents) || ::fsync(file.get()) != 0) {
+        error = errno;
+    }
+    if (!file.close() && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return failed(errorText(error));
+    }
+    syncFolder(target.parent_path());
+    return {true, "", false};
 }
 
 }  // namespace
@@ -50,7 +183,10 @@ std::optional<fs::path> Files::inside(const fs::path& folder, const std::string&
 
 std::optional<std::string> Files::readResource(const std::string& name) const {
     auto path = inside(resourceDir_, name);
-    return path ? readWhole(*path) : std::nullopt;
+    if (!path) return std::nullopt;
+    FileRead found = readFile(*path, noSizeLimit);
+    if (found.outcome != FileRead::Outcome::read) return std::nullopt;
+    return std::move(found.text);
 }
 
 std::optional<std::vector<std::string>> Files::readResourceLines(const std::string& name) const {
@@ -76,9 +212,16 @@ bool Files::documentExists(const std::string& name) const {
     return path && fs::is_regular_file(*path, error);
 }
 
-std::optional<std::string> Files::readDocument(const std::string& name) const {
+FileRead Files::readDocumentFile(const std::string& name, std::uintmax_t maxBytes) const {
     auto path = inside(documentsDir_, name);
-    return path ? readWhole(*path) : std::nullopt;
+    if (!path) return refused("the name leaves the documents folder");
+    return readFile(*path, maxBytes);
+}
+
+std::optional<std::string> Files::readDocument(const std::string& name) const {
+    FileRead found = readDocumentFile(name);
+    if (found.outcome != FileRead::Outcome::read) return std::nullopt;
+    return std::move(found.text);
 }
 
 std::optional<std::vector<std::string>> Files::readDocumentLines(const std::string& name) const {
@@ -87,32 +230,68 @@ std::optional<std::vector<std::string>> Files::readDocumentLines(const std::stri
     return splitLines(*text);
 }
 
-bool Files::writeDocument(const std::string& name, const std::string& contents) const {
+FileWrite Files::writeDocument(const std::string& name, const std::string& contents) const {
     auto path = inside(documentsDir_, name);
-    if (!path) return false;
+    if (!path) return {false, "the name leaves the documents folder", false};
     std::error_code error;
     fs::create_directories(path->parent_path(), error);
-    std::string temporary = path->string() + ".tmp-XXXXXX";
-    int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    // mkstemp makes a private file; the documents are ordinary files of the user.
-    ::fchmod(fd, 0644);
-    bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temporary.c_str(), path->c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    fs::path target = finalTarget(*path);
+    if (target.empty()) return {false, errorText(ELOOP), true};
+    return replaceFile(target, contents);
+}
+
+int Files::removeLeftoverTemporaries(const std::string& name) const {
+    auto path = inside(documentsDir_, name);
+    fs::path target = path ? finalTarget(*path) : fs::path();
+    if (target.empty()) return 0;
+    const std::string fileName = target.filename().string();
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(target.parent_path(), error)) {
+        if (!isTemporaryOf(entry.path().filename().string(), fileName)) continue;
+        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        if (fs::remove(entry.path(), error)) ++removed;
+    }
+    return removed;
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::size_t start = text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? byteOrderMark.size() : 0;
     std::vector<std::string> lines;
-    std::string line;
-    std::istringstream in(text);
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
     return lines;
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    const fs::path file = folder / fileName;
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // A lock file made earlier by someone else may be readable only; a shared descriptor locks as well.
+    if (fd_ < 0 && errno != ENOENT) fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0) {
+        reason_ = "cannot open " + file.string() + ": " + errorText(errno);
+        return;
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        status_ = Status::held;
+        return;
+    }
+    status_ = errno == EWOULDBLOCK ? Status::heldByAnother : Status::failed;
+    reason_ = "cannot lock " + file.string() + ": " + errorText(errno);
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace engine

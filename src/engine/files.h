@@ -1,11 +1,33 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+// What reading one file found. A file that is there but is refused (not a regular file, too large, or an
+// open that fails for any reason but absence) is not "missing": callers must not treat it as a first start.
+struct FileRead {
+    enum class Outcome { read, missing, refused };
+    Outcome outcome = Outcome::missing;
+    std::string text;    // the whole contents, when read
+    std::string reason;  // why the file was refused
+};
+
+// What replacing one file did. On failure the reason says why and previousKept whether an earlier
+// file is there, untouched.
+struct FileWrite {
+    bool written = false;
+    std::string reason;
+    bool previousKept = false;
+    explicit operator bool() const { return written; }
+};
+
+inline constexpr std::uintmax_t noSizeLimit = std::numeric_limits<std::uintmax_t>::max();
 
 // The read-only resource folder and the writable documents folder. Names are relative to their folder;
 // a name that would leave its folder (absolute, or with "..") is refused.
@@ -20,11 +42,18 @@ public:
     std::string resourceFile(const std::string& name) const;
 
     bool documentExists(const std::string& name) const;
+    // Reads a regular file of at most maxBytes; never blocks on a pipe or a device.
+    FileRead readDocumentFile(const std::string& name, std::uintmax_t maxBytes = noSizeLimit) const;
     std::optional<std::string> readDocument(const std::string& name) const;
     std::optional<std::vector<std::string>> readDocumentLines(const std::string& name) const;
-    // Replaces the file as a whole: the new text goes to a temporary file in the same folder, is flushed
-    // to disk and renamed over the old one. On any failure the old file is left as it was and false returned.
-    bool writeDocument(const std::string& name, const std::string& contents) const;
+    // Replaces the file as a whole: the new text goes to a temporary file beside it, is flushed to disk and
+    // renamed over the old one. A symbolic link stays a link: the file it leads to is replaced, in its own
+    // folder. A replaced file keeps its permissions; a new one gets the process's umask. Only a regular
+    // file (or none) is replaced. On any failure the old file is left as it was.
+    FileWrite writeDocument(const std::string& name, const std::string& contents) const;
+    // Removes the temporary files a write of this document left when the process was killed during it.
+    // Returns how many were removed.
+    int removeLeftoverTemporaries(const std::string& name) const;
 
     const std::filesystem::path& resourceDir() const { return resourceDir_; }
     const std::filesystem::path& documentsDir() const { return documentsDir_; }
@@ -36,6 +65,29 @@ private:
     std::filesystem::path documentsDir_;
 };
 
+// Splits text into lines ended by "\n", "\r\n" or "\r"; a leading UTF-8 byte order mark is dropped.
 std::vector<std::string> splitLines(const std::string& text);
+
+// An advisory lock on a folder, through a lock file in it. It never waits; it is released when the object
+// goes, and by the system when the process ends however it ends.
+class FolderLock {
+public:
+    enum class Status { held, heldByAnother, failed };
+    static constexpr const char* fileName = "hayloft.lock";
+
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    Status status() const { return status_; }
+    // Why the lock could not be taken, when it failed.
+    const std::string& reason() const { return reason_; }
+
+private:
+    int fd_ = -1;
+    Status status_ = Status::failed;
+    std::string reason_;
+};
 
 }  // namespace engine

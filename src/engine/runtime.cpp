@@ -60,6 +60,14 @@ void Runtime::registerFont(const std::string& name, const std::string& resourceP
     fonts_->registerFont(name, resourcePath);
 }
 
+void Runtime::warn(const std::string& line) const {
+    if (config_.warningSink) {
+        config_.warningSink(line);
+    } else {
+        log_.print(line);
+    }
+}
+
 std::int64_t Runtime::wallClockSeconds() const {
     if (config_.wallClockStart == 0) return static_cast<std::int64_t>(std::time(nullptr));
     return config_.wallClockStart + static_cast<std::int64_t>(now() / 1000.0);

@@ -34,6 +34,9 @@ struct RuntimeConfig {
     std::uint32_t randomSeed = 1;
     std::int64_t wallClockStart = 0;  // wall clock in whole seconds at game time 0 (headless); 0: the real clock
     Log::Sink logSink;
+    // The few messages the user must see even when the log is off (progress that cannot be kept); when
+    // empty they go to the log.
+    Log::Sink warningSink;
 };
 
 // One running game's platform. Everything happens on one thread, in frames of exactly 1000/60 ms of game
@@ -101,6 +104,7 @@ public:
     Files& files() { return files_; }
     Log& log() { return log_; }
     void print(const std::string& line) const { log_.print(line); }
+    void warn(const std::string& line) const;
     Random& random() { return random_; }
     const DeviceInfo& device() const { return config_.device; }
     const ScreenFit& fit() const { return fit_; }

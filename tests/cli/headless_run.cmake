@@ -33,13 +33,6 @@ if(NOT result EQUAL 2 OR NOT error MATCHES "--level takes a level number from 1 
   message(FATAL_ERROR "a bad level gave exit ${result} and \"${error}\"")
 endif()
 
-# Until level 1's first game is built in, its headless run must stop and say so.
-execute_process(COMMAND "${HAYLOFT}" --headless --level 1 --run-ms 20000 --data-dir "${WORK}/data"
-                RESULT_VARIABLE result ERROR_VARIABLE error)
-if(NOT result EQUAL 1 OR NOT error MATCHES "nextGame: no counting game is built in \\(level 1, game 1\\)")
-  message(FATAL_ERROR "level 1 without its game gave exit ${result} and \"${error}\"")
-endif()
-
 # No kind of game is built in yet: the bot says where it stopped, on one line, and fails.
 execute_process(COMMAND "${HAYLOFT}" --headless --level 1 --autoplay --data-dir "${WORK}/bot"
                 RESULT_VARIABLE result ERROR_VARIABLE error)

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 
 #include "core/save_data.h"
 #include "engine/files.h"
@@ -17,6 +20,22 @@ using testing_support::TempDir;
 std::vector<std::string> progressLines(const Scenario& scenario) {
     engine::Files files({}, scenario.dataDir());
     return files.readDocumentLines("levelData.txt").value_or(std::vector<std::string>{});
+}
+
+namespace fs = std::filesystem;
+
+int countContaining(const std::vector<std::string>& lines, const std::string& fragment) {
+    int count = 0;
+    for (const auto& line : lines) count += line.find(fragment) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+std::string completedLevelOne() {
+    std::string text = "completed\n";
+    for (int i = 2; i <= 100; ++i) text += "not completed\n";
+    text += "not locked\nnot locked\n";
+    for (int i = 103; i <= 200; ++i) text += "locked\n";
+    return text;
 }
 
 ScenarioOptions notStarted() {
@@ -150,6 +169,130 @@ TEST(SaveFiles, ShortOrDamagedProgressIsFilledFromTheDefaults) {
     EXPECT_TRUE(scenario.logged("2 unknown entries"));
 }
 
+// Each way a save file can be there and yet not readable: it must be left exactly as it is for the
+// whole run, the game must play on defaults, and the user must hear of it once.
+struct UnreadableFile {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> untouched;
+};
+
+std::vector<UnreadableFile> unreadableFiles() {
+    const std::string big(2 * 1024 * 1024, ' ');
+    return {
+        {"a link loop",
+         [](const fs::path& file) {
+             fs::create_symlink(file.filename().string() + ".loop", file);
+             fs::create_symlink(file.filename(), file.string() + ".loop");
+         },
+         [](const fs::path& file) { return fs::is_symlink(file) && fs::read_symlink(file) == file.filename().string() + ".loop"; }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); },
+         [](const fs::path& file) { return fs::is_directory(file); }},
+        {"a pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0644); },
+         [](const fs::path& file) { return fs::is_fifo(file); }},
+        {"a link to a pipe",
+         [](const fs::path& file) {
+             ::mkfifo((file.string() + ".pipe").c_str(), 0644);
+             fs::create_symlink(file.filename().string() + ".pipe", file);
+         },
+         [](const fs::path& file) { return fs::is_symlink(file) && fs::is_fifo(file.string() + ".pipe"); }},
+        {"a file over 1 MiB", [big](const fs::path& file) { std::ofstream(file) << big; },
+         [big](const fs::path& file) { return fs::is_regular_file(file) && fs::file_size(file) == big.size(); }},
+    };
+}
+
+TEST(SaveFiles, AFileThatIsThereButUnreadableIsNeverWrittenOver) {
+    for (const auto& fault : unreadableFiles()) {
+        for (const std::string name : {"savedData.txt", "levelData.txt"}) {
+            const std::string other = name == "savedData.txt" ? "levelData.txt" : "savedData.txt";
+            TempDir data;
+            fault.make(data.path() / name);
+            Scenario scenario(ScenarioOptions{}, data.path());
+            scenario.stepMs(1200);  // the start sequence saves the settings
+            scenario.game().levelRun.level = 1;
+            core::saveLevelData(scenario.game());
+            scenario.game().savedData.enableMusic = false;
+            core::save(scenario.game());
+
+            EXPECT_TRUE(fault.untouched(data.path() / name)) << fault.what << " as " << name;
+            EXPECT_TRUE(fs::is_regular_file(data.path() / other)) << fault.what << " as " << name;
+            EXPECT_EQ(countContaining(scenario.warnings(), name), 1) << fault.what << " as " << name;
+            EXPECT_EQ(countContaining(scenario.warnings(), "cannot be read"), 1) << fault.what << " as " << name;
+            EXPECT_EQ(scenario.warnings().size(), 1u) << fault.what << " as " << name;
+            EXPECT_EQ(scenario.game().progress.entry(1), "completed");  // play goes on in memory
+            EXPECT_EQ(scenario.game().savedData.appOpenNum, 1);
+        }
+    }
+}
+
+TEST(SaveFiles, ProgressAndSettingsReadAlikeWhateverTheLineEnds) {
+    const std::string bom = "\xEF\xBB\xBF";
+    auto withEnds = [](std::string text, const std::string& end) {
+        std::string out;
+        for (char c : text) out += c == '\n' ? end : std::string(1, c);
+        return out;
+    };
+    for (const std::string& text : {bom + completedLevelOne(), withEnds(completedLevelOne(), "\r\n"),
+                                    withEnds(completedLevelOne(), "\r"), bom + withEnds(completedLevelOne(), "\r")}) {
+        TempDir data;
+        data.write("levelData.txt", text);
+        data.write("savedData.txt", bom + "{\"enableSounds\":false,\"enableMusic\":true,\"enablePromo\":false,"
+                                          "\"showPopupAt\":4,\"appOpenNum\":3}\r\n");
+        Scenario scenario(notStarted(), data.path());
+        core::load(scenario.game());
+        const core::Progress& progress = scenario.game().progress;
+        EXPECT_EQ(progress.entry(1), "completed") << testing::PrintToString(text.substr(0, 20));
+        EXPECT_EQ(progress.entry(2), "not completed");
+        EXPECT_EQ(progress.entry(102), "not locked");
+        EXPECT_EQ(progress.entry(200), "locked");
+        EXPECT_FALSE(scenario.game().savedData.enableSounds);
+        EXPECT_EQ(scenario.game().savedData.appOpenNum, 3);
+        EXPECT_TRUE(scenario.logLines().empty()) << scenario.logLines().front();
+    }
+}
+
+TEST(SaveFiles, LinesPastTheListAreLoggedAndDropped) {
+    TempDir data;
+    data.write("levelData.txt", completedLevelOne() + "completed\nextra\n");
+    Scenario scenario(notStarted(), data.path());
+    core::load(scenario.game());
+    EXPECT_EQ(scenario.game().progress.entry(1), "completed");
+    EXPECT_TRUE(scenario.logged("202 lines")) << testing::PrintToString(scenario.logLines());
+}
+
+TEST(SaveFiles, LinkedSaveFilesStayLinks) {
+    TempDir data;
+    TempDir elsewhere;
+    elsewhere.write("progress", completedLevelOne());
+    fs::create_symlink(elsewhere.path() / "progress", data.path() / "levelData.txt");
+    fs::create_symlink(elsewhere.path() / "settings", data.path() / "savedData.txt");
+    Scenario scenario(ScenarioOptions{}, data.path());
+    scenario.stepMs(1200);
+    scenario.game().levelRun.level = 2;
+    core::saveLevelData(scenario.game());
+    EXPECT_TRUE(fs::is_symlink(data.path() / "levelData.txt"));
+    EXPECT_TRUE(fs::is_symlink(data.path() / "savedData.txt"));
+    auto lines = progressLines(scenario);
+    ASSERT_EQ(lines.size(), 200u);
+    EXPECT_EQ(lines[0], "completed");
+    EXPECT_EQ(lines[1], "completed");
+    EXPECT_NE(elsewhere.read("settings").find("\"appOpenNum\":1"), std::string::npos);
+}
+
+TEST(SaveFiles, TemporariesLeftByAKilledSaveGoAtTheNextStart) {
+    TempDir data;
+    data.write("levelData.txt", completedLevelOne());
+    data.write("levelData.txt.tmp-Ab12Cd", "not completed\n");
+    data.write("savedData.txt.tmp-zz99ZZ", "{");
+    data.write("drawing.png", "mine");
+    Scenario scenario(notStarted(), data.path());
+    core::load(scenario.game());
+    EXPECT_FALSE(data.exists("levelData.txt.tmp-Ab12Cd"));
+    EXPECT_FALSE(data.exists("savedData.txt.tmp-zz99ZZ"));
+    EXPECT_TRUE(data.exists("drawing.png"));
+    EXPECT_EQ(scenario.game().progress.entry(1), "completed");
+}
+
 // A file size limit makes the real write fail part-way, as a full disk would.
 class FileSizeLimit {
 public:
@@ -187,9 +330,41 @@ TEST(SaveFiles, AWriteThatFailsHalfWayLeavesTheOldFiles) {
     EXPECT_EQ(progressLines(scenario), progressBefore);
     EXPECT_TRUE(scenario.logged("cannot write savedData.txt"));
     EXPECT_TRUE(scenario.logged("cannot write levelData.txt"));
+    EXPECT_TRUE(scenario.logged("the previous file is kept"));
     for (const auto& entry : std::filesystem::directory_iterator(scenario.dataDir())) {
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "left " << entry.path();
     }
+}
+
+TEST(SaveFiles, AFailedSaveIsToldOnceWithItsReason) {
+    Scenario scenario;
+    scenario.stepMs(1200);
+    {
+        FileSizeLimit limit(16);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            core::save(scenario.game());
+            scenario.game().levelRun.level = 5;
+            core::saveLevelData(scenario.game());
+        }
+    }
+    const auto& warnings = scenario.warnings();
+    ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
+    EXPECT_EQ(countContaining(warnings, "progress cannot be saved"), 1);
+    EXPECT_EQ(countContaining(warnings, "settings cannot be saved"), 1);
+    EXPECT_EQ(countContaining(warnings, "too large"), 2);
+    EXPECT_EQ(countContaining(scenario.logLines(), "cannot write levelData.txt"), 3);
+}
+
+TEST(SaveFiles, AFailedFirstSaveDoesNotClaimAnOldFileIsKept) {
+    Scenario scenario(notStarted());
+    {
+        FileSizeLimit limit(16);
+        core::load(scenario.game());  // the progress file is made at once, and cannot be
+    }
+    EXPECT_FALSE(fs::exists(scenario.dataDir() / "levelData.txt"));
+    EXPECT_TRUE(scenario.logged("cannot write levelData.txt"));
+    EXPECT_FALSE(scenario.logged("previous file is kept")) << testing::PrintToString(scenario.logLines());
+    EXPECT_EQ(countContaining(scenario.warnings(), "progress cannot be saved"), 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ void Scenario::build(const std::filesystem::path& dataDir) {
     config.randomSeed = options_.seed;
     config.wallClockStart = options_.wallClockStart;
     config.logSink = [log = log_](const std::string& line) { log->push_back(line); };
+    config.warningSink = [warnings = warnings_](const std::string& line) { warnings->push_back(line); };
     runtime_ = std::make_unique<engine::Runtime>(std::move(config));
     driver_ = std::make_unique<engine::HeadlessDriver>(*runtime_);
     game_ = std::make_unique<core::Game>(*runtime_);

@@ -49,6 +49,8 @@ public:
                                                      std::optional<int> channel = std::nullopt) const;
     const std::vector<std::string>& logLines() const { return *log_; }
     bool logged(const std::string& fragment) const;
+    // What the game told the user directly (the messages that reach standard error without --verbose).
+    const std::vector<std::string>& warnings() const { return *warnings_; }
     bool screenshot(const std::filesystem::path& file) { return runtime_->saveScreenshot(file); }
 
 private:
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<TempDir> ownDir_;
     std::filesystem::path dataDir_;
     std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::vector<std::string>> warnings_ = std::make_shared<std::vector<std::string>>();
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<core::Game> game_;
     std::unique_ptr<engine::HeadlessDriver> driver_;

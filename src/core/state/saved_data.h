@@ -28,4 +28,15 @@ struct Progress {
     }
 };
 
+// What this run may still do with one save file.
+struct SaveFileGuard {
+    bool keepAsFound = false;  // it was there at start but could not be read: this run never writes over it
+    bool failureTold = false;  // the user has been told that it cannot be saved
+};
+
+struct SaveFiles {
+    SaveFileGuard settings;
+    SaveFileGuard progress;
+};
+
 }  // namespace core
