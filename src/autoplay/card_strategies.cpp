@@ -4,14 +4,11 @@
 #include <map>
 #include <memory>
 
-#include "level/cursor.h"
+#include "autoplay/hand_path.h"
 
 namespace autoplay {
 
 namespace {
-
-// On a remote device the hand stops only on upright cards, so only those can be picked.
-bool reachable(const core::Game& game, const core::Card& card) { return !game.isRemote() || level::eligibleForCursor(card); }
 
 bool picked(const core::Game& game, const core::Card& card) {
     const auto& chosen = game.cardGame.chosen;
@@ -22,7 +19,7 @@ bool picked(const core::Game& game, const core::Card& card) {
 std::vector<core::CardRef> pickableMatchingCards(const core::Game& game) {
     std::vector<core::CardRef> cards;
     for (const auto& card : cardsOnScreen(game)) {
-        if (card->removing || picked(game, *card) || !card->object->touchListener() || !reachable(game, *card)) continue;
+        if (card->removing || picked(game, *card) || !card->object->touchListener() || !canPick(game, card)) continue;
         cards.push_back(card);
     }
     return cards;
@@ -88,8 +85,11 @@ Strategy showMeMatchingStrategy() {
                 [](const core::Game& game) -> core::CardRef {
                     if (judging(game)) return nullptr;
                     auto cards = pickableMatchingCards(game);
-                    if (auto first = pendingPick(game)) return partnerOf(first, cards);
-                    return cards.empty() ? nullptr : cards.front();
+                    if (cards.empty()) return nullptr;
+                    // A partner out of the hand's reach leaves a wrong pick to make.
+                    auto first = pendingPick(game);
+                    auto partner = first ? partnerOf(first, cards) : nullptr;
+                    return partner ? partner : cards.front();
                 },
             .pickableCards = pickableMatchingCards};
 }
@@ -119,7 +119,7 @@ Strategy countingStrategy() {
     auto pickable = [](const core::Game& game) {
         auto cards = cardsOnScreen(game);
         std::erase_if(cards, [&game](const core::CardRef& card) {
-            return game.isRemote() ? !level::eligibleForCursor(*card) : !card->object->touchListener();
+            return game.isRemote() ? !canPick(game, card) : !card->object->touchListener();
         });
         return cards;
     };
