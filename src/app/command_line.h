@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -19,6 +20,9 @@ struct AppOptions {
     bool headless = false;
     std::optional<double> runMs;
     std::optional<std::string> screenshot;
+    std::optional<std::string> inputScript;
+    std::optional<std::string> trace;
+    std::optional<std::uint32_t> seed;
     bool verbose = false;
     bool checkContent = false;
     std::optional<int> level;  // start straight into this level

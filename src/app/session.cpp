@@ -1,11 +1,11 @@
 #include "app/session.h"
 
 #include <cstdlib>
+#include <exception>
 
 #include "content/records.h"
 #include "app/startup.h"
 #include "engine/platform.h"
-#include "menus/settings_record.h"
 
 namespace app {
 
@@ -41,10 +41,15 @@ std::filesystem::path defaultDocumentsDir() {
 }
 
 bool launch(core::Game& game, const DeviceProfile& profile, std::vector<std::string>& problems) {
-    game.content = content::loadRecords(game.rt.files(), problems);
+    // Content faults come back as problem lines; anything thrown on the way (out of memory) ends the run here.
+    try {
+        game.content = content::loadRecords(game.rt.files(), problems);
+    } catch (const std::exception& error) {
+        problems.push_back(std::string("loading stopped: ") + error.what());
+    }
     if (!game.content) return false;
     game.version.appStore = profile.store;
-    game.settings = menus::loadSettingsRecord(game.rt.files(), game.rt.log());
+    game.settings = game.content->settings;
     // The one font answers to its family name and to its Android file name.
     game.rt.registerFont("Big Sky", fontFile);
     game.rt.registerFont("BigSky_1", fontFile);

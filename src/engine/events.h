@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,21 @@ struct NamedEvent {
     std::map<std::string, double> numbers;
 };
 
+// What became of one delivered input event, for tools that watch a run (the test harness, traces).
+struct TouchDelivery {
+    TouchPhase phase = TouchPhase::began;
+    double x = 0, y = 0;
+    int id = 0;
+    double time = 0;
+    Ref<DisplayObject> taker;  // the object whose listener took the touch (or held its focus); empty if none did
+    bool consumed = false;     // by an object or by a screen-wide listener
+};
+
+struct KeyDelivery {
+    KeyEvent event;  // as the listeners saw it, after any translation
+    bool consumed = false;
+};
+
 struct ListenerHandle {
     std::uint64_t id = 0;
 };
@@ -72,6 +88,14 @@ public:
 
     void post(const NamedEvent& event);
 
+    // One observer of each kind at a time; an empty one stops it. They only watch: nothing they do
+    // changes delivery. Setting a touch observer returns the one it replaces, so that a second watcher
+    // (a test's tap inside a traced run) can pass deliveries on and put it back.
+    using TouchObserver = std::function<void(const TouchDelivery&)>;
+    TouchObserver setTouchObserver(TouchObserver observer) { return std::exchange(touchObserver_, std::move(observer)); }
+    void setKeyObserver(std::function<void(const KeyDelivery&)> observer) { keyObserver_ = std::move(observer); }
+    void setPostObserver(std::function<void(const NamedEvent&)> observer) { postObserver_ = std::move(observer); }
+
     // The objects that would receive a touch at this canvas point, topmost first.
     std::vector<Ref<DisplayObject>> hitTest(Point point) const;
 
@@ -92,9 +116,9 @@ private:
         Owner owner;
     };
     // Calls the listeners registered when delivery began, skipping any removed meanwhile, until one
-    // reports the event consumed.
+    // reports the event consumed; true when one did.
     template <class Fn, class Call>
-    static void deliverTo(std::vector<Registered<Fn>>& listeners, Call call);
+    static bool deliverTo(std::vector<Registered<Fn>>& listeners, Call call);
 
     void deliverTouch(const QueuedTouch& touch, double now);
     void deliverKey(KeyEvent event, double now);
@@ -107,6 +131,9 @@ private:
     std::function<void(KeyEvent&)> keyTranslator_;
     std::map<std::string, std::vector<Registered<NamedListener>>> namedListeners_;
     std::uint64_t nextId_ = 1;
+    TouchObserver touchObserver_;
+    std::function<void(const KeyDelivery&)> keyObserver_;
+    std::function<void(const NamedEvent&)> postObserver_;
 };
 
 }  // namespace engine

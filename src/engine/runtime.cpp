@@ -13,7 +13,7 @@ Runtime::Runtime(RuntimeConfig config)
       fit_(fitCanvas(config_.pixelWidth, config_.pixelHeight)),
       stage_(std::make_shared<Group>()),
       events_(*stage_),
-      random_(config_.randomSeed) {
+      random_(config_.randomSeed, &log_) {
     log_.setSink(config_.logSink);
     auto device = config_.withSoundDevice ? openMixerDevice(files_, log_, Audio::channelCount) : nullptr;
     audio_ = std::make_unique<Audio>(files_, log_, std::move(device));
@@ -108,6 +108,7 @@ void Runtime::runFrameListeners() {
 void Runtime::showAlert(AlertRequest request) {
     pendingAlert_ = std::move(request);
     alertAnswer_.reset();
+    if (alertObserver_) alertObserver_(*pendingAlert_, std::nullopt);
     if (alertPresenter_) alertPresenter_(*pendingAlert_);
 }
 
@@ -139,6 +140,7 @@ void Runtime::step() {
         int choice = *alertAnswer_;
         pendingAlert_.reset();
         alertAnswer_.reset();
+        if (alertObserver_) alertObserver_(alert, choice);
         if (alert.onChoice) alert.onChoice(choice);
     }
     timers_.fireDue(time);

@@ -114,6 +114,10 @@ public:
     // Answers the alert on screen (1-based button index); the choice is delivered at the next frame.
     void answerAlert(int button);
     const std::optional<AlertRequest>& pendingAlert() const { return pendingAlert_; }
+    // Told of every alert shown (no choice yet) and of the choice that answers it, for tools that watch
+    // a run (traces). One observer at a time.
+    using AlertObserver = std::function<void(const AlertRequest&, std::optional<int> choice)>;
+    void setAlertObserver(AlertObserver observer) { alertObserver_ = std::move(observer); }
     void setAlertPresenter(std::function<void(const AlertRequest&)> presenter) { alertPresenter_ = std::move(presenter); }
     void openUrl(const std::string& url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
@@ -160,6 +164,7 @@ private:
     std::optional<AlertRequest> pendingAlert_;
     std::optional<int> alertAnswer_;
     std::function<void(const AlertRequest&)> alertPresenter_;
+    AlertObserver alertObserver_;
     std::function<void(const std::string&)> urlOpener_;
     std::vector<std::string> openedUrls_;
 };
