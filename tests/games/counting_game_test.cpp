@@ -11,7 +11,8 @@ using games_tests::shippedGame;
 constexpr double frame = engine::Runtime::frameMs;
 
 // Level 1's first counting record as a board of row x column from start, by skip.
-content::GameRecord board(core::Game& game, int row, int column, int start, int skip, const std::string& category = "numbers",
+content::GameRecord board(core::Game& game, int row, int column, int start, int skip,
+                          content::CardCategory category = content::CardCategory::numbers,
                           const std::string& line1 = "") {
     auto record = shippedGame(game, 1, 1);
     record.counting->rowNum = row;
@@ -122,7 +123,7 @@ TEST(CountingBoard, AnEmptyFirstLineSaysTouchOrPickByDevice) {
          {std::tuple{"Google Play", "", "Touch the numbers in order."}, std::tuple{"Amazon FTV", "", "Pick the numbers in order."},
           std::tuple{"Ouya", "", "Pick the numbers in order."}, std::tuple{"Ouya", "Count by twos!", "Count by twos!"}}) {
         PlayedLevel level(store);
-        auto record = board(level.game(), 4, 1, 1, 1, "numbers", line1);
+        auto record = board(level.game(), 4, 1, 1, 1, content::CardCategory::numbers, line1);
         level.play(1, {record, record});
         ASSERT_TRUE(level.untilPlayable());
         EXPECT_EQ(level.game().texts.questionText->text(), shown) << store;
@@ -134,7 +135,7 @@ TEST(CountingBoard, TheAllCategoryMixesNumberCardsAndGroupPicturesNeverDots) {
     int numberCards = 0, pictures = 0;
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         PlayedLevel level("Google Play", seed);
-        auto record = board(level.game(), 5, 2, 1, 1, "all");
+        auto record = board(level.game(), 5, 2, 1, 1, content::CardCategory::all);
         level.play(1, {record, record});
         ASSERT_TRUE(level.untilPlayable());
         const auto& v = level.game().vocabulary;

@@ -20,13 +20,13 @@ TEST_P(ShippedRecords, EveryMatchingAndCountingRecordIsDealtAndWon) {
             const auto& games = *reader.game().content->levelGames(level);
             for (int n = 1; n <= games.count(); ++n) {
                 const auto& record = games.game(n);
-                if (record.gameType != "matching" && record.gameType != "counting") continue;
+                if (record.gameType != content::GameKind::matching && record.gameType != content::GameKind::counting) continue;
                 PlayedLevel run(store, static_cast<std::uint32_t>(level * 100 + n));
                 run.play(level, {record, record});
                 EXPECT_TRUE(run.botPlays(0.3, static_cast<std::uint32_t>(n))) << store << ": level " << level << " game " << n;
                 EXPECT_TRUE(run.game().levelRun.levelCompleted) << store << ": level " << level << " game " << n;
                 for (const auto& fault : run.faults()) ADD_FAILURE() << store << ": level " << level << " game " << n << ": " << fault;
-                ++played[record.gameType];
+                ++played[std::string(content::nameOf(record.gameType))];
             }
         }
     }
