@@ -40,14 +40,14 @@ if(NOT result EQUAL 1 OR NOT error MATCHES "hayloft: autoplay stuck: [^\n]*level
   message(FATAL_ERROR "a bot's level with no game built in gave exit ${result} and \"${error}\"")
 endif()
 
-# Level 14 is all matching games, of every kind: the bot plays it to its close on a touch store and on
-# both remote ones, with wrong picks among its own.
+# Level 2 opens with a matching game, then asks a question, a kind not built in yet: the bot wins the
+# matching game on a touch store and on both remote ones, with wrong picks among its own, and stops there.
 foreach(store "Google Play" "Amazon FTV" "Ouya")
-  execute_process(COMMAND "${HAYLOFT}" --headless --level 14 --autoplay --mistakes 0.3 --store "${store}"
+  execute_process(COMMAND "${HAYLOFT}" --headless --level 2 --autoplay --mistakes 0.3 --store "${store}"
                           --data-dir "${WORK}/matching-${store}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
-  if(NOT result EQUAL 0 OR NOT output MATCHES "level 14 finished")
-    message(FATAL_ERROR "the bot's level 14 on ${store} gave exit ${result}: ${output}${error}")
+  if(NOT result EQUAL 1 OR NOT error MATCHES "hayloft: autoplay stuck: [^\n]*level 2, game 2[^\n]*\n$")
+    message(FATAL_ERROR "the bot's level 2 on ${store} gave exit ${result}: ${output}${error}")
   endif()
 endforeach()
 

@@ -11,6 +11,7 @@ import sys
 import tempfile
 
 from audiolib import AUDIO_DIR, AUDIO_TOOLS, parallel, run, sox, work_dir
+from intros import intro_clips
 
 MODEL_DICT = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict"
 OVERALL_MINIMUM = 0.97
@@ -99,15 +100,31 @@ def report(scores, overall, total_words, clips):
         print(f"  {accuracy:6.1%}  {name}: heard \"{hyp}\"")
 
 
-def main():
-    with open(os.path.join(work_dir(), "speech.json")) as f:
-        clips = json.load(f)
+def shipped_voices():
+    """{name: {"text", ...}} of every voice clip the manifest lists."""
+    with open(os.path.join(AUDIO_DIR, "manifest.json")) as f:
+        manifest = json.load(f)
+    return {os.path.basename(path)[:-len(".mp3")]: entry
+            for path, entry in manifest.items() if entry.get("text")}
+
+
+def main(argv):
+    """With --intros only the level introductions are heard, against the
+    grammar of everything the game says; otherwise every clip just made."""
+    intros_only = "--intros" in argv[1:]
+    if intros_only:
+        clips = shipped_voices()
+        names = sorted(intro_clips())
+    else:
+        with open(os.path.join(work_dir(), "speech.json")) as f:
+            clips = json.load(f)
+        names = sorted(clips)
     qa_dir = os.path.join(work_dir(), "qa")
     os.makedirs(qa_dir, exist_ok=True)
-    names = sorted(clips)
-    references = {name: words_of(clips[name]["text"]) for name in names}
-    write_dictionary(set().union(*references.values()), os.path.join(qa_dir, "game.dict"))
-    write_grammar({" ".join(words) for words in references.values()},
+    grammar = {name: words_of(clips[name]["text"]) for name in clips}
+    references = {name: grammar[name] for name in names}
+    write_dictionary(set().union(*grammar.values()), os.path.join(qa_dir, "game.dict"))
+    write_grammar({" ".join(words) for words in grammar.values()},
                   os.path.join(qa_dir, "game.gram"))
     heard = dict(zip(names, parallel(lambda name: hear(name, qa_dir), names)))
     scores, overall, total_words = score(references, heard)
@@ -118,4 +135,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))
