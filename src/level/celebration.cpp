@@ -1,6 +1,5 @@
 #include "level/celebration.h"
 
-
 #include "content/channels.h"
 #include "content/records.h"
 #include "content/sounds.h"
