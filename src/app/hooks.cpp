@@ -1,6 +1,7 @@
 #include "app/hooks.h"
 
 #include "games/cards/card_hints.h"
+#include "games/equation/add_equation.h"
 #include "menus/title_screen.h"
 
 namespace app {
@@ -9,6 +10,7 @@ void fillHooks(core::Game& game) {
     game.hooks.showTitle = [&game] { menus::title(game); };
     game.hooks.games.wiggle = games::wiggle;
     game.hooks.games.flipOne = games::flipOne;
+    game.hooks.games.addEquation = games::AddEquation;
 }
 
 }  // namespace app
