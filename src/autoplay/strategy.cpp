@@ -1,8 +1,14 @@
 #include "autoplay/strategy.h"
 
+#include "autoplay/choice_strategies.h"
+
 namespace autoplay {
 
-StrategyTable knownStrategies() { return {}; }
+StrategyTable knownStrategies() {
+    return {{core::GameplayMode::equation, equationStrategy()},
+            {core::GameplayMode::question, questionStrategy()},
+            {core::GameplayMode::sequence, sequenceStrategy()}};
+}
 
 std::vector<core::CardRef> cardsOnScreen(const core::Game& game) {
     std::vector<core::CardRef> shown;

@@ -121,7 +121,7 @@ std::vector<int> drawDistinct(engine::Random& random, std::vector<int> values, s
     }
     for (int v = range.low; values.size() < count && v <= range.high; ++v)
         if (usable(v)) values.push_back(v);
-    for (int v = range.low; values.size() < count && v <= range.high + static_cast<int>(count); ++v)
+    for (int v = range.low; values.size() < count && v <= range.high; ++v)
         if (!contains(values, v)) values.push_back(v);
     return values;
 }

@@ -53,7 +53,7 @@ struct ChoiceRules {
 std::vector<int> drawnChoiceValues(engine::Random& random, const EquationPlaces& equation, const ChoiceRules& rules);
 
 // Distinct values in the range passing the test, drawn until there are `count` of them. A range that
-// cannot give them all is filled with the admissible values nearest to its start, then with any values.
+// cannot give them all is filled with the admissible values nearest to its start, then with any of its values.
 std::vector<int> drawDistinct(engine::Random& random, std::vector<int> values, std::size_t count, content::Range range,
                               const std::function<bool(int)>& admissible);
 
