@@ -24,6 +24,7 @@ constexpr double androidNumberDrop = 143;
 constexpr double numberLandingLeft = 13;
 constexpr double pictureLandingLeft = 5;
 constexpr double burstLeft = 7;
+constexpr double spacingShare = 0.85;
 const engine::Color rowGrey = engine::Color::fromRgb255(64, 64, 64);
 
 bool isNumberRow(const core::Game& game) { return game.options.gameOptions->cards.category == "numbers"; }
@@ -48,7 +49,14 @@ engine::Ref<engine::DisplayObject> rowItem(core::Game& game, engine::Group& grou
     return game.rt.newImage(group, "Images/" + game.vocabulary.sequenceImageList[value].image + ".png", pictureSize, pictureSize);
 }
 
-// The card that lands on the hidden place; the row item it covers.
+// Wide numbers shrink a little so that neighbours never touch (the font is wider than the row's spacing
+// allows for two digits).
+double itemScale(const engine::DisplayObject& item, double scale, double spacing) {
+    double widest = spacingShare * spacing;
+    return item.width() * scale > widest && item.width() > 0 ? widest / item.width() : scale;
+}
+
+// The row item the blank covers.
 engine::Ref<engine::DisplayObject> hiddenItem(const core::Game& game) {
     const auto& images = game.cardGame.howManyImages;
     int at = game.choices.location;
@@ -98,7 +106,7 @@ void sequenceCards(core::Game& game) {
     for (std::size_t i = 0; i < state.pattern.size(); ++i) {
         auto item = rowItem(game, group, state.pattern[i], shape.numbers);
         item->x = static_cast<double>(i) * s.itemsSpacing;
-        item->xScale = item->yScale = s.itemsScale;
+        item->xScale = item->yScale = itemScale(*item, s.itemsScale, s.itemsSpacing);
         cards.howManyImages.push_back(item);
     }
     state.location = s.blankLocation.isRandom ? randomBlankLocation(random, shape) : s.blankLocation.value;
