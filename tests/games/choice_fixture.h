@@ -18,7 +18,7 @@ namespace testing_support {
 // A started game whose level `level` is replaced by the given game records (each a stop), played from the
 // first; the choice games are the shipped ones.
 class ChoiceGameTest : public ::testing::Test {
-protected:
+public:
     void startOn(const std::string& store, std::vector<content::GameRecord> records, int level = 8,
                  std::uint32_t seed = 7) {
         ScenarioOptions options;
