@@ -16,7 +16,7 @@ namespace {
 std::unique_ptr<autoplay::Bot> newBot(core::Game& game, const AppOptions& options) {
     return std::make_unique<autoplay::Bot>(game, autoplay::knownStrategies(),
                                            autoplay::BotOptions{.mistakes = options.mistakes.value_or(0),
-                                                                .seed = engine::entropySeed()});
+                                                                .seed = options.seed.value_or(engine::entropySeed())});
 }
 
 std::string summary(const core::Game& game, const autoplay::Bot& bot) {
@@ -74,7 +74,7 @@ private:
     AppOptions options_;
     std::unique_ptr<autoplay::Bot> bot_;
     bool told_ = false;
-    engine::ListenerHandle watcher_;
+    engine::FrameListenerHandle watcher_;
 };
 
 std::shared_ptr<AutoplayDemo> startDemo(core::Game& game, const AppOptions& options) {
