@@ -19,7 +19,7 @@ TEST_F(ChoiceRecords, EveryGameCanBeWonWithItsOwnCards) {
             game().options.prevGame.reset();
             for (int number = 1; number <= records->count(); ++number) {
                 const auto& kind = records->game(number).gameType;
-                if (kind != "equation" && kind != "question") continue;
+                if (kind != content::GameKind::equation && kind != content::GameKind::question) continue;
                 game().rt.random().seed(seed * 1000 + static_cast<std::uint32_t>(level * 50 + number));
                 game().levelRun.curGame = number;
                 level::resetGameItems(game());

@@ -27,7 +27,7 @@ constexpr double burstLeft = 7;
 constexpr double spacingShare = 0.85;
 const engine::Color rowGrey = engine::Color::fromRgb255(64, 64, 64);
 
-bool isNumberRow(const core::Game& game) { return game.options.gameOptions->cards.category == "numbers"; }
+bool isNumberRow(const core::Game& game) { return game.options.gameOptions->cards.category == content::CardCategory::numbers; }
 
 SequenceShape shapeOf(const core::Game& game) {
     const auto& o = game.options;
