@@ -1,27 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
-#include <iostream>
-#include <random>
 #include <set>
 #include <string>
 
 #include "games/equation/equation_draw.h"
+#include "support/test_seed.h"
 
 namespace {
 
 using games::EquationShape;
 using N = core::EquationNumber;
-
-// The seed of a randomised test: HAYLOFT_TEST_SEED when set (to replay a failure), else a fresh one.
-std::uint32_t testSeed() {
-    const char* given = std::getenv("HAYLOFT_TEST_SEED");
-    std::uint32_t seed = given ? static_cast<std::uint32_t>(std::stoul(given)) : std::random_device{}();
-    std::cout << "seed " << seed << " (replay with HAYLOFT_TEST_SEED=" << seed << ")\n";
-    return seed;
-}
 
 N number(std::optional<int> n) { return n ? N::of(*n) : N::blank(); }
 
@@ -96,7 +86,8 @@ TEST(EquationDraw, DrawnEquationsAndTheirChoices) {
              return choices.front() == *e.answer - *e.second ? "" : "the solving value is not first";
          }},
     };
-    engine::Random random(testSeed());
+    testing_support::TestSeed seed;
+    engine::Random random(seed.value());
     for (const auto& c : cases) {
         games::EquationMemory memory;
         for (int draw = 0; draw < 2000; ++draw) {
@@ -127,7 +118,8 @@ TEST(EquationDraw, SmallEquationsTakeTheirChoicesAroundTheAnswer) {
 // With the first number blank and the second shown, every subtraction must stay solvable in 1 ... N: with
 // the answer shown the first number is answer + second; with the answer blank too two cards v - second = w.
 TEST(EquationDraw, SubtractionWithABlankFirstNumberIsAlwaysSolvable) {
-    engine::Random random(testSeed());
+    testing_support::TestSeed seed;
+    engine::Random random(seed.value());
     games::EquationMemory memory;
     for (int draw = 0; draw < 10000; ++draw) {
         int n = random.range(6, 20);
