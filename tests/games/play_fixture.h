@@ -10,8 +10,8 @@
 #include "autoplay/bot.h"
 #include "autoplay/child_input.h"
 #include "autoplay/hand_path.h"
-#include "content/record_readers.h"
 #include "content/records.h"
+#include "games/game_records.h"
 #include "input/game_keys.h"
 #include "level/level_run.h"
 #include "support/scenario.h"
@@ -21,38 +21,6 @@ namespace games_tests {
 // The shipped game record `game` of level `level`.
 inline const content::GameRecord& shippedGame(const core::Game& game, int level, int number) {
     return game.content->levelGames(level)->game(number);
-}
-
-// A game record written as the content files write it, read by the game's own reader.
-inline content::GameRecord gameRecord(const std::string& json) {
-    std::vector<std::string> problems;
-    auto record = content::readGameRecord(content::FieldReader(nlohmann::json::parse(json), "test record", problems));
-    EXPECT_TRUE(problems.empty()) << problems.front();
-    return record;
-}
-
-// Matching games of one exact form each. The tests keep their own, so that a new course leaves their boards,
-// timelines and reference pictures as they are.
-inline content::GameRecord numbersShowMe() {
-    return gameRecord(R"({"gameType": "matching", "nextWaypoint": true, "grayBGY": 140, "question": {"line1": "Find the matching numbers!", "line2": "", "scale": 1, "offsetY": -32, "spacing": 20, "offsetX": 0}, "cards": {"scale": 0.8, "offsetX": 0, "offsetY": 8, "startRange": 1, "endRange": 10, "answerRange": 0, "category": "numbersToNumbers"}, "matching": {"mode": "showme", "layout": 1, "numRandom": true}})");
-}
-inline content::GameRecord numbersToPicturesTurned() {
-    return gameRecord(R"({"gameType": "matching", "nextWaypoint": false, "grayBGY": 140, "question": {"line1": "Touch a number, then", "line2": "the picture with that many.", "scale": 1, "offsetY": -32, "spacing": 20, "offsetX": 0}, "cards": {"scale": 0.8, "offsetX": 0, "offsetY": 8, "startRange": 1, "endRange": 10, "answerRange": 0, "category": "numbersToGroups"}, "matching": {"mode": "traditional", "layout": 3, "numRandom": true}})");
-}
-inline content::GameRecord picturesShowMe() {
-    return gameRecord(R"({"gameType": "matching", "nextWaypoint": true, "grayBGY": 140, "question": {"line1": "Find pictures with", "line2": "the same number of things!", "scale": 1, "offsetY": -32, "spacing": 20, "offsetX": 0}, "cards": {"scale": 0.8, "offsetX": 0, "offsetY": 8, "startRange": 1, "endRange": 10, "answerRange": 0, "category": "groupsToGroups"}, "matching": {"mode": "showme", "layout": 4, "numRandom": true}})");
-}
-inline content::GameRecord coloursShowMe() {
-    return gameRecord(R"({"gameType": "matching", "nextWaypoint": true, "grayBGY": 140, "question": {"line1": "Find the matching colors!", "line2": "", "scale": 1, "offsetY": -32, "spacing": 20, "offsetX": 0}, "cards": {"scale": 0.65, "offsetX": 0, "offsetY": 8, "startRange": 1, "endRange": 8, "answerRange": 0, "category": "colorToColor"}, "matching": {"mode": "showme", "layout": 12, "numRandom": true}})");
-}
-inline content::GameRecord coloursToThingsTurned() {
-    return gameRecord(R"({"gameType": "matching", "nextWaypoint": false, "grayBGY": 140, "question": {"line1": "Touch a color, then a thing", "line2": "of the same color.", "scale": 1, "offsetY": -32, "spacing": 20, "offsetX": 0}, "cards": {"scale": 0.65, "offsetX": 0, "offsetY": 8, "startRange": 1, "endRange": 8, "answerRange": 0, "category": "colorToColorItem"}, "matching": {"mode": "traditional", "layout": 15, "numRandom": true}})");
-}
-inline content::GameRecord thingsToColourWordsShowMe() {
-    return gameRecord(R"({"gameType": "matching", "nextWaypoint": false, "grayBGY": 140, "question": {"line1": "Match each thing", "line2": "to the name of its color!", "scale": 1, "offsetY": -32, "spacing": 20, "offsetX": 0}, "cards": {"scale": 0.8, "offsetX": 0, "offsetY": 8, "startRange": 1, "endRange": 8, "answerRange": 0, "category": "colorItemToWord"}, "matching": {"mode": "showme", "layout": 2, "numRandom": true}})");
-}
-inline content::GameRecord shapesToThingsTurned() {
-    return gameRecord(R"({"gameType": "matching", "nextWaypoint": true, "grayBGY": 140, "question": {"line1": "Touch a shape, then a thing", "line2": "with the same shape.", "scale": 1, "offsetY": -32, "spacing": 20, "offsetX": 0}, "cards": {"scale": 0.65, "offsetX": 0, "offsetY": 8, "startRange": 1, "endRange": 10, "answerRange": 0, "category": "shapeToShapeItem"}, "matching": {"mode": "traditional", "layout": 13, "numRandom": true}})");
 }
 
 // A started game whose level `level` is made of the given game records, each a stop of the path, played
