@@ -1,6 +1,7 @@
 """Sound effects: simple ones are sox synth recipes, the layered ones
 (claps, applause, chime, wiggle, snores) small scripts with fixed seeds.
-All mono 44.1 kHz, each brought to its own loudness."""
+All mono 44.1 kHz, each faded in over 2 ms and brought to its own
+loudness."""
 import array
 import math
 import os
@@ -12,6 +13,8 @@ from audiolib import OUTPUT_RATE, encode_mp3, parallel, sox, wav_seconds, work_d
 from loudness import level
 
 RATE = OUTPUT_RATE
+# Long enough that no effect starts with a click, short enough to keep its attack.
+FADE_IN_SECONDS = 0.002
 
 # name: (sox effects after "-n", integrated loudness in LUFS)
 SOX_RECIPES = {
@@ -190,6 +193,7 @@ SCRIPTED = {
 def make(name):
     folder = os.path.join(work_dir(), "effects")
     made = os.path.join(folder, name + ".made.wav")
+    faded = os.path.join(folder, name + ".faded.wav")
     final = os.path.join(folder, name + ".wav")
     if name in SOX_RECIPES:
         recipe, loudness = SOX_RECIPES[name]
@@ -197,7 +201,8 @@ def make(name):
     else:
         script, loudness = SCRIPTED[name]
         write_wav(made, script())
-    level(made, final, loudness)
+    sox(made, faded, "fade", "t", str(FADE_IN_SECONDS))
+    level(faded, final, loudness)
     encode_mp3(final, name, 5)
     return name, {"text": None, "seconds": wav_seconds(final)}
 
