@@ -13,6 +13,7 @@ from common.paths import IMAGES_DIR  # noqa: E402
 from common.raster import render_all  # noqa: E402
 import colour_check  # noqa: E402
 import faces  # noqa: E402
+import group_check  # noqa: E402
 from common.number_words import picture_name  # noqa: E402
 
 SHAPE_ORDER = ["square", "circle", "triangle", "rectangle", "oval", "star",
@@ -96,6 +97,7 @@ def write_contact_sheets(made):
 def main():
     design = load_design()
     colour_check.check(design)
+    group_check.check(design)
     made = families(design)
     manifest = Manifest("vocab")
     jobs = []
