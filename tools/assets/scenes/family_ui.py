@@ -17,23 +17,30 @@ CAPTION = "UI/parentsMenuLabels"
 PROMO = "Promo/firstGradeMath"
 
 
+# The rims are wide, so the words stand further apart than a space.
+WORD_GAP_EM = 0.22
+
+
 def wordmark(cx, cy, size):
-    """'Hayloft Math' as a sticker: coloured letters, white and brown rims."""
-    letters = "Hayloft"
-    spans = "".join(f'<tspan fill="{LETTER_COLOURS[i]}">{c}</tspan>'
-                    for i, c in enumerate(letters))
-    math = '<tspan fill="#2f8fe0"> Math</tspan>'
+    """'Hayloft Math' as a sticker: coloured letters, white and brown rims.
+    Every layer is the same text with the same spans, laid out alike, so
+    each rim sits exactly under its letters; only the paint differs."""
+    letters = list("Hayloft")
+    colours = LETTER_COLOURS[:len(letters)] + ["#2f8fe0"]
 
-    def layer(fill_attr, stroke_colour, width):
+    def layer(paint):
+        spans = "".join(f'<tspan {paint(colour)}>{letter}</tspan>'
+                        for letter, colour in zip(letters, colours))
+        spans += f'<tspan dx="{size * WORD_GAP_EM:.2f}" {paint(colours[-1])}> Math</tspan>'
         return (f'<text x="{cx}" y="{cy}" font-family="{FONT}" font-weight="bold" '
-                f'font-size="{size}" text-anchor="middle" {fill_attr} '
-                f'stroke="{stroke_colour}" stroke-width="{width}" '
-                f'stroke-linejoin="round">Hayloft Math</text>')
+                f'font-size="{size}" text-anchor="middle" stroke-linejoin="round">'
+                f"{spans}</text>")
 
-    return (layer('fill="#6b3f1f"', "#6b3f1f", size * 0.26)
-            + layer('fill="#ffffff"', "#ffffff", size * 0.16)
-            + f'<text x="{cx}" y="{cy}" font-family="{FONT}" font-weight="bold" '
-              f'font-size="{size}" text-anchor="middle">{spans}{math}</text>')
+    def rim(colour, width):
+        return lambda _: f'fill="{colour}" stroke="{colour}" stroke-width="{width:.2f}"'
+
+    return (layer(rim("#6b3f1f", size * 0.26)) + layer(rim("#ffffff", size * 0.16))
+            + layer(lambda colour: f'fill="{colour}"'))
 
 
 def hay_bale(cx, cy, w, h):
