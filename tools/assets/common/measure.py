@@ -29,14 +29,10 @@ def drawn_box(body, x, y, width, height, pixels_per_unit=2):
                  for v, offset in zip(box, (x, y, x, y)))
 
 
-def edge_gap(path):
-    """Fewest clear pixels between the picture's ink and any of its edges
-    (0: ink on an edge row or column) and the side where that is."""
+def edge_gaps(path):
+    """{side: clear pixels between the picture's ink and that edge}, 0 where
+    ink lies on the edge row or column."""
     alpha = Image.open(path).convert("RGBA").getchannel("A")
-    box = alpha.getbbox()
-    if box is None:
-        return min(alpha.size), "none"
     width, height = alpha.size
-    gaps = {"left": box[0], "top": box[1], "right": width - box[2], "bottom": height - box[3]}
-    side = min(gaps, key=lambda s: (gaps[s], s))
-    return gaps[side], side
+    box = alpha.getbbox() or (width, height, 0, 0)
+    return {"left": box[0], "top": box[1], "right": width - box[2], "bottom": height - box[3]}
