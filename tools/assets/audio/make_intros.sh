@@ -1,8 +1,8 @@
 #!/bin/bash
 # Remakes only the level introductions' voices, after their lines change in
 # resources/content/levelIntroductions.json: the clips, their manifest
-# entries, then the recogniser hears each one against everything the game
-# says. The other sounds stay as they are.
+# entries, their loudness, then the recogniser hears each one against
+# everything the game says. The other sounds stay as they are.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -15,4 +15,5 @@ trap 'rm -rf "$AUDIO_WORK"' EXIT
 
 cd "$here"
 "$python" speech.py --intros
+"$python" loudness_qa.py --intros
 "$python" qa.py --intros
