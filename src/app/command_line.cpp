@@ -36,7 +36,7 @@ using ValueOption = std::function<std::optional<std::string>(AppOptions&, const 
 const std::map<std::string, ValueOption>& valueOptions() {
     static const std::map<std::string, ValueOption> options{
         {"--store", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
-             if (!core::isKnownStore(v)) return "unknown store \"" + v + "\" (Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung)";
+             if (!core::isKnownStore(v)) return "unknown store \"" + v + "\" (Desktop, Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung)";
              o.store = v;
              return std::nullopt;
          }},
@@ -121,7 +121,7 @@ std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<st
 
 std::string usageText() {
     return "usage: hayloft [options]\n"
-           "  --store NAME       store setting: Ouya (default), Amazon, Amazon FTV, Google Play, iTunes, Samsung\n"
+           "  --store NAME       store setting: Desktop (default), Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung\n"
            "  --model TEXT       device model string (an Amazon model beginning with AFT is a Fire TV)\n"
            "  --platform NAME    platform name to play as, e.g. Android\n"
            "  --simulator        run as the desktop simulator: log on, controller keys on the keyboard\n"

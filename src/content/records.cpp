@@ -20,7 +20,7 @@ const LevelGames* Records::levelGames(int level) const {
 namespace {
 
 struct ContentFiles {
-    nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds, layouts;
+    nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds, layouts, carousel;
 };
 
 std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vector<std::string>& problems) {
@@ -40,6 +40,7 @@ std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vect
     parse(files::equations, parsed.equations);
     parse(files::sounds, parsed.sounds);
     parse(files::matchingLayouts, parsed.layouts);
+    parse(files::carousel, parsed.carousel);
     if (!complete) return std::nullopt;
     return parsed;
 }
@@ -111,6 +112,7 @@ std::shared_ptr<const Records> loadRecords(const engine::Files& resources, std::
     records->levelDetails = readLevelDetails(*parsed, problems);
     records->gameDetails = readGameDetails(*parsed, problems);
     records->tables = readTables(*parsed, problems);
+    records->carousel = readCarousel(FieldReader(parsed->carousel, files::carousel, problems));
     if (problems.size() != before) return nullptr;
     return records;
 }

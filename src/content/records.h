@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/carousel_rows.h"
 #include "content/game_record.h"
 #include "content/level_map.h"
 #include "content/tables.h"
@@ -17,6 +18,7 @@ struct Records {
     std::map<std::string, LevelMap> levelDetails;     // "level1", "level2", ...
     std::map<std::string, LevelGames> gameDetails;    // "level1", "level2", ...
     Tables tables;
+    CarouselRecord carousel;
 
     const LevelMap* levelMap(int level) const;
     const LevelGames* levelGames(int level) const;
@@ -35,6 +37,7 @@ inline constexpr const char* placements = "content/placements.json";
 inline constexpr const char* equations = "content/equations.json";
 inline constexpr const char* matchingLayouts = "content/matchingLayouts.json";
 inline constexpr const char* sounds = "content/sounds.json";
+inline constexpr const char* carousel = "content/carousel.json";
 }  // namespace files
 
 // Reads every content file. A file that is missing, is not JSON, or lacks a field the game reads gives one

@@ -5,8 +5,10 @@
 #include "core/device_profile.h"
 #include "core/state/content_state.h"
 #include "core/state/cursor_state.h"
+#include "core/state/effects_state.h"
 #include "core/state/hooks.h"
 #include "core/state/layers.h"
+#include "core/state/menu_state.h"
 #include "core/state/particles.h"
 #include "core/state/saved_data.h"
 #include "core/state/screen.h"
@@ -49,6 +51,9 @@ struct Game {
     SoundBank sounds;
     Vocabulary vocabulary;
     TextObjects texts;
+    MenuState menus;
+    Presenter presenter;
+    Sky sky;
     Hooks hooks;
 
     SettingsRecord settings;

@@ -27,10 +27,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options.screenshot, "a.png");
 }
 
-TEST(CommandLine, DefaultsToTheOuyaBuildInAWindow) {
+TEST(CommandLine, DefaultsToTheDesktopBuildInAWindow) {
     auto parsed = parseCommandLine({});
     const auto& options = std::get<AppOptions>(parsed);
-    EXPECT_EQ(options.store, "Ouya");
+    EXPECT_EQ(options.store, "Desktop");
     EXPECT_FALSE(options.headless);
     EXPECT_FALSE(options.runMs.has_value());
 }

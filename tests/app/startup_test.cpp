@@ -49,8 +49,10 @@ TEST(Startup, LogoFadesInThenFinishInitHandsOverToTheTitle) {
     EXPECT_NEAR(logo->alpha, 1, 1e-9);
     EXPECT_FALSE(game.screenState.buttonsActive);  // closed until the title screen is in
 
-    scenario.stepMs(1100);  // the logo fades out with an exponential ease-in, then the title opens input
+    scenario.stepMs(1100);  // the logo fades out with an exponential ease-in, then the title comes in
     EXPECT_NEAR(logo->alpha, 0, 1e-9);
+    EXPECT_FALSE(game.screenState.buttonsActive);
+    scenario.stepMs(1500);  // the title's entrance opens input at its end
     EXPECT_TRUE(game.screenState.buttonsActive);
 }
 

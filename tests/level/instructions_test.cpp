@@ -56,6 +56,7 @@ std::vector<Heard> instructionVoices(LevelGame& level, double from) {
 }
 
 void prepare(core::Game& game, const InstructionCase& c, content::GameRecord& record) {
+    game.screenState.currentState = core::Screen::game;  // a level is being played
     record.gameType = c.gameType;
     record.cards.category = c.category;
     record.question.line1 = c.line1;
