@@ -113,9 +113,6 @@ std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<st
         if (auto problem = option->second(options, args[++i])) return CommandLineError{*problem};
     }
     if (options.mistakes && !options.autoplay) return CommandLineError{"--mistakes is for --autoplay"};
-    if (options.autoplay && options.headless && !options.level) {
-        return CommandLineError{"--autoplay in a headless run needs --level N"};
-    }
     return options;
 }
 
@@ -132,7 +129,8 @@ std::string usageText() {
            "  --run-ms MS        stop after MS milliseconds of game time\n"
            "  --screenshot FILE  save the last frame as a PNG\n"
            "  --level N          start straight into level N (1-14) once the title is up\n"
-           "  --autoplay         the bot plays each level started (headless: level N to its close, then exits)\n"
+           "  --autoplay         the bot plays: from the title through the menus and level after level, or only\n"
+           "                     the --level N given (headless: to its close, then exits)\n"
            "  --mistakes P       the bot picks a wrong card with chance P (0 to 1; default 0)\n"
            "  --check-content    check the game's content records and files, then exit\n"
            "  --verbose          write the diagnostic log to standard error\n"

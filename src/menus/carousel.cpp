@@ -16,7 +16,6 @@ namespace {
 constexpr double offScreenX = 1000;
 constexpr double fadeMs = 700;
 constexpr double armingMs = 700;
-const engine::Color darkGrey = engine::Color::fromRgb255(64, 64, 64);
 
 struct ZStart {
     double rise, scale, alpha;
@@ -50,7 +49,7 @@ void menuInit(core::Game& game, engine::Group& container) {
     c.levelTitleText = game.rt.newText(container, "", c.selectFont, 20);
     c.levelTitleText->x = s.halfW;
     c.levelTitleText->y = s.halfH + (android ? 108 : 155);
-    for (const auto& text : {c.nameText, c.levelTitleText}) text->tint = darkGrey;
+    for (const auto& text : {c.nameText, c.levelTitleText}) text->tint = worldTextColour(game);
     c.star = game.rt.newImage(container, "Images/UI/selectionStar.png", 31, 29);
     c.star->x = s.halfW - 60;
     c.star->y = s.halfH + 123;

@@ -34,6 +34,11 @@ void recolour(core::Game& game, bool thirdWorld) {
         if (line) line->tint = text;
     }
     if (game.layers.backButton) game.layers.backButton->tint = text;
+    // The carousel's names stay readable on the night sky.
+    auto& c = game.menus.carousel;
+    for (const auto& line : {c.nameText, c.levelTitleText}) {
+        if (line) line->tint = text;
+    }
     for (auto& item : game.menus.carousel.items) {
         if (isPromotional(item)) continue;
         for (const auto& z : item.z) z->tint = text;
