@@ -43,6 +43,8 @@ TEST(CommandLine, ReadsTheBotsOptions) {
     EXPECT_EQ(options.level, 3);
     EXPECT_EQ(options.mistakes, 0.25);
     EXPECT_TRUE(std::holds_alternative<AppOptions>(parseCommandLine({"--autoplay"})));  // on screen, any level
+    // Headless without a level the bot starts at the title and goes level after level.
+    EXPECT_TRUE(std::holds_alternative<AppOptions>(parseCommandLine({"--headless", "--autoplay"})));
 }
 
 TEST(CommandLine, RefusesBadArguments) {
@@ -50,7 +52,7 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--bogus"}, {"--store", "Steam"}, {"--store"}, {"--window", "800"}, {"--window", "800x"},
         {"--window", "10x10"}, {"--window", "axb"}, {"--run-ms", "-5"}, {"--run-ms", "soon"}, {"--data-dir", ""},
         {"extra"}, {"--mistakes", "0.5"}, {"--autoplay", "--mistakes", "1.5"}, {"--autoplay", "--mistakes", "-0.1"},
-        {"--autoplay", "--mistakes", "some"}, {"--headless", "--autoplay"},
+        {"--autoplay", "--mistakes", "some"},
     };
     for (const auto& args : bad) {
         auto parsed = parseCommandLine(args);
