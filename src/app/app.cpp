@@ -1,12 +1,16 @@
 #include "app/app.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <variant>
 
 #include "content/content_check.h"
 #include "app/autoplay_run.h"
 #include "app/command_line.h"
 #include "app/level_start.h"
+#include "app/script_player.h"
+#include "app/trace_writer.h"
 #include "app/session.h"
 #include "engine/files.h"
 #include "engine/headless.h"
@@ -30,7 +34,7 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options, const std::filesy
     config.pixelWidth = options.windowWidth;
     config.pixelHeight = options.windowHeight;
     config.device = deviceInfoFor(profileOf(options));
-    config.randomSeed = engine::entropySeed();
+    config.randomSeed = options.seed.value_or(engine::entropySeed());
     // What the user must know (progress that cannot be read or kept) reaches standard error in every run.
     config.warningSink = [](const std::string& line) { std::cerr << "hayloft: " << line << '\n'; };
     // On a device the log writes nothing; the simulator (and --verbose) show it.
@@ -68,6 +72,60 @@ bool launchWithOptions(core::Game& game, const AppOptions& options, std::vector<
     return true;
 }
 
+// The input script and the trace file of a run, made ready before anything starts, so that a bad
+// script or an unwritable trace stops the run at once.
+struct RunTools {
+    std::vector<ScriptEvent> script;
+    std::unique_ptr<std::ofstream> traceFile;
+};
+
+// The script player and the trace writer while the game runs.
+struct RunWatch {
+    std::optional<TraceWriter> trace;
+    std::optional<ScriptPlayer> player;
+};
+
+// Nothing on failure, after a message; exit code 2 for a bad script, 1 for a file that cannot be used.
+std::optional<RunTools> prepareTools(const AppOptions& options, int& exitCode) {
+    RunTools tools;
+    if (options.inputScript) {
+        std::ifstream in(*options.inputScript, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            std::cerr << "hayloft: cannot read the input script " << *options.inputScript << '\n';
+            exitCode = 2;
+            return std::nullopt;
+        }
+        auto parsed = parseInputScript(text.str());
+        if (auto* error = std::get_if<ScriptError>(&parsed)) {
+            std::cerr << "hayloft: " << *options.inputScript << " line " << error->line << ": " << error->message << '\n';
+            exitCode = 2;
+            return std::nullopt;
+        }
+        tools.script = std::move(std::get<std::vector<ScriptEvent>>(parsed));
+    }
+    if (options.trace) {
+        tools.traceFile = std::make_unique<std::ofstream>(*options.trace, std::ios::binary | std::ios::trunc);
+        if (!*tools.traceFile) {
+            std::cerr << "hayloft: cannot write the trace " << *options.trace << '\n';
+            exitCode = 1;
+            return std::nullopt;
+        }
+    }
+    return tools;
+}
+
+// Launches the game with its trace watching from the first call and its script playing from the first
+// frame; false, with the reasons in problems, when the content cannot be read.
+bool launchWatched(core::Game& game, const AppOptions& options, RunTools& tools, std::uint32_t seed, RunWatch& watch,
+                   std::vector<std::string>& problems) {
+    if (tools.traceFile) watch.trace.emplace(game, *tools.traceFile, seed);
+    if (!launchWithOptions(game, options, problems)) return false;
+    if (!tools.script.empty()) watch.player.emplace(game.rt, std::move(tools.script));
+    return true;
+}
+
 // Steps the game; a game that cannot be set up ends the run.
 int stepHeadless(engine::Runtime& runtime, const core::Game& game, double ms) {
     engine::HeadlessDriver driver(runtime);
@@ -82,10 +140,14 @@ int stepHeadless(engine::Runtime& runtime, const core::Game& game, double ms) {
     return 0;
 }
 
-int runHeadless(const AppOptions& options, engine::RuntimeConfig config) {
+int runHeadless(const AppOptions& options, engine::RuntimeConfig config, RunTools& tools) {
+    std::uint32_t seed = config.randomSeed;
     engine::Runtime runtime(std::move(config));
     core::Game game(runtime);
-    if (std::vector<std::string> problems; !launchWithOptions(game, options, problems)) return contentFailure(problems);
+    RunWatch watch;
+    if (std::vector<std::string> problems; !launchWatched(game, options, tools, seed, watch, problems)) {
+        return contentFailure(problems);
+    }
     if (options.autoplay) {
         int result = playHeadless(game, options, options.runMs);
         int saved = saveLastFrame(runtime, options);
@@ -98,18 +160,30 @@ int runHeadless(const AppOptions& options, engine::RuntimeConfig config) {
     return saveLastFrame(runtime, options);
 }
 
-int runWindowed(const AppOptions& options, engine::RuntimeConfig config) {
+int runWindowed(const AppOptions& options, engine::RuntimeConfig config, RunTools& tools) {
     engine::Log windowLog;
     windowLog.setSink([](const std::string& line) { std::cerr << "hayloft: " << line << '\n'; });
-    auto window = engine::Window::open({options.windowWidth, options.windowHeight, options.fullscreen}, windowLog);
+    engine::WindowOptions windowOptions;
+    if (options.windowSizeGiven) {
+        windowOptions.width = options.windowWidth;
+        windowOptions.height = options.windowHeight;
+    }
+    windowOptions.fullscreen = options.fullscreen;
+    auto window = engine::Window::open(windowOptions, windowLog);
     if (!window) return 1;
     config.pixelWidth = window->pixelWidth();
     config.pixelHeight = window->pixelHeight();
     config.withSoundDevice = true;
+    // The journal and the opened links grow all run long: a window run keeps them only for its trace.
+    config.recordJournal = options.trace.has_value();
+    std::uint32_t seed = config.randomSeed;
     engine::Runtime runtime(std::move(config));
     window->attach(runtime);
     core::Game game(runtime);
-    if (std::vector<std::string> problems; !launchWithOptions(game, options, problems)) return contentFailure(problems);
+    RunWatch watch;
+    if (std::vector<std::string> problems; !launchWatched(game, options, tools, seed, watch, problems)) {
+        return contentFailure(problems);
+    }
     auto demo = options.autoplay ? startDemo(game, options) : nullptr;
     window->run(runtime, options.runMs);
     return saveLastFrame(runtime, options);
@@ -133,6 +207,9 @@ int runApp(const std::vector<std::string>& args) {
         return 0;
     }
     if (options.checkContent) return checkContentFiles();
+    int toolsFailure = 0;
+    auto tools = prepareTools(options, toolsFailure);
+    if (!tools) return toolsFailure;
     std::filesystem::path documents = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDocumentsDir();
     std::error_code error;
     if (documents.empty() || (!std::filesystem::create_directories(documents, error) && error)) {
@@ -156,7 +233,7 @@ int runApp(const std::vector<std::string>& args) {
         return 1;
     }
     engine::RuntimeConfig config = runtimeConfig(options, documents);
-    return options.headless ? runHeadless(options, std::move(config)) : runWindowed(options, std::move(config));
+    return options.headless ? runHeadless(options, std::move(config), *tools) : runWindowed(options, std::move(config), *tools);
 }
 
 }  // namespace app

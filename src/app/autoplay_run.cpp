@@ -18,7 +18,7 @@ namespace {
 std::unique_ptr<autoplay::Bot> newBot(core::Game& game, const AppOptions& options) {
     return std::make_unique<autoplay::Bot>(game, autoplay::knownStrategies(),
                                            autoplay::BotOptions{.mistakes = options.mistakes.value_or(0),
-                                                                .seed = engine::entropySeed()});
+                                                                .seed = options.seed.value_or(engine::entropySeed())});
 }
 
 std::string summary(const core::Game& game, const autoplay::Bot& bot, const std::string& report) {
@@ -100,7 +100,7 @@ private:
     bool stuck_ = false;
     std::string stuckReport_;
     int levelsFinished_ = 0;
-    engine::ListenerHandle watcher_;
+    engine::FrameListenerHandle watcher_;
 };
 
 int playHeadless(core::Game& game, const AppOptions& options, std::optional<double> limitMs) {

@@ -31,6 +31,13 @@ std::optional<double> parseMs(const std::string& text) {
     return ms;
 }
 
+std::optional<std::uint32_t> parseSeed(const std::string& text) {
+    std::uint32_t seed = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return seed;
+}
+
 using ValueOption = std::function<std::optional<std::string>(AppOptions&, const std::string&)>;
 
 const std::map<std::string, ValueOption>& valueOptions() {
@@ -51,6 +58,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
              auto size = parseSize(v);
              if (!size) return "--window takes WIDTHxHEIGHT, e.g. 1280x720, not \"" + v + "\"";
              std::tie(o.windowWidth, o.windowHeight) = *size;
+             o.windowSizeGiven = true;
              return std::nullopt;
          }},
         {"--run-ms", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
@@ -80,6 +88,22 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--screenshot", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return std::string("--screenshot needs a file name");
              o.screenshot = v;
+             return std::nullopt;
+         }},
+        {"--input", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--input needs a script file");
+             o.inputScript = v;
+             return std::nullopt;
+         }},
+        {"--trace", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--trace needs a file name");
+             o.trace = v;
+             return std::nullopt;
+         }},
+        {"--seed", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             auto seed = parseSeed(v);
+             if (!seed) return "--seed takes a whole number from 0 to 4294967295, not \"" + v + "\"";
+             o.seed = seed;
              return std::nullopt;
          }},
     };
@@ -123,7 +147,8 @@ std::string usageText() {
            "  --platform NAME    platform name to play as, e.g. Android\n"
            "  --simulator        run as the desktop simulator: log on, controller keys on the keyboard\n"
            "  --data-dir DIR     folder for the settings and progress files\n"
-           "  --window WxH       window size in pixels (default 1280x720)\n"
+           "  --window WxH       window size in pixels (default: the largest 4:3 to 16:9 window the\n"
+           "                     screen holds; 1280x720 headless)\n"
            "  --fullscreen       start full screen (F11 or Alt+Enter toggles)\n"
            "  --headless         run without a window or sound device\n"
            "  --run-ms MS        stop after MS milliseconds of game time\n"
@@ -132,6 +157,16 @@ std::string usageText() {
            "  --autoplay         the bot plays: from the title through the menus and level after level, or only\n"
            "                     the --level N given (headless: to its close, then exits)\n"
            "  --mistakes P       the bot picks a wrong card with chance P (0 to 1; default 0)\n"
+           "  --input FILE       play timed touches and keys from FILE, one event a line:\n"
+           "                       MS tap X Y | press X Y | move X Y | release X Y   (canvas units, 512x384)\n"
+           "                       MS tap-name NAME | key NAME | key-down NAME | key-up NAME\n"
+           "                     (keys as the keyboard or a controller name them: up, return, buttonA)\n"
+           "                     MS is game time; each event lands on the first frame at or after it;\n"
+           "                     # starts a comment; a bad line stops with its line number (exit 2)\n"
+           "  --trace FILE       write one JSON object a line with its game time \"t\" in ms: audio calls,\n"
+           "                     screen changes, saved files, links, alerts and answers, named events,\n"
+           "                     delivered input; the first line names the random seed\n"
+           "  --seed N           seed the random draws of the game and the bot (replays a trace's run)\n"
            "  --check-content    check the game's content records and files, then exit\n"
            "  --verbose          write the diagnostic log to standard error\n"
            "  --version          show the version\n"

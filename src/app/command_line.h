@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,10 +16,14 @@ struct AppOptions {
     std::optional<std::string> dataDir;
     int windowWidth = 1280;
     int windowHeight = 720;
+    bool windowSizeGiven = false;  // else the window fits the display (the size above is the headless one)
     bool fullscreen = false;
     bool headless = false;
     std::optional<double> runMs;
     std::optional<std::string> screenshot;
+    std::optional<std::string> inputScript;
+    std::optional<std::string> trace;
+    std::optional<std::uint32_t> seed;
     bool verbose = false;
     bool checkContent = false;
     std::optional<int> level;  // start straight into this level

@@ -1,11 +1,11 @@
 #include "app/session.h"
 
 #include <cstdlib>
+#include <exception>
 
 #include "content/records.h"
 #include "app/startup.h"
 #include "engine/platform.h"
-#include "menus/settings_record.h"
 
 namespace app {
 
@@ -35,16 +35,24 @@ std::filesystem::path defaultResourceDir() {
 }
 
 std::filesystem::path defaultDocumentsDir() {
-    // With XDG_DATA_HOME set but empty SDL would make its folder at the filesystem root.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '\0') unsetenv("XDG_DATA_HOME");
+    // The XDG rules ignore a relative XDG_DATA_HOME (SDL would make its folder below the current one),
+    // and an empty one would put it at the filesystem root.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !std::filesystem::path(xdg).is_absolute()) {
+        unsetenv("XDG_DATA_HOME");
+    }
     return engine::userDataDir("Hayloft", "Hayloft Math");
 }
 
 bool launch(core::Game& game, const DeviceProfile& profile, std::vector<std::string>& problems) {
-    game.content = content::loadRecords(game.rt.files(), problems);
+    // Content faults come back as problem lines; anything thrown on the way (out of memory) ends the run here.
+    try {
+        game.content = content::loadRecords(game.rt.files(), problems);
+    } catch (const std::exception& error) {
+        problems.push_back(std::string("loading stopped: ") + error.what());
+    }
     if (!game.content) return false;
     game.version.appStore = profile.store;
-    game.settings = menus::loadSettingsRecord(game.rt.files(), game.rt.log());
+    game.settings = game.content->settings;
     // The one font answers to its family name and to its Android file name.
     game.rt.registerFont("Big Sky", fontFile);
     game.rt.registerFont("BigSky_1", fontFile);

@@ -66,7 +66,7 @@ private:
     BotOptions options_;
     engine::Random random_;
     StuckWatch watch_;
-    std::optional<engine::ListenerHandle> listener_;
+    std::optional<engine::FrameListenerHandle> listener_;
     BotStatus status_ = BotStatus::playing;
     std::string report_;
     bool levelSeen_ = false;

@@ -34,7 +34,7 @@ private:
 
     core::Game& game_;
     engine::Random random_;
-    engine::ListenerHandle listener_;
+    engine::FrameListenerHandle listener_;
     std::optional<double> actAt_;
     std::optional<engine::Point> liftTouch_;
     std::optional<std::string> releaseKey_;

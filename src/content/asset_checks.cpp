@@ -124,8 +124,9 @@ std::set<std::string> imagesNamedBy(const Records& records) {
     }
     for (const auto& [key, level] : records.gameDetails)
         for (const auto& game : level.games)
-            if (game.questions && game.questions->questionType1 == "How many" && game.questions->questionType2 != "random")
-                images.insert("Images/" + game.questions->questionType2 + ".png");
+            if (game.questions && game.questions->questionType1 == QuestionKind::howMany &&
+                !game.questions->questionType2.is(QuestionPart::Form::random))
+                images.insert("Images/" + game.questions->questionType2.text() + ".png");
     return images;
 }
 

@@ -2,10 +2,41 @@
 
 namespace content {
 
-int drawNotEqual(engine::Random& random, Range range, std::optional<int> previous) {
-    int drawn = random.range(range.low, range.high);
-    while (previous && drawn == *previous) drawn = random.range(range.low, range.high);
+namespace {
+
+// How far from the last draw the nearest accepted value is looked for; the records' ranges are far smaller.
+constexpr int nearestReach = 1000;
+
+std::optional<int> nearestAccepted(Range range, int from, const std::function<bool(int)>& accepted) {
+    auto acceptedAt = [&](long long n) { return n >= range.low && n <= range.high && accepted(static_cast<int>(n)); };
+    for (long long distance = 0; distance <= nearestReach; ++distance) {
+        if (acceptedAt(from - distance)) return static_cast<int>(from - distance);
+        if (acceptedAt(from + distance)) return static_cast<int>(from + distance);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int Draws::until(Range range, const std::function<bool(int)>& accepted, std::string_view what,
+                 std::optional<int> fallback) {
+    int drawn = from(range);
+    for (int tries = 1; !accepted(drawn); ++tries) {
+        if (tries == cap) {
+            auto nearest = nearestAccepted(range, drawn, accepted);
+            int taken = nearest.value_or(fallback.value_or(drawn));
+            note(std::string(what) + ": no draw from " + std::to_string(range.low) + "-" + std::to_string(range.high) +
+                 " met its condition in " + std::to_string(cap) + " tries; took " + std::to_string(taken) +
+                 (nearest ? "" : ", which does not meet it either"));
+            return taken;
+        }
+        drawn = from(range);
+    }
     return drawn;
+}
+
+int Draws::notEqual(Range range, std::optional<int> previous, std::string_view what) {
+    return until(range, [previous](int n) { return !previous || n != *previous; }, what);
 }
 
 bool appleTargetUsesCoin(int startRange) { return startRange != 0 && startRange != 1; }
@@ -18,10 +49,9 @@ Range appleTargetRange(int startRange, int endRange, int coin) {
     return {startRange, endRange};
 }
 
-int drawAppleTarget(engine::Random& random, int startRange, int endRange) {
-    int coin = appleTargetUsesCoin(startRange) ? random.range(1, 2) : 0;
-    auto range = appleTargetRange(startRange, endRange, coin);
-    return random.range(range.low, range.high);
+int drawAppleTarget(Draws& draws, int startRange, int endRange) {
+    int coin = appleTargetUsesCoin(startRange) ? draws.from({1, 2}) : 0;
+    return draws.from(appleTargetRange(startRange, endRange, coin));
 }
 
 Range appleLeftRange(int startRange, int endRange, int coin) {
@@ -31,9 +61,8 @@ Range appleLeftRange(int startRange, int endRange, int coin) {
     return {startRange, endRange - 1};
 }
 
-int drawAppleLeft(engine::Random& random, int startRange, int endRange) {
-    auto range = appleLeftRange(startRange, endRange, random.range(1, 2));
-    return random.range(range.low, range.high);
+int drawAppleLeft(Draws& draws, int startRange, int endRange) {
+    return draws.from(appleLeftRange(startRange, endRange, draws.from({1, 2})));
 }
 
 Range targetSumRange(const SumRecord& record, bool narrower) {
@@ -56,14 +85,10 @@ bool targetSumStops(int sum, const SumRecord& record, std::optional<int> prevAdd
     return sum == 3 && 3 >= record.numChoices;
 }
 
-int drawTargetSum(engine::Random& random, const SumRecord& record, std::optional<int> prevAddGame) {
-    int die = random.range(1, 5);
-    int sum = 0;
-    do {
-        auto range = targetSumRange(record, usesNarrowerSumRange(die, prevAddGame));
-        sum = random.range(range.low, range.high);
-    } while (!targetSumStops(sum, record, prevAddGame));
-    return sum;
+int drawTargetSum(Draws& draws, const SumRecord& record, std::optional<int> prevAddGame) {
+    bool narrower = usesNarrowerSumRange(draws.from({1, 5}), prevAddGame);
+    return draws.until(targetSumRange(record, narrower),
+                       [&](int sum) { return targetSumStops(sum, record, prevAddGame); }, "the sum to make");
 }
 
 }  // namespace content

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
-#include <vector>
+#include <string>
+#include <string_view>
 
+#include "engine/log.h"
 #include "engine/random.h"
 
 namespace content {
@@ -21,18 +24,41 @@ struct Range {
 inline constexpr int matchingLayoutCount = 17;
 constexpr int cardsOfLayout(int layout) { return layout <= 4 ? 4 : layout <= 8 ? 6 : layout <= 12 ? 8 : 10; }
 
-// A draw from the range, drawn again while it equals the previous choice (an unset one never does).
-int drawNotEqual(engine::Random& random, Range range, std::optional<int> previous);
+// The random draws of one game's decoding. A draw that repeats until a condition holds gives up after
+// cap tries, so that a record the content check would refuse can never hang the game: it logs one line
+// naming the game and takes the accepted value nearest the last draw; when none is near, the given
+// fallback (the value that comes closest to the condition) or else the last draw.
+class Draws {
+public:
+    static constexpr int cap = 100;
+
+    Draws(engine::Random& random, engine::Log& log, std::string game)
+        : random_(random), log_(log), game_(std::move(game)) {}
+
+    int from(Range range) { return random_.range(range.low, range.high); }
+    // Drawn again while it is not accepted; what names the draw in the log.
+    int until(Range range, const std::function<bool(int)>& accepted, std::string_view what,
+              std::optional<int> fallback = std::nullopt);
+    // Drawn again while it equals the previous choice (an unset one never does).
+    int notEqual(Range range, std::optional<int> previous, std::string_view what);
+    // Logs a line about this game's decoding.
+    void note(const std::string& line) const { log_.print(game_ + ": " + line); }
+
+private:
+    engine::Random& random_;
+    engine::Log& log_;
+    std::string game_;
+};
 
 // The target of "How many more apples do you need to make": the range it comes from, for records whose
 // range starts at 0 or 1 (no coin), or by the coin that decides between the two kinds of target.
 Range appleTargetRange(int startRange, int endRange, int coin);
 bool appleTargetUsesCoin(int startRange);
-int drawAppleTarget(engine::Random& random, int startRange, int endRange);
+int drawAppleTarget(Draws& draws, int startRange, int endRange);
 
 // The number to leave in "How many apples do you need to take away to leave", by the deciding coin.
 Range appleLeftRange(int startRange, int endRange, int coin);
-int drawAppleLeft(engine::Random& random, int startRange, int endRange);
+int drawAppleLeft(Draws& draws, int startRange, int endRange);
 
 // The target sum of "Which 2 numbers add up to" with a random sum.
 struct SumRecord {
@@ -46,6 +72,6 @@ struct SumRecord {
 Range targetSumRange(const SumRecord& record, bool narrower);
 bool usesNarrowerSumRange(int die, std::optional<int> prevAddGame);
 bool targetSumStops(int sum, const SumRecord& record, std::optional<int> prevAddGame);
-int drawTargetSum(engine::Random& random, const SumRecord& record, std::optional<int> prevAddGame);
+int drawTargetSum(Draws& draws, const SumRecord& record, std::optional<int> prevAddGame);
 
 }  // namespace content

@@ -10,18 +10,25 @@ namespace {
 constexpr int numberCardLimit = 100;  // the number card shows 0 to 100
 constexpr int pictureLimit = 10;      // group pictures and dot cards exist for 1 to 10
 
-bool showsPictures(const std::string& category) {
-    return category == "dots" || category == "groups" || category == "both" || category == "all" ||
-           category == "numbersDots";
+using enum CardCategory;
+
+bool showsPictures(CardCategory category) {
+    return category == dots || category == groups || category == both || category == all || category == numbersDots;
+}
+
+std::string inQuotes(CardCategory category) {
+    std::string text = "\"";  // built in steps: a string literal + a string trips a false -Wrestrict in GCC 12
+    text += nameOf(category);
+    return text += '"';
 }
 
 // The length of the vocabulary list that numbers of a matching category index.
-const std::map<std::string, int>& matchingListLengths() {
-    static const std::map<std::string, int> lengths{
-        {"numbersToNumbers", 100}, {"numbersToGroups", 10},      {"groupsToGroups", 10},      {"dotsToDots", 10},
-        {"numbersToDots", 10},     {"shapeToShape", 10},         {"shapeToShapeItem", 10},    {"shapeItemToShapeItem", 10},
-        {"colorToColor", 8},       {"colorToColorItem", 8},      {"colorItemToColorItem", 8}, {"colorToWord", 8},
-        {"colorItemToWord", 8},    {"item", 23}};
+const std::map<CardCategory, int>& matchingListLengths() {
+    static const std::map<CardCategory, int> lengths{
+        {numbersToNumbers, 100}, {numbersToGroups, 10},      {groupsToGroups, 10},      {dotsToDots, 10},
+        {numbersToDots, 10},     {shapeToShape, 10},         {shapeToShapeItem, 10},    {shapeItemToShapeItem, 10},
+        {colorToColor, 8},       {colorToColorItem, 8},      {colorItemToColorItem, 8}, {colorToWord, 8},
+        {colorItemToWord, 8},    {item, 23}};
     return lengths;
 }
 
@@ -33,7 +40,7 @@ void checkMatching(const GameRecord& game, const std::string& where, const Check
         return;
     auto length = matchingListLengths().find(cards.category);
     if (!report.require(length != matchingListLengths().end(), where,
-                        "\"" + cards.category + "\" is not a matching category"))
+                        inQuotes(cards.category) + " is not a matching category"))
         return;
     int pairs = cardsOfLayout(matching.layout) / 2;
     Range used = matching.numRandom ? Range{cards.startRange, cards.endRange}
@@ -67,8 +74,8 @@ namespace {
 void checkCounting(const GameRecord& game, const std::string& where, const CheckReport& report) {
     const auto& counting = *game.counting;
     const auto& cards = game.cards;
-    const std::set<std::string> categories{"numbers", "groups", "dots", "all"};
-    report.require(categories.count(cards.category) > 0, where, "\"" + cards.category + "\" is not a counting category");
+    const std::set<CardCategory> categories{numbers, groups, dots, all};
+    report.require(categories.count(cards.category) > 0, where, inQuotes(cards.category) + " is not a counting category");
     if (!report.require(counting.rowNum >= 1 && counting.columnNum >= 1 && counting.skip >= 1, where,
                         "needs at least one row, one column and a step of at least 1"))
         return;
@@ -81,7 +88,7 @@ void checkCounting(const GameRecord& game, const std::string& where, const Check
                                 std::to_string(count) + " cards counting on by " + std::to_string(counting.skip)))
             return;
     }
-    int top = cards.category == "numbers" ? numberCardLimit : pictureLimit;
+    int top = cards.category == numbers ? numberCardLimit : pictureLimit;
     int last = starts.high + (count - 1) * counting.skip;
     report.require(starts.low >= 1 && last <= top, where,
                    "counts " + std::to_string(starts.low) + " to " + std::to_string(last) + ", beyond the cards of 1 to " +
@@ -97,15 +104,15 @@ void checkTableEquation(const GameRecord& game, const core::Vocabulary& vocabula
                         const CheckReport& report) {
     const auto& equations = *game.equations;
     const auto& cards = game.cards;
-    report.require(cards.category == "numbers" || cards.category == "numbersDots", where,
+    report.require(cards.category == numbers || cards.category == numbersDots, where,
                    "small equations can have 0 among their choices: use \"numbers\" or \"numbersDots\"");
     report.require(equations.answerBlank && !equations.choiceOneBlank && !equations.choiceTwoBlank, where,
                    "small equations have exactly one blank, the answer");
     bool five = cards.endRange == 5;
     std::vector<EquationList> lists;
-    if (equations.sign != "-") lists.push_back({five ? &vocabulary.additionEquations5 : &vocabulary.additionEquations3, 1});
-    if (equations.sign != "+") lists.push_back({five ? &vocabulary.subtractionEquations5 : &vocabulary.subtractionEquations3, -1});
-    int top = cards.category == "numbers" ? numberCardLimit : pictureLimit;
+    if (equations.sign != EquationSign::minus) lists.push_back({five ? &vocabulary.additionEquations5 : &vocabulary.additionEquations3, 1});
+    if (equations.sign != EquationSign::plus) lists.push_back({five ? &vocabulary.subtractionEquations5 : &vocabulary.subtractionEquations3, -1});
+    int top = cards.category == numbers ? numberCardLimit : pictureLimit;
     std::set<int> answers;
     for (const auto& list : lists)
         for (const auto& pair : *list.pairs) answers.insert(pair.first + list.sign * pair.second);
@@ -127,7 +134,8 @@ void checkDrawnEquation(const GameRecord& game, const std::string& where, const 
                                                     " goes beyond the cards of its category");
     report.require(equations.numChoices <= cards.endRange, where, "more choices than numbers in the range");
     int low = cards.startRange < 3 ? 3 : cards.startRange;
-    bool drawsLargest = (equations.sign != "-" && !equations.answerBlank) || (equations.sign != "+" && !equations.choiceOneBlank);
+    bool drawsLargest = (equations.sign != EquationSign::minus && !equations.answerBlank) ||
+                        (equations.sign != EquationSign::plus && !equations.choiceOneBlank);
     if (drawsLargest)
         report.require(cards.endRange > low, where,
                        "the largest number is drawn again while it repeats the last one: range " + rangeText({low, cards.endRange}) +
@@ -143,11 +151,9 @@ void checkDrawnEquation(const GameRecord& game, const std::string& where, const 
 void checkEquation(const GameRecord& game, const core::Vocabulary& vocabulary, const std::string& where,
                    const CheckReport& report) {
     const auto& equations = *game.equations;
-    const std::set<std::string> categories{"numbers", "dots", "numbersDots", "groups", "both"};
+    const std::set<CardCategory> categories{numbers, dots, numbersDots, groups, both};
     report.require(categories.count(game.cards.category) > 0, where,
-                   "\"" + game.cards.category + "\" is not an equation category");
-    report.require(equations.sign == "+" || equations.sign == "-" || equations.sign == "random", where,
-                   "sign \"" + equations.sign + "\" is not +, - or random");
+                   inQuotes(game.cards.category) + " is not an equation category");
     report.require(equations.numChoices >= 1 && equations.numChoices <= 10, where, "needs 1 to 10 choices");
     int blanks = equations.choiceOneBlank + equations.choiceTwoBlank + equations.answerBlank;
     report.require(blanks >= 1 && blanks == equations.numBlanks, where, "numBlanks does not agree with the blanks");
@@ -168,9 +174,9 @@ Range possibleItems(const SequenceOptions& sequence) {
     return sequence.numItems.isRandom ? Range{4, 10} : Range{sequence.numItems.value, sequence.numItems.value};
 }
 
-Range blankPositions(const SequenceOptions& sequence, int items, bool numbers) {
+Range blankPositions(const SequenceOptions& sequence, int items, bool ofNumbers) {
     if (!sequence.blankLocation.isRandom) return {sequence.blankLocation.value, sequence.blankLocation.value};
-    return {(numbers ? sequence.skip : sequence.patternLength) + 1, items - 1};
+    return {(ofNumbers ? sequence.skip : sequence.patternLength) + 1, items - 1};
 }
 
 void checkNumberRow(const SequenceOptions& sequence, const CardOptions& cards, int choices, int start,
@@ -195,8 +201,8 @@ void checkNumberRow(const SequenceOptions& sequence, const CardOptions& cards, i
 void checkSequence(const GameRecord& game, const std::string& where, const CheckReport& report) {
     const auto& sequence = *game.sequence;
     const auto& cards = game.cards;
-    bool numbers = cards.category == "numbers";
-    report.require(numbers || cards.category == "items", where, "\"" + cards.category + "\" is not numbers or items");
+    bool ofNumbers = cards.category == numbers;
+    report.require(ofNumbers || cards.category == items, where, inQuotes(cards.category) + " is not numbers or items");
     auto choices = possibleChoices(sequence, cards);
     if (!report.require(!choices.empty(), where, "a random number of choices needs endRange - 3 > startRange")) return;
     for (int c : choices) {
@@ -206,16 +212,16 @@ void checkSequence(const GameRecord& game, const std::string& where, const Check
             report.require(cards.endRange - c > 3, where, "a random start needs endRange - numChoices > 3");
     }
     report.require(sequence.skip >= 1, where, "needs a step of at least 1");
-    report.require(numbers || (sequence.patternLength >= 1 && sequence.patternLength <= 5), where,
+    report.require(ofNumbers || (sequence.patternLength >= 1 && sequence.patternLength <= 5), where,
                    "a picture pattern has 1 to 5 pictures");
     auto items = possibleItems(sequence);
     report.require(items.low >= 2, where, "a row needs at least two items");
     for (int count = items.low; count <= items.high; ++count) {
-        auto blanks = blankPositions(sequence, count, numbers);
+        auto blanks = blankPositions(sequence, count, ofNumbers);
         report.require(!blanks.isEmpty() && blanks.low >= 1 && blanks.high <= count, where,
                        "a row of " + std::to_string(count) + " items has no place for the blank");
     }
-    if (!numbers) return;
+    if (!ofNumbers) return;
     for (int c : choices) {
         Range starts = sequence.startNum.isRandom ? Range{3, std::min(5, cards.endRange - c - 1)}
                                                   : Range{sequence.startNum.value, sequence.startNum.value};
@@ -228,12 +234,13 @@ void checkSequence(const GameRecord& game, const std::string& where, const Check
 void checkGame(const GameRecord& game, const LevelGames& level, int index, const core::Vocabulary& vocabulary,
                const std::string& where, const CheckReport& report) {
     report.require(game.cards.startRange <= game.cards.endRange, where, "startRange is above endRange");
-    if (game.gameType == "matching") checkMatching(game, where, report);
-    else if (game.gameType == "counting") checkCounting(game, where, report);
-    else if (game.gameType == "equation") checkEquation(game, vocabulary, where, report);
-    else if (game.gameType == "sequence") checkSequence(game, where, report);
-    else if (game.gameType == "question") checkQuestionGame(game, level, index, where, report);
-    else report.add(where, "\"" + game.gameType + "\" is not a kind of game");
+    switch (game.gameType) {
+        case GameKind::matching: checkMatching(game, where, report); break;
+        case GameKind::counting: checkCounting(game, where, report); break;
+        case GameKind::equation: checkEquation(game, vocabulary, where, report); break;
+        case GameKind::sequence: checkSequence(game, where, report); break;
+        case GameKind::question: checkQuestionGame(game, level, index, where, report); break;
+    }
 }
 
 }  // namespace content

@@ -1,8 +1,29 @@
+#include <charconv>
+
 #include "content/record_readers.h"
 
 namespace content {
 
 namespace {
+
+std::optional<int> wholeNumberIn(const std::string& text) {
+    int number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+QuestionPart readQuestionPart(const FieldReader& fields, QuestionKind kind) {
+    auto written = fields.textOrNumber("questionType2");
+    QuestionPart part = QuestionPart::ofName(written);
+    if (auto form = valueIn(questionPartWords, written)) part = QuestionPart::of(*form);
+    else if (auto number = wholeNumberIn(written)) part = QuestionPart::ofNumber(*number);
+    // The sum to make is a number; a text such as "7x" would silently ask for nothing.
+    if (kind == QuestionKind::whichTwoAddUpTo && !part.is(QuestionPart::Form::random) &&
+        !part.is(QuestionPart::Form::number) && fields.has("questionType2"))
+        fields.problem("questionType2 \"" + written + "\" should be a whole number or \"random\"");
+    return part;
+}
 
 QuestionLines readQuestionLines(const FieldReader& fields) {
     QuestionLines lines;
@@ -27,17 +48,17 @@ CardOptions readCardOptions(const FieldReader& fields) {
     cards.startRange = fields.whole("startRange");
     cards.endRange = fields.whole("endRange");
     cards.answerRange = fields.whole("answerRange", 0);
-    cards.category = fields.text("category");
+    cards.category = fields.word("category", cardCategoryNames, "a card category").value_or(CardCategory::numbers);
     return cards;
 }
 
 MatchingOptions readMatching(const FieldReader& fields) {
-    return {fields.text("mode"), fields.whole("layout"), fields.flag("numRandom")};
+    return {fields.text("mode") == "showme", fields.whole("layout"), fields.flag("numRandom")};
 }
 
 EquationsOptions readEquations(const FieldReader& fields) {
     EquationsOptions equations;
-    equations.sign = fields.text("sign");
+    equations.sign = fields.word("sign", equationSignNames, "+, - or \"random\"").value_or(EquationSign::plus);
     equations.numBlanks = fields.whole("numBlanks");
     equations.choiceOneBlank = fields.flag("choiceOneBlank");
     equations.choiceTwoBlank = fields.flag("choiceTwoBlank");
@@ -75,8 +96,9 @@ SequenceOptions readSequence(const FieldReader& fields) {
 
 QuestionsOptions readQuestions(const FieldReader& fields) {
     QuestionsOptions questions;
-    questions.questionType1 = fields.text("questionType1");
-    questions.questionType2 = fields.textOrNumber("questionType2");
+    questions.questionType1 =
+        fields.word("questionType1", questionKindNames, "a question the game asks").value_or(QuestionKind::howMany);
+    questions.questionType2 = readQuestionPart(fields, questions.questionType1);
     questions.numAnswers = fields.whole("numAnswers");
     questions.numChoices = fields.whole("numChoices");
     questions.scattered = fields.flag("scattered");
@@ -89,17 +111,21 @@ QuestionsOptions readQuestions(const FieldReader& fields) {
 
 GameRecord readGameRecord(const FieldReader& fields) {
     GameRecord game;
-    game.gameType = fields.text("gameType");
+    auto kind = fields.word("gameType", gameKindNames, "a kind of game (matching, equation, counting, sequence or question)");
     game.nextWaypoint = fields.flag("nextWaypoint");
     game.grayBGY = fields.number("grayBGY");
     game.question = readQuestionLines(fields.record("question"));
     game.equation = fields.has("equation") ? readEquationPlacement(fields.record("equation")) : EquationPlacement{};
     game.cards = readCardOptions(fields.record("cards"));
-    if (game.gameType == "matching") game.matching = readMatching(fields.record("matching"));
-    if (game.gameType == "equation") game.equations = readEquations(fields.record("equations"));
-    if (game.gameType == "counting") game.counting = readCounting(fields.record("counting"));
-    if (game.gameType == "sequence") game.sequence = readSequence(fields.record("sequence"));
-    if (game.gameType == "question") game.questions = readQuestions(fields.record("questions"));
+    if (!kind) return game;
+    game.gameType = *kind;
+    switch (game.gameType) {
+        case GameKind::matching: game.matching = readMatching(fields.record("matching")); break;
+        case GameKind::equation: game.equations = readEquations(fields.record("equations")); break;
+        case GameKind::counting: game.counting = readCounting(fields.record("counting")); break;
+        case GameKind::sequence: game.sequence = readSequence(fields.record("sequence")); break;
+        case GameKind::question: game.questions = readQuestions(fields.record("questions")); break;
+    }
     return game;
 }
 

@@ -1,5 +1,8 @@
 #include "content/json_fields.h"
 
+#include <cmath>
+#include <limits>
+
 namespace content {
 
 namespace {
@@ -9,9 +12,11 @@ const nlohmann::json& emptyRecord() {
     return empty;
 }
 
+// A whole number that an int holds: the records' numbers are small, and a larger one is a typing fault.
 bool isWholeNumber(const nlohmann::json& value) {
-    if (value.is_number_integer()) return true;
-    return value.is_number_float() && value.get<double>() == static_cast<double>(static_cast<long long>(value.get<double>()));
+    if (!value.is_number()) return false;
+    double number = value.get<double>();
+    return std::trunc(number) == number && std::abs(number) <= std::numeric_limits<int>::max();
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ double FieldReader::number(const std::string& key, double fallback) const {
 int FieldReader::whole(const std::string& key) const {
     const auto* value = field(key);
     if (!value) return 0;
-    if (!value->is_number() || !isWholeNumber(*value)) {
+    if (!isWholeNumber(*value)) {
         problem(key + " should be a whole number");
         return 0;
     }
@@ -84,7 +89,7 @@ NumberOrRandom FieldReader::numberOrRandom(const std::string& key) const {
     const auto* value = field(key);
     if (!value) return {};
     if (value->is_string() && value->get<std::string>() == "random") return NumberOrRandom::random();
-    if (value->is_number() && isWholeNumber(*value)) return NumberOrRandom::number(static_cast<int>(value->get<double>()));
+    if (isWholeNumber(*value)) return NumberOrRandom::number(static_cast<int>(value->get<double>()));
     problem(key + " should be a whole number or \"random\"");
     return {};
 }
@@ -93,7 +98,7 @@ std::string FieldReader::textOrNumber(const std::string& key) const {
     const auto* value = field(key);
     if (!value) return {};
     if (value->is_string()) return value->get<std::string>();
-    if (value->is_number() && isWholeNumber(*value)) return std::to_string(static_cast<long long>(value->get<double>()));
+    if (isWholeNumber(*value)) return std::to_string(static_cast<long long>(value->get<double>()));
     problem(key + " should be a text or a whole number");
     return {};
 }
@@ -186,6 +191,12 @@ std::vector<std::string> FieldReader::keys() const {
     std::vector<std::string> names;
     for (auto it = node_.begin(); it != node_.end(); ++it) names.push_back(it.key());
     return names;
+}
+
+std::map<std::string, std::string> FieldReader::textTable() const {
+    std::map<std::string, std::string> table;
+    for (const auto& name : keys()) table[name] = text(name);
+    return table;
 }
 
 std::optional<nlohmann::json> parseJsonFile(const std::optional<std::string>& text, const std::string& name,

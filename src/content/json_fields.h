@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/game_record.h"
+#include "content/named_values.h"
 #include "engine/geometry.h"
 
 namespace content {
@@ -32,6 +34,14 @@ public:
     NumberOrRandom numberOrRandom(const std::string& key) const;
     // A text, or a whole number written out in digits.
     std::string textOrNumber(const std::string& key) const;
+    // One of the words of the table; any other text is a problem (what says what the words are).
+    template <class Value, std::size_t N>
+    std::optional<Value> word(const std::string& key, const Named<Value> (&table)[N], const std::string& what) const {
+        auto written = text(key);
+        auto value = valueIn(table, written);
+        if (!value && has(key) && field(key)->is_string()) problem(key + " \"" + written + "\" is not " + what);
+        return value;
+    }
     engine::Point point(const std::string& key) const;
     std::optional<engine::Point> optionalPoint(const std::string& key) const;
 
@@ -46,6 +56,8 @@ public:
 
     // The record's own keys, in name order.
     std::vector<std::string> keys() const;
+    // A record whose every field is a text, by the fields' names.
+    std::map<std::string, std::string> textTable() const;
 
 private:
     const nlohmann::json* field(const std::string& key) const;

@@ -10,11 +10,19 @@ namespace {
 constexpr int numberCardLimit = 100;
 constexpr int pictureLimit = 10;  // pictures of n things, dot cards, apples and bananas exist for 1 to 10
 
-bool isPictureCategory(const std::string& category) {
-    return category == "dots" || category == "groups" || category == "both";
+using Form = QuestionPart::Form;
+
+bool isPictureCategory(CardCategory category) {
+    return category == CardCategory::dots || category == CardCategory::groups || category == CardCategory::both;
 }
 
-int cardLimit(const std::string& category) { return isPictureCategory(category) ? pictureLimit : numberCardLimit; }
+std::string inQuotes(std::string_view name) {
+    std::string text = "\"";  // built in steps: a string literal + a string trips a false -Wrestrict in GCC 12
+    text += name;
+    return text += '"';
+}
+
+int cardLimit(CardCategory category) { return isPictureCategory(category) ? pictureLimit : numberCardLimit; }
 
 std::string plural(int n, const std::string& what) { return std::to_string(n) + " " + what; }
 
@@ -76,11 +84,12 @@ void checkHowManyAre(const GameRecord& game, const LevelGames& level, int index,
                      const CheckReport& report) {
     const auto& questions = *game.questions;
     const auto& cards = game.cards;
-    report.require(questions.questionType2 == "random", where, "\"How many are\" draws its category: use \"random\"");
+    report.require(questions.questionType2.is(Form::random), where, "\"How many are\" draws its category: use \"random\"");
     report.require(!questions.skip.isRandom && questions.skip.value == 1 && questions.scattered, where,
                    "\"How many are\" scatters single shapes");
     if (index % 2 == 0) {
-        bool follows = level.game(index - 1).questions && level.game(index - 1).questions->questionType1 == "How many are";
+        const auto& before = level.game(index - 1);
+        bool follows = before.questions && before.questions->questionType1 == QuestionKind::howManyAre;
         report.require(follows, where, "asks about the shapes of the game before, which is not a \"How many are\" game");
     }
     auto counts = pictureCounts(questions, cards, 1);
@@ -113,9 +122,9 @@ void checkChoicesAroundEveryValue(const GameRecord& game, Range values, const st
 
 void checkMostLeast(const GameRecord& game, const std::string& where, const CheckReport& report) {
     const auto& cards = game.cards;
-    const std::set<std::string> kinds{"Which number is", "Which card has the"};
-    report.require(kinds.count(game.questions->questionType1) > 0, where,
-                   "\"" + game.questions->questionType1 + "\" is not a kind for most, least, first and last");
+    auto kind = game.questions->questionType1;
+    report.require(kind == QuestionKind::whichNumberIs || kind == QuestionKind::whichCardHasThe, where,
+                   inQuotes(nameOf(kind)) + " is not a kind for most, least, first and last");
     checkChoicesAroundEveryValue(game, {cards.startRange, cards.endRange}, where, report);
     int low = isPictureCategory(cards.category) ? 1 : 0;
     report.require(cards.startRange >= low && cards.endRange <= cardLimit(cards.category), where,
@@ -124,7 +133,7 @@ void checkMostLeast(const GameRecord& game, const std::string& where, const Chec
 
 void checkWhichOneIs(const GameRecord& game, const std::string& where, const CheckReport& report) {
     const auto& cards = game.cards;
-    bool shapes = cards.category == "shape" || cards.category == "shapeItem";
+    bool shapes = cards.category == CardCategory::shape || cards.category == CardCategory::shapeItem;
     int entries = shapes ? 10 : 8;
     Range range{cards.startRange, cards.endRange};
     report.require(range.low >= 1 && range.high <= entries, where,
@@ -154,12 +163,12 @@ void checkApplePictures(Range counts, const std::function<int(int)>& gapOf, bool
 void checkApples(const GameRecord& game, const std::string& where, const CheckReport& report) {
     const auto& questions = *game.questions;
     const auto& cards = game.cards;
-    const auto& second = questions.questionType2;
-    if (!report.require(second == "add" || second == "subtract" || second == "random", where,
+    auto second = questions.questionType2.form;
+    if (!report.require(second == Form::add || second == Form::subtract || second == Form::random, where,
                         "\"How many apples\" takes add, subtract or random"))
         return;
     int top = cards.endRange;
-    if (second != "subtract") {
+    if (second != Form::subtract) {
         std::vector<int> coins = appleTargetUsesCoin(cards.startRange) ? std::vector<int>{1, 2} : std::vector<int>{0};
         for (int coin : coins) {
             auto targets = appleTargetRange(cards.startRange, cards.endRange, coin);
@@ -169,7 +178,7 @@ void checkApples(const GameRecord& game, const std::string& where, const CheckRe
                                    "the target " + std::to_string(target), where, report);
         }
     }
-    if (second != "add") {
+    if (second != Form::add) {
         for (int coin : {1, 2}) {
             auto lefts = appleLeftRange(cards.startRange, cards.endRange, coin);
             if (!report.require(!lefts.isEmpty(), where, "has no number to leave")) continue;
@@ -184,14 +193,8 @@ void checkApples(const GameRecord& game, const std::string& where, const CheckRe
 std::vector<int> possibleSums(const GameRecord& game, const std::string& where, const CheckReport& report) {
     const auto& questions = *game.questions;
     const auto& cards = game.cards;
-    if (questions.questionType2 != "random") {
-        try {
-            return {std::stoi(questions.questionType2)};
-        } catch (const std::exception&) {
-            report.add(where, "the sum \"" + questions.questionType2 + "\" is not a number");
-            return {};
-        }
-    }
+    // The loader takes only a whole number or "random" for the sum.
+    if (questions.questionType2.is(Form::number)) return {questions.questionType2.number};
     SumRecord record{cards.startRange, cards.endRange, questions.numAnswers, questions.numChoices};
     std::set<int> sums;
     std::vector<std::optional<int>> previous{std::nullopt};
@@ -245,13 +248,15 @@ void checkSums(const GameRecord& game, const std::string& where, const CheckRepo
 void checkQuestionGame(const GameRecord& game, const LevelGames& level, int index, const std::string& where,
                        const CheckReport& report) {
     const auto& questions = *game.questions;
-    const auto& kind = questions.questionType1;
-    const auto& category = game.cards.category;
-    const bool sums = kind == "Which 2 numbers add up to";
-    const bool mostLeast = questions.questionType2 == "FirstLast" || questions.questionType2 == "MostLeast";
-    const std::set<std::string> plainCategories{"numbers", "dots", "groups", "both"};
-    const std::set<std::string> shapeCategories{"shape", "shapeItem", "color", "colorItem"};
-    const std::set<std::string> appleCategories{"numbers", "numbersDots", "dots", "groups", "both"};
+    using enum CardCategory;
+    const auto kind = questions.questionType1;
+    const auto category = game.cards.category;
+    const bool sums = kind == QuestionKind::whichTwoAddUpTo;
+    const bool mostLeast = questions.questionType2.is(Form::firstLast) || questions.questionType2.is(Form::mostLeast);
+    const std::set<CardCategory> plainCategories{numbers, dots, groups, both};
+    const std::set<CardCategory> shapeCategories{shape, shapeItem, color, colorItem};
+    const std::set<CardCategory> appleCategories{numbers, numbersDots, dots, groups, both};
+    const std::string notHere = inQuotes(nameOf(category)) + " is not a card category here";
     if (!sums) {
         report.require(questions.numAnswers == 1, where, "one card answers this question: numAnswers must be 1");
         report.require(questions.numChoices >= 1 && questions.numChoices <= 5, where, "needs 1 to 5 choices, one row");
@@ -259,25 +264,27 @@ void checkQuestionGame(const GameRecord& game, const LevelGames& level, int inde
         report.require(questions.numChoices >= 2 && questions.numChoices <= 10, where, "needs 2 to 10 choices");
     }
     if (mostLeast) {
-        report.require(plainCategories.count(category) > 0, where, "\"" + category + "\" is not a card category here");
+        report.require(plainCategories.count(category) > 0, where, notHere);
         checkMostLeast(game, where, report);
-    } else if (kind == "How many") {
-        report.require(plainCategories.count(category) > 0, where, "\"" + category + "\" is not a card category here");
+    } else if (kind == QuestionKind::howMany) {
+        report.require(plainCategories.count(category) > 0, where, notHere);
         checkHowMany(game, where, report);
-    } else if (kind == "How many are") {
-        report.require(plainCategories.count(category) > 0, where, "\"" + category + "\" is not a card category here");
+    } else if (kind == QuestionKind::howManyAre) {
+        report.require(plainCategories.count(category) > 0, where, notHere);
         checkHowManyAre(game, level, index, where, report);
-    } else if (kind == "How many apples") {
-        report.require(appleCategories.count(category) > 0, where, "\"" + category + "\" is not a card category here");
+    } else if (kind == QuestionKind::howManyApples) {
+        report.require(appleCategories.count(category) > 0, where, notHere);
         checkApples(game, where, report);
     } else if (sums) {
-        report.require(plainCategories.count(category) > 0, where, "\"" + category + "\" is not a card category here");
+        report.require(plainCategories.count(category) > 0, where, notHere);
         checkSums(game, where, report);
-    } else if (kind == "Which one is a") {
-        report.require(shapeCategories.count(category) > 0, where, "\"" + category + "\" is not a shape or colour category");
+    } else if (kind == QuestionKind::whichOneIsA) {
+        report.require(shapeCategories.count(category) > 0, where,
+                       inQuotes(nameOf(category)) + " is not a shape or colour category");
         checkWhichOneIs(game, where, report);
     } else {
-        report.add(where, "\"" + kind + "\" with \"" + questions.questionType2 + "\" is not a question the game asks");
+        report.add(where, inQuotes(nameOf(kind)) + " with " + inQuotes(questions.questionType2.text()) +
+                              " is not a question the game asks");
     }
 }
 

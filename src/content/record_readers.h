@@ -4,6 +4,7 @@
 #include "content/json_fields.h"
 #include "content/level_map.h"
 #include "content/tables.h"
+#include "core/state/settings.h"
 
 namespace content {
 
@@ -17,5 +18,6 @@ void readPlacements(const FieldReader& fields, core::Vocabulary& vocabulary);
 void readEquationLists(const FieldReader& fields, core::Vocabulary& vocabulary);
 SoundCatalogue readSoundCatalogue(const FieldReader& fields);
 core::OneBasedList<std::vector<engine::Point>> readMatchingLayouts(const FieldReader& fields);
+core::SettingsRecord readSettingsRecord(const FieldReader& fields);
 
 }  // namespace content

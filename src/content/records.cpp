@@ -1,5 +1,11 @@
+// Loading the content. Every fault of the data files is collected as one line naming its file and place
+// (file, level, game, field), and a load with any fault gives no records: the caller where the run is set up
+// prints the lines and stops. Nothing here throws on bad data (the JSON is parsed without exceptions and
+// every field is read through a check of its form), and every field is parsed here, once, into the typed
+// records, so the game's frame loop never parses text or meets a value of the wrong form.
 #include "content/records.h"
 
+#include "content/check_report.h"
 #include "content/json_fields.h"
 #include "content/record_readers.h"
 
@@ -20,7 +26,7 @@ const LevelGames* Records::levelGames(int level) const {
 namespace {
 
 struct ContentFiles {
-    nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds, layouts, carousel;
+    nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds, layouts, settings, carousel;
 };
 
 std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vector<std::string>& problems) {
@@ -41,6 +47,7 @@ std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vect
     parse(files::sounds, parsed.sounds);
     parse(files::matchingLayouts, parsed.layouts);
     parse(files::carousel, parsed.carousel);
+    parse(files::settings, parsed.settings);
     if (!complete) return std::nullopt;
     return parsed;
 }
@@ -112,6 +119,12 @@ std::shared_ptr<const Records> loadRecords(const engine::Files& resources, std::
     records->levelDetails = readLevelDetails(*parsed, problems);
     records->gameDetails = readGameDetails(*parsed, problems);
     records->tables = readTables(*parsed, problems);
+    records->settings = readSettingsRecord(FieldReader(parsed->settings, files::settings, problems));
+    // The games index the vocabulary's lists and the matching layouts by fixed numbers: tables of the wrong
+    // shape are a load fault.
+    CheckReport shapes(problems);
+    checkVocabulary(records->tables.vocabulary, shapes);
+    checkMatchingLayouts(records->tables, shapes);
     records->carousel = readCarousel(FieldReader(parsed->carousel, files::carousel, problems));
     if (problems.size() != before) return nullptr;
     return records;

@@ -9,6 +9,7 @@
 #include "content/game_record.h"
 #include "content/level_map.h"
 #include "content/tables.h"
+#include "core/state/settings.h"
 #include "engine/files.h"
 
 namespace content {
@@ -19,6 +20,7 @@ struct Records {
     std::map<std::string, LevelGames> gameDetails;    // "level1", "level2", ...
     Tables tables;
     CarouselRecord carousel;
+    core::SettingsRecord settings;  // the links and rate-prompt texts
 
     const LevelMap* levelMap(int level) const;
     const LevelGames* levelGames(int level) const;
@@ -38,6 +40,7 @@ inline constexpr const char* equations = "content/equations.json";
 inline constexpr const char* matchingLayouts = "content/matchingLayouts.json";
 inline constexpr const char* sounds = "content/sounds.json";
 inline constexpr const char* carousel = "content/carousel.json";
+inline constexpr const char* settings = "settings.json";
 }  // namespace files
 
 // Reads every content file. A file that is missing, is not JSON, or lacks a field the game reads gives one

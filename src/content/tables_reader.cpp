@@ -48,12 +48,6 @@ void readEquationLists(const FieldReader& fields, core::Vocabulary& vocabulary) 
 
 namespace {
 
-std::map<std::string, std::string> readFileTable(const FieldReader& fields) {
-    std::map<std::string, std::string> table;
-    for (const auto& name : fields.keys()) table[name] = fields.text(name);
-    return table;
-}
-
 std::map<std::string, std::vector<std::string>> readFileLists(const FieldReader& fields) {
     std::map<std::string, std::vector<std::string>> lists;
     for (const auto& name : fields.keys()) lists[name] = fields.texts(name);
@@ -80,14 +74,40 @@ core::OneBasedList<std::vector<engine::Point>> readMatchingLayouts(const FieldRe
 
 SoundCatalogue readSoundCatalogue(const FieldReader& fields) {
     SoundCatalogue catalogue;
-    catalogue.menuSounds = readFileTable(fields.record("menuSounds"));
+    catalogue.menuSounds = fields.record("menuSounds").textTable();
     catalogue.menuSoundLists = readFileLists(fields.record("menuSoundLists"));
-    catalogue.gameEffects = readFileTable(fields.record("gameEffects"));
+    catalogue.gameEffects = fields.record("gameEffects").textTable();
     catalogue.gameEffectLists = readFileLists(fields.record("gameEffectLists"));
     catalogue.wordLists = fields.texts("wordLists");
     catalogue.extraWords = fields.texts("extraWords");
-    catalogue.wordFiles = readFileTable(fields.record("wordFiles"));
+    catalogue.wordFiles = fields.record("wordFiles").textTable();
     return catalogue;
+}
+
+namespace {
+
+core::AffiliateTable readAffiliateTable(const FieldReader& fields) { return {fields.record("affiliates").textTable()}; }
+
+}  // namespace
+
+core::SettingsRecord readSettingsRecord(const FieldReader& fields) {
+    core::SettingsRecord settings;
+    settings.parentsButtonDelay = fields.flag("parentsButtonDelay");
+    auto prompt = fields.record("alertLinkValues");
+    auto& values = settings.alertLinkValues;
+    values.frequency = prompt.number("frequency");
+    values.iterations = prompt.number("iterations");
+    values.title = prompt.text("title");
+    values.description = prompt.text("description");
+    values.yesButton = prompt.text("yesButton");
+    values.noButton = prompt.text("noButton");
+    values.remindButton = prompt.text("remindButton");
+    settings.privacyPolicy = fields.text("privacyPolicy");
+    settings.iTunes = readAffiliateTable(fields.record("iTunes"));
+    settings.googlePlay = readAffiliateTable(fields.record("googlePlay"));
+    settings.promoLinks = fields.record("promoLinks").textTable();
+    settings.bramblebyURL = fields.text("bramblebyURL");
+    return settings;
 }
 
 }  // namespace content

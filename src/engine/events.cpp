@@ -73,79 +73,94 @@ void Events::deliverTouch(const QueuedTouch& touch, double now) {
     TouchEvent event{touch.phase, touch.x, touch.y, stateIt->second.xStart, stateIt->second.yStart, touch.id, now};
     bool ending = touch.phase == TouchPhase::ended || touch.phase == TouchPhase::cancelled;
 
+    TouchDelivery delivery{touch.phase, touch.x, touch.y, touch.id, now};
     Ref<DisplayObject> focus = stateIt->second.focus;
     if (focus.get()) {
         // A focused touch goes to its object alone; if that object is gone the touch is simply over.
         if (focus) {
             if (TouchListener listener = focus->touchListener()) {
-                event.target = focus.get();
-                listener(event);
+                event.target = focus;
+                delivery.taker = focus;
+                delivery.consumed = guard_.run("touch handler", [&] { return listener(event); });
             }
         }
     } else {
-        bool consumed = false;
         for (const auto& hit : hitTest({touch.x, touch.y})) {
             if (!hit) continue;
             TouchListener listener = hit->touchListener();
             if (!listener) continue;
-            event.target = hit.get();
-            if (listener(event)) {
-                consumed = true;
+            event.target = hit;
+            if (guard_.run("touch handler", [&] { return listener(event); })) {
+                delivery.taker = hit;
+                delivery.consumed = true;
                 break;
             }
         }
-        if (!consumed) {
-            event.target = nullptr;
-            deliverTo(screenListeners_, [&](auto& listener) { return listener(event); });
+        if (!delivery.consumed) {
+            event.target.reset();
+            delivery.consumed = deliverTo(screenListeners_, [&](auto& listener) {
+                return guard_.run("screen touch listener", [&] { return listener(event); });
+            });
         }
     }
     if (ending) touches_.erase(touch.id);
+    if (touchObserver_) touchObserver_(delivery);
 }
 
 void Events::deliverKey(KeyEvent event, double now) {
     event.time = now;
-    if (keyTranslator_) keyTranslator_(event);
-    deliverTo(keyListeners_, [&](auto& listener) { return listener(event); });
+    if (keyTranslator_) guard_.run("key translator", [&] { keyTranslator_(event); });
+    bool consumed =
+        deliverTo(keyListeners_, [&](auto& listener) { return guard_.run("key listener", [&] { return listener(event); }); });
+    if (keyObserver_) keyObserver_(KeyDelivery{std::move(event), consumed});
 }
 
 template <class Fn, class Call>
-void Events::deliverTo(std::vector<Registered<Fn>>& listeners, Call call) {
+bool Events::deliverTo(std::vector<Registered<Fn>>& listeners, Call call) {
     std::erase_if(listeners, [](const auto& entry) { return entry.owner && !*entry.owner; });
     auto registered = listeners;
     for (auto& listener : registered) {
         bool stillThere = std::any_of(listeners.begin(), listeners.end(), [&](const auto& entry) {
             return entry.id == listener.id && !(entry.owner && !*entry.owner);
         });
-        if (stillThere && call(listener.fn)) return;
+        if (stillThere && call(listener.fn)) return true;
     }
+    return false;
 }
 
-ListenerHandle Events::addScreenTouchListener(ScreenTouchListener listener, Owner owner) {
+TouchListenerHandle Events::addScreenTouchListener(ScreenTouchListener listener, Owner owner) {
     screenListeners_.push_back({nextId_, std::move(listener), std::move(owner)});
     return {nextId_++};
 }
 
-ListenerHandle Events::addKeyListener(KeyListener listener, Owner owner) {
+KeyListenerHandle Events::addKeyListener(KeyListener listener, Owner owner) {
     keyListeners_.push_back({nextId_, std::move(listener), std::move(owner)});
     return {nextId_++};
 }
 
-ListenerHandle Events::addListener(const std::string& eventName, NamedListener listener, Owner owner) {
+EventListenerHandle Events::addListener(const std::string& eventName, NamedListener listener, Owner owner) {
     namedListeners_[eventName].push_back({nextId_, std::move(listener), std::move(owner)});
     return {nextId_++};
 }
 
-void Events::removeListener(ListenerHandle handle) {
-    eraseId(screenListeners_, handle.id);
-    eraseId(keyListeners_, handle.id);
+void Events::removeListener(TouchListenerHandle handle) { eraseId(screenListeners_, handle.id); }
+
+void Events::removeListener(KeyListenerHandle handle) { eraseId(keyListeners_, handle.id); }
+
+void Events::removeListener(EventListenerHandle handle) {
     for (auto& [name, list] : namedListeners_) eraseId(list, handle.id);
 }
 
+void Events::removeListener(const AnyListenerHandle& handle) {
+    std::visit([this](auto kind) { removeListener(kind); }, handle);
+}
+
 void Events::post(const NamedEvent& event) {
+    if (postObserver_) postObserver_(event);
     auto found = namedListeners_.find(event.name);
     if (found == namedListeners_.end()) return;
     deliverTo(found->second, [&](auto& listener) {
-        listener(event);
+        guard_.run("named-event listener", [&] { listener(event); });
         return false;  // every listener hears a named event
     });
 }

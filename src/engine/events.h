@@ -6,10 +6,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
+#include "engine/callback_guard.h"
 #include "engine/display.h"
+#include "engine/handles.h"
 
 namespace engine {
 
@@ -21,8 +24,8 @@ struct TouchEvent {
     double xStart = 0, yStart = 0;  // where the touch began
     int id = 0;
     double time = 0;
-    // The object whose listener receives the event; null for screen-wide listeners.
-    DisplayObject* target = nullptr;
+    // The object whose listener receives the event; empty for screen-wide listeners.
+    Ref<DisplayObject> target;
 };
 
 enum class KeyPhase { down, up };
@@ -41,9 +44,24 @@ struct NamedEvent {
     std::map<std::string, double> numbers;
 };
 
-struct ListenerHandle {
-    std::uint64_t id = 0;
+// What became of one delivered input event, for tools that watch a run (the test harness, traces).
+struct TouchDelivery {
+    TouchPhase phase = TouchPhase::began;
+    double x = 0, y = 0;
+    int id = 0;
+    double time = 0;
+    Ref<DisplayObject> taker;  // the object whose listener took the touch (or held its focus); empty if none did
+    bool consumed = false;     // by an object or by a screen-wide listener
 };
+
+struct KeyDelivery {
+    KeyEvent event;  // as the listeners saw it, after any translation
+    bool consumed = false;
+};
+
+// A listener whose kind is chosen at run time (game keys come from a key listener or from a relayed
+// named event): it carries its kind, so it too removes only a listener of that kind.
+using AnyListenerHandle = std::variant<TouchListenerHandle, KeyListenerHandle, EventListenerHandle>;
 
 // Touch, key and named-event delivery of one game. Input arrives in a queue and is delivered at the start
 // of a frame; named events are delivered at once.
@@ -53,7 +71,7 @@ public:
     using KeyListener = std::function<bool(const KeyEvent&)>;
     using NamedListener = std::function<void(const NamedEvent&)>;
 
-    explicit Events(Group& stage) : stage_(stage) {}
+    Events(Group& stage, CallbackGuard& guard) : stage_(stage), guard_(guard) {}
 
     void queueTouch(TouchPhase phase, double x, double y, int id = 0);
     void queueKey(KeyEvent event);
@@ -63,14 +81,25 @@ public:
     void setFocus(int touchId, const Ref<DisplayObject>& object);
     // A listener given an owner stops (and is dropped) once the owner is removed.
     using Owner = std::optional<Ref<DisplayObject>>;
-    ListenerHandle addScreenTouchListener(ScreenTouchListener listener, Owner owner = std::nullopt);
-    ListenerHandle addKeyListener(KeyListener listener, Owner owner = std::nullopt);
+    TouchListenerHandle addScreenTouchListener(ScreenTouchListener listener, Owner owner = std::nullopt);
+    KeyListenerHandle addKeyListener(KeyListener listener, Owner owner = std::nullopt);
     // Rewrites every key event before any listener sees it (a keyboard standing in for a controller).
     void setKeyTranslator(std::function<void(KeyEvent&)> translator) { keyTranslator_ = std::move(translator); }
-    ListenerHandle addListener(const std::string& eventName, NamedListener listener, Owner owner = std::nullopt);
-    void removeListener(ListenerHandle handle);
+    EventListenerHandle addListener(const std::string& eventName, NamedListener listener, Owner owner = std::nullopt);
+    void removeListener(TouchListenerHandle handle);
+    void removeListener(KeyListenerHandle handle);
+    void removeListener(EventListenerHandle handle);
+    void removeListener(const AnyListenerHandle& handle);
 
     void post(const NamedEvent& event);
+
+    // One observer of each kind at a time; an empty one stops it. They only watch: nothing they do
+    // changes delivery. Setting a touch observer returns the one it replaces, so that a second watcher
+    // (a test's tap inside a traced run) can pass deliveries on and put it back.
+    using TouchObserver = std::function<void(const TouchDelivery&)>;
+    TouchObserver setTouchObserver(TouchObserver observer) { return std::exchange(touchObserver_, std::move(observer)); }
+    void setKeyObserver(std::function<void(const KeyDelivery&)> observer) { keyObserver_ = std::move(observer); }
+    void setPostObserver(std::function<void(const NamedEvent&)> observer) { postObserver_ = std::move(observer); }
 
     // The objects that would receive a touch at this canvas point, topmost first.
     std::vector<Ref<DisplayObject>> hitTest(Point point) const;
@@ -92,14 +121,15 @@ private:
         Owner owner;
     };
     // Calls the listeners registered when delivery began, skipping any removed meanwhile, until one
-    // reports the event consumed.
+    // reports the event consumed; true when one did.
     template <class Fn, class Call>
-    static void deliverTo(std::vector<Registered<Fn>>& listeners, Call call);
+    static bool deliverTo(std::vector<Registered<Fn>>& listeners, Call call);
 
     void deliverTouch(const QueuedTouch& touch, double now);
     void deliverKey(KeyEvent event, double now);
 
     Group& stage_;
+    CallbackGuard& guard_;
     std::deque<std::variant<QueuedTouch, KeyEvent>> queue_;
     std::map<int, TouchState> touches_;
     std::vector<Registered<ScreenTouchListener>> screenListeners_;
@@ -107,6 +137,9 @@ private:
     std::function<void(KeyEvent&)> keyTranslator_;
     std::map<std::string, std::vector<Registered<NamedListener>>> namedListeners_;
     std::uint64_t nextId_ = 1;
+    TouchObserver touchObserver_;
+    std::function<void(const KeyDelivery&)> keyObserver_;
+    std::function<void(const NamedEvent&)> postObserver_;
 };
 
 }  // namespace engine

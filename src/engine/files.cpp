@@ -231,6 +231,12 @@ std::optional<std::vector<std::string>> Files::readDocumentLines(const std::stri
 }
 
 FileWrite Files::writeDocument(const std::string& name, const std::string& contents) const {
+    FileWrite result = replaceDocument(name, contents);
+    if (writeObserver_) writeObserver_(name, result.written);
+    return result;
+}
+
+FileWrite Files::replaceDocument(const std::string& name, const std::string& contents) const {
     auto path = inside(documentsDir_, name);
     if (!path) return {false, "the name leaves the documents folder", false};
     std::error_code error;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -54,15 +55,21 @@ public:
     // Removes the temporary files a write of this document left when the process was killed during it.
     // Returns how many were removed.
     int removeLeftoverTemporaries(const std::string& name) const;
+    // Told of every document write and whether it succeeded, for tools that watch a run (traces). One
+    // observer at a time; an empty one stops it.
+    using WriteObserver = std::function<void(const std::string& name, bool written)>;
+    void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
 
     const std::filesystem::path& resourceDir() const { return resourceDir_; }
     const std::filesystem::path& documentsDir() const { return documentsDir_; }
 
 private:
+    FileWrite replaceDocument(const std::string& name, const std::string& contents) const;
     std::optional<std::filesystem::path> inside(const std::filesystem::path& folder, const std::string& name) const;
 
     std::filesystem::path resourceDir_;
     std::filesystem::path documentsDir_;
+    WriteObserver writeObserver_;
 };
 
 // Splits text into lines ended by "\n", "\r\n" or "\r"; a leading UTF-8 byte order mark is dropped.

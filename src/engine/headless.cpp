@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/scene_query.h"
+
 namespace engine {
 
 void HeadlessDriver::stepFrames(int frames) {
@@ -23,12 +25,9 @@ void HeadlessDriver::tap(double x, double y) {
 }
 
 std::optional<Point> HeadlessDriver::centreOf(const std::string& name) const {
-    std::optional<Point> found;
-    forEachInDrawOrder(runtime_.stage(), [&](const DisplayObject& object) {
-        if (object.name == name && object.isShownOnScreen()) found = object.contentBounds().center();
-        return true;
-    });
-    return found;  // the last one drawn is the topmost
+    auto shown = shownObjectsNamed(runtime_.stage(), name);
+    if (shown.empty()) return std::nullopt;
+    return shown.back()->contentBounds().center();
 }
 
 bool HeadlessDriver::tapNamed(const std::string& name) {

@@ -31,7 +31,7 @@ void fadeOut(core::Game& game, const engine::Ref<engine::DisplayObject>& object)
     if (object) game.rt.tweenTo(object, {.values = {.alpha = 0}, .time = fadeMs, .easing = engine::Easing::outExpo});
 }
 
-void removeFrameListener(core::Game& game, std::optional<engine::ListenerHandle>& listener) {
+void removeFrameListener(core::Game& game, std::optional<engine::FrameListenerHandle>& listener) {
     if (listener) game.rt.removeFrameListener(*listener);
     listener.reset();
 }

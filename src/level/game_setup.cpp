@@ -50,7 +50,7 @@ void runSetUpOperation(core::Game& game) {
         return;
     }
     auto& run = game.levelRun;
-    run.setUpFailure = "nextGame: no " + game.options.gameOptions->gameType + " game is built in (level " +
+    run.setUpFailure = "nextGame: no " + std::string(content::nameOf(game.options.gameOptions->gameType)) + " game is built in (level " +
                        std::to_string(run.level) + ", game " + std::to_string(run.curGame) + ")";
     game.rt.print(run.setUpFailure);
 }

@@ -54,7 +54,7 @@ constexpr MatchingVoice matchingVoices[] = {
 Voice matchingVoice(const core::Game& game, const content::GameRecord& record) {
     for (const auto& voice : matchingVoices) {
         bool byLine = voice.firstLine && record.question.line1 == voice.firstLine;
-        if (record.cards.category == voice.category || byLine) return {{variant(game, voice.touch, voice.pick)}};
+        if (content::nameOf(record.cards.category) == voice.category || byLine) return {{variant(game, voice.touch, voice.pick)}};
     }
     return {};
 }
@@ -158,18 +158,15 @@ void playInstructionsAudio(core::Game& game, bool replay) {
     const content::GameRecord* record = game.options.gameOptions;
     if (!record) return;
     Voice voice;
-    const std::string& kind = record->gameType;
-    if (kind == "matching") {
-        voice = matchingVoice(game, *record);
-    } else if (kind == "equation") {
-        voice = equationVoice(game, replay);
-    } else if (kind == "counting") {
-        voice = {{variant(game, &SoundBank::countingSound, &SoundBank::countingSound2)}};
-    } else if (kind == "sequence") {
-        voice = sequenceVoice(game, *record, replay);
-    } else if (kind == "question") {
-        cancelQuestionAudio(game);
-        voice = questionVoice(game);
+    switch (record->gameType) {
+        case content::GameKind::matching: voice = matchingVoice(game, *record); break;
+        case content::GameKind::equation: voice = equationVoice(game, replay); break;
+        case content::GameKind::counting: voice = {{variant(game, &SoundBank::countingSound, &SoundBank::countingSound2)}}; break;
+        case content::GameKind::sequence: voice = sequenceVoice(game, *record, replay); break;
+        case content::GameKind::question:
+            cancelQuestionAudio(game);
+            voice = questionVoice(game);
+            break;
     }
     if (voice.empty()) return;
     speak(game, std::make_shared<const Voice>(std::move(voice)), 0);

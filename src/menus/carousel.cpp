@@ -26,12 +26,13 @@ engine::TweenSpec easeOut(engine::TweenValues values, double ms = fadeMs, std::f
     return {.values = values, .time = ms, .easing = engine::Easing::outExpo, .onComplete = std::move(done)};
 }
 
-void removeFrameListener(core::Game& game, std::optional<engine::ListenerHandle>& listener) {
+void removeFrameListener(core::Game& game, std::optional<engine::FrameListenerHandle>& listener) {
     if (listener) game.rt.removeFrameListener(*listener);
     listener.reset();
 }
 
-void removeListener(core::Game& game, std::optional<engine::ListenerHandle>& listener) {
+template <class Handle>
+void removeListener(core::Game& game, std::optional<Handle>& listener) {
     if (listener) game.rt.events().removeListener(*listener);
     listener.reset();
 }

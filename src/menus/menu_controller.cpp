@@ -47,7 +47,7 @@ void openPromoLink(core::Game& game) {
 // The hold keeps the touch on its element, so sliding off and letting go are always heard.
 void holdOn(core::Game& game, const MenuEvent& event, std::function<void()> action) {
     if (event.touch && event.touch->target) {
-        game.rt.events().setFocus(event.touch->id, event.touch->target->shared_from_this());
+        game.rt.events().setFocus(event.touch->id, event.touch->target);
     }
     startHold(game, std::move(action));
 }

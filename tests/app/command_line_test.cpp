@@ -13,7 +13,8 @@ using app::parseCommandLine;
 TEST(CommandLine, ReadsEveryOption) {
     auto parsed = parseCommandLine({"--store", "Amazon FTV", "--model", "AFTMM", "--platform", "Android", "--simulator",
                                     "--data-dir", "saves", "--window", "800x600", "--fullscreen", "--headless",
-                                    "--run-ms", "2500", "--screenshot", "a.png", "--verbose"});
+                                    "--run-ms", "2500", "--screenshot", "a.png", "--verbose", "--input", "in.txt",
+                                    "--trace", "t.jsonl", "--seed", "4294967295"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
     const auto& options = std::get<AppOptions>(parsed);
     EXPECT_EQ(options.store, "Amazon FTV");
@@ -23,8 +24,12 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options.dataDir, "saves");
     EXPECT_EQ(options.windowWidth, 800);
     EXPECT_EQ(options.windowHeight, 600);
+    EXPECT_TRUE(options.windowSizeGiven);
     EXPECT_EQ(options.runMs, 2500);
     EXPECT_EQ(options.screenshot, "a.png");
+    EXPECT_EQ(options.inputScript, "in.txt");
+    EXPECT_EQ(options.trace, "t.jsonl");
+    EXPECT_EQ(options.seed, 4294967295u);
 }
 
 TEST(CommandLine, DefaultsToTheDesktopBuildInAWindow) {
@@ -32,6 +37,7 @@ TEST(CommandLine, DefaultsToTheDesktopBuildInAWindow) {
     const auto& options = std::get<AppOptions>(parsed);
     EXPECT_EQ(options.store, "Desktop");
     EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.windowSizeGiven);  // the window fits the display
     EXPECT_FALSE(options.runMs.has_value());
 }
 
@@ -53,6 +59,7 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--window", "10x10"}, {"--window", "axb"}, {"--run-ms", "-5"}, {"--run-ms", "soon"}, {"--data-dir", ""},
         {"extra"}, {"--mistakes", "0.5"}, {"--autoplay", "--mistakes", "1.5"}, {"--autoplay", "--mistakes", "-0.1"},
         {"--autoplay", "--mistakes", "some"},
+        {"--input", ""}, {"--trace", ""}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "7x"},
     };
     for (const auto& args : bad) {
         auto parsed = parseCommandLine(args);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/reference_image.h"
 #include "support/scenario.h"
 
 namespace {
@@ -29,31 +30,48 @@ TEST(Startup, LayersAndBackgroundsStandInDrawingOrder) {
     EXPECT_EQ(layers.bg->x, 256);
 }
 
+// Reference pictures are drawn at one pixel per canvas unit, so they stay small.
+ScenarioOptions referenceScreen() {
+    ScenarioOptions options;
+    options.pixelWidth = 512;
+    options.pixelHeight = 384;
+    return options;
+}
+
 TEST(Startup, LogoFadesInThenFinishInitHandsOverToTheTitle) {
-    Scenario scenario;
+    Scenario scenario(referenceScreen());
     auto& game = scenario.game();
     auto logo = game.layers.logoMain;
     EXPECT_EQ(logo->alpha, 0);
     EXPECT_FALSE(game.screenState.buttonsActive);
 
-    scenario.stepMs(550);
-    EXPECT_NEAR(logo->alpha, 0.5, 0.02);
+    // A linear fade over 1100 ms is half way at 550 ms.
+    ASSERT_TRUE(scenario.stepUntil([&] { return logo->alpha >= 0.5; }, 2000, "the logo to be half faded in"));
+    EXPECT_NEAR(scenario.rt().now(), 550, engine::Runtime::frameMs);
     EXPECT_TRUE(scenario.journalOf(Action::reserve).empty());
+    EXPECT_TRUE(testing_support::matchesReference(scenario, "startup_logo_half_faded_in"));
 
-    scenario.stepMs(550);  // 1100 ms: the fade-in is complete and finishInit has run
-    auto reserve = scenario.journalOf(Action::reserve);
+    auto heard = scenario.journalCursor();
+    ASSERT_TRUE(scenario.stepUntil([&] { return !scenario.journalOf(Action::reserve).empty(); }, 2000,
+                                   "finishInit to reserve the menu channels"));
+    auto reserve = heard.sinceLastLook();
     ASSERT_EQ(reserve.size(), 1u);
+    EXPECT_EQ(reserve[0].action, Action::reserve);
     EXPECT_EQ(reserve[0].channel, 40);
     EXPECT_NEAR(reserve[0].time, 1100, 1e-6);
     EXPECT_EQ(game.screenState.currentState, core::Screen::title);
     EXPECT_NEAR(logo->alpha, 1, 1e-9);
     EXPECT_FALSE(game.screenState.buttonsActive);  // closed until the title screen is in
 
-    scenario.stepMs(1100);  // the logo fades out with an exponential ease-in, then the title comes in
+    // The logo fades out with an exponential ease-in, then the title comes in and opens input with its
+    // greeting.
+    ASSERT_TRUE(scenario.stepUntil([&] { return game.screenState.buttonsActive; }, 3000, "the title to open input"));
     EXPECT_NEAR(logo->alpha, 0, 1e-9);
-    EXPECT_FALSE(game.screenState.buttonsActive);
-    scenario.stepMs(1500);  // the title's entrance opens input at its end
-    EXPECT_TRUE(game.screenState.buttonsActive);
+    // The title music plays on from the start; the first title screen speaks the title sound.
+    EXPECT_EQ(heard.soundsSinceLastLook(), std::vector<std::string>{"Audio/trellimo.mp3"});
+    auto greeting = scenario.journalOf(Action::play, 7);
+    ASSERT_EQ(greeting.size(), 1u);
+    EXPECT_NEAR(greeting[0].time, 2200 + 900 + 600, 2 * engine::Runtime::frameMs);
 }
 
 TEST(Startup, TitleMusicLoopsOnChannelOne) {
@@ -77,14 +95,6 @@ TEST(Startup, MusicSwitchedOffStillStartsTheTitleMusicSilently) {
     ASSERT_EQ(volumes.size(), 1u);
     EXPECT_EQ(volumes[0].volume, 0);
     EXPECT_TRUE(scenario.rt().audio().isPlaying(1));
-}
-
-TEST(Startup, HeadlessScreenshotShowsTheFarm) {
-    Scenario scenario;
-    scenario.stepMs(3000);
-    testing_support::TempDir out;
-    ASSERT_TRUE(scenario.screenshot(out.path() / "farm.png"));
-    EXPECT_GT(std::filesystem::file_size(out.path() / "farm.png"), 1000u);
 }
 
 }  // namespace

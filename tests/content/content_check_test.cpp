@@ -81,8 +81,6 @@ const FaultCase faultCases[] = {
          walk.origpath.back().y = walk.origpath.front().y - 3 * (walk.finish->y - walk.start->y);
      },
      "level1 waypoint 3: is stretched onto its end points by more than twice or less than half"},
-    {"UnknownKindOfGame", [](auto& r) { gameOf(r, 1, 2).gameType = "puzzle"; },
-     "level1 game2: \"puzzle\" is not a kind of game"},
     {"CountingRangeTooSmall",
      [](auto& r) {
          auto& game = gameOf(r, 1, 1);
@@ -172,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, ContentCheckFaults, ::testing::ValuesIn(faultCa
 
 TEST(ContentCheck, ReportsFilesThatDoNotLoad) {
     auto folder = scratchFolder("check");
-    std::filesystem::copy(shippedResources() / "content", folder / "content");
+    copyShippedContent(folder);
     std::ofstream(folder / content::files::levelMaps) << "[";
     auto problems = content::checkContent(engine::Files(folder, folder));
     std::filesystem::remove_all(folder);

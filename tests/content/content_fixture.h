@@ -26,17 +26,28 @@ inline std::filesystem::path scratchFolder(const std::string& purpose) {
     return folder;
 }
 
+// Copies the shipped content files (the content folder and the settings record) into a resource folder.
+inline void copyShippedContent(const std::filesystem::path& resources) {
+    std::filesystem::create_directories(resources / "content");
+    for (const auto& entry : std::filesystem::directory_iterator(shippedResources() / "content"))
+        std::filesystem::copy_file(entry.path(), resources / "content" / entry.path().filename());
+    std::filesystem::copy_file(shippedResources() / content::files::settings, resources / content::files::settings);
+}
+
 // A game on the headless runtime with the shipped resources, not started: the content operations are
 // run on it one by one.
 class ContentGame {
 public:
     explicit ContentGame(std::uint32_t seed = 7, std::string platform = "Linux",
                          std::filesystem::path resources = shippedResources())
-        : runtime_(std::make_unique<engine::Runtime>(config(seed, std::move(platform), std::move(resources)))),
+        : log_(std::make_shared<std::vector<std::string>>()),
+          runtime_(std::make_unique<engine::Runtime>(config(seed, std::move(platform), std::move(resources), log_))),
           game_(std::make_unique<core::Game>(*runtime_)) {}
 
     core::Game& game() { return *game_; }
     engine::Runtime& rt() { return *runtime_; }
+    // Every line the game has logged.
+    const std::vector<std::string>& log() const { return *log_; }
 
     // The shipped records, read once for the whole test run; the test fails when they do not load.
     std::shared_ptr<const content::Records> loadShipped() {
@@ -63,32 +74,37 @@ public:
     }
 
 private:
-    static engine::RuntimeConfig config(std::uint32_t seed, std::string platform, std::filesystem::path resources) {
+    static engine::RuntimeConfig config(std::uint32_t seed, std::string platform, std::filesystem::path resources,
+                                        std::shared_ptr<std::vector<std::string>> log) {
         engine::RuntimeConfig config;
         config.resourceDir = std::move(resources);
         config.documentsDir = std::filesystem::temp_directory_path();
         config.device.platformName = std::move(platform);
         config.randomSeed = seed;
         config.wallClockStart = 1'700'000'000;
+        config.logSink = [log](const std::string& line) { log->push_back(line); };
         return config;
     }
 
+    std::shared_ptr<std::vector<std::string>> log_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<core::Game> game_;
 };
 
 // Small game records for the decoding tests.
-inline content::GameRecord questionGame(std::string kind, std::string second, int startRange, int endRange,
-                                        int numChoices = 3) {
+inline content::QuestionPart randomPart() { return content::QuestionPart::of(content::QuestionPart::Form::random); }
+
+inline content::GameRecord questionGame(content::QuestionKind kind, content::QuestionPart second, int startRange,
+                                        int endRange, int numChoices = 3) {
     content::GameRecord game;
-    game.gameType = "question";
+    game.gameType = content::GameKind::question;
     game.nextWaypoint = true;
     game.cards.startRange = startRange;
     game.cards.endRange = endRange;
     game.cards.answerRange = 2;
-    game.cards.category = "numbers";
+    game.cards.category = content::CardCategory::numbers;
     content::QuestionsOptions questions;
-    questions.questionType1 = std::move(kind);
+    questions.questionType1 = kind;
     questions.questionType2 = std::move(second);
     questions.numAnswers = 1;
     questions.numChoices = numChoices;
@@ -99,14 +115,14 @@ inline content::GameRecord questionGame(std::string kind, std::string second, in
     return game;
 }
 
-inline content::GameRecord equationGame(std::string sign) {
+inline content::GameRecord equationGame(content::EquationSign sign) {
     content::GameRecord game;
-    game.gameType = "equation";
+    game.gameType = content::GameKind::equation;
     game.cards.startRange = 1;
     game.cards.endRange = 10;
-    game.cards.category = "numbers";
+    game.cards.category = content::CardCategory::numbers;
     content::EquationsOptions equations;
-    equations.sign = std::move(sign);
+    equations.sign = sign;
     game.equations = equations;
     return game;
 }
@@ -114,10 +130,10 @@ inline content::GameRecord equationGame(std::string sign) {
 inline content::GameRecord countingGame(int rows, int columns, int startRange, int endRange, int skip,
                                         content::NumberOrRandom start) {
     content::GameRecord game;
-    game.gameType = "counting";
+    game.gameType = content::GameKind::counting;
     game.cards.startRange = startRange;
     game.cards.endRange = endRange;
-    game.cards.category = "numbers";
+    game.cards.category = content::CardCategory::numbers;
     game.counting = content::CountingOptions{rows, columns, 10, start, skip};
     return game;
 }

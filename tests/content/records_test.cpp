@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "content/content_check.h"
 #include "content/records.h"
 #include "content_fixture.h"
 
@@ -102,9 +105,7 @@ class SpoiltContent : public ::testing::Test {
 protected:
     SpoiltContent() {
         root_ = scratchFolder("records");
-        std::filesystem::create_directories(root_ / "content");
-        for (const auto& entry : std::filesystem::directory_iterator(shippedResources() / "content"))
-            std::filesystem::copy_file(entry.path(), root_ / "content" / entry.path().filename());
+        copyShippedContent(root_);
     }
     ~SpoiltContent() override { std::filesystem::remove_all(root_); }
 
@@ -151,6 +152,75 @@ TEST_F(SpoiltContent, EveryBadFieldIsNamedWithItsRecord) {
         "content/gameDetails.json: level1: game1: counting: startNum should be a whole number or \"random\"",
         "content/gameDetails.json: level1: game1: counting: skip is missing"};
     EXPECT_EQ(problems, expected);
+}
+
+// The shipped game records with one field of one game rewritten.
+class SpoiltGameField : public SpoiltContent,
+                        public ::testing::WithParamInterface<std::tuple<std::string, std::string, nlohmann::json, std::string>> {
+protected:
+    void spoil(const std::string& level, const std::string& game, const std::string& path, const nlohmann::json& value) {
+        auto games = nlohmann::json::parse(std::ifstream(root_ / content::files::gameDetails));
+        games[level][game][nlohmann::json::json_pointer(path)] = value;
+        write(content::files::gameDetails, games.dump());
+    }
+};
+
+TEST_P(SpoiltGameField, IsALoadFaultNamedWithItsPlace) {
+    const auto& [place, path, value, expected] = GetParam();
+    auto level = place.substr(0, place.find(' '));
+    auto game = place.substr(place.find(' ') + 1);
+    spoil(level, game, path, value);
+    auto problems = load();
+    EXPECT_FALSE(records_);
+    EXPECT_EQ(problems, std::vector<std::string>{expected});
+    // The content check reports the same line: it can only check records that load.
+    EXPECT_EQ(content::checkContent(engine::Files(root_, root_)), problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SpoiltGameField,
+    ::testing::Values(
+        std::make_tuple("level8 game9", "/questions/questionType2", "7x",
+                        "content/gameDetails.json: level8: game9: questions: questionType2 \"7x\" should be a whole "
+                        "number or \"random\""),
+        std::make_tuple("level1 game2", "/gameType", "puzzle",
+                        "content/gameDetails.json: level1: game2: gameType \"puzzle\" is not a kind of game "
+                        "(matching, equation, counting, sequence or question)"),
+        std::make_tuple("level1 game2", "/cards/category", "numbrs",
+                        "content/gameDetails.json: level1: game2: cards: category \"numbrs\" is not a card category"),
+        std::make_tuple("level7 game1", "/equations/sign", "x",
+                        "content/gameDetails.json: level7: game1: equations: sign \"x\" is not +, - or \"random\""),
+        std::make_tuple("level1 game2", "/questions/questionType1", "Which number are",
+                        "content/gameDetails.json: level1: game2: questions: questionType1 \"Which number are\" is not "
+                        "a question the game asks"),
+        std::make_tuple("level1 game1", "/counting/skip", 1e12,
+                        "content/gameDetails.json: level1: game1: counting: skip should be a whole number")));
+
+TEST_F(SpoiltContent, TablesOfTheWrongShapeDoNotLoad) {
+    auto vocabulary = nlohmann::json::parse(std::ifstream(root_ / content::files::vocabulary));
+    vocabulary["howManyAreCategories"].erase(5);
+    write(content::files::vocabulary, vocabulary.dump());
+    auto layouts = nlohmann::json::parse(std::ifstream(root_ / content::files::matchingLayouts));
+    layouts["layouts"].erase(layouts["layouts"].size() - 1);
+    write(content::files::matchingLayouts, layouts.dump());
+    EXPECT_EQ(load(), (std::vector<std::string>{"content/vocabulary.json: howManyAreCategories holds 5 entries, not 6",
+                                                "content/matchingLayouts.json: holds 16 layouts, not 17"}));
+    EXPECT_FALSE(records_);
+}
+
+TEST_F(SpoiltContent, TheSettingsRecordLoadsWithTheContent) {
+    ASSERT_EQ(load(), std::vector<std::string>{});
+    EXPECT_EQ(records_->settings.alertLinkValues.iterations, 3);
+    EXPECT_EQ(records_->settings.alertLinkValues.yesButton, "Rate 5 stars");
+    EXPECT_EQ(records_->settings.iTunes.affiliates.at("default"), "&at=hayloft&ct=game");
+    EXPECT_EQ(records_->settings.promoLinks.size(), 4u);
+    auto settings = nlohmann::json::parse(std::ifstream(root_ / content::files::settings));
+    settings["alertLinkValues"]["iterations"] = "three";
+    settings.erase("privacyPolicy");
+    write(content::files::settings, settings.dump());
+    EXPECT_EQ(load(), (std::vector<std::string>{"settings.json: alertLinkValues: iterations should be a number",
+                                                "settings.json: privacyPolicy is missing"}));
+    EXPECT_FALSE(records_);
 }
 
 TEST_F(SpoiltContent, GamesMustBeNumberedWithoutGaps) {

@@ -1,13 +1,22 @@
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
+#include "content/decoding_rules.h"
 #include "content/set_options.h"
 #include "content_fixture.h"
 
 namespace content_tests {
 namespace {
 
+using content::CardCategory;
+using content::EquationSign;
+using content::GameKind;
 using content::NumberOrRandom;
+using content::QuestionKind;
+using content::QuestionPart;
+using Form = content::QuestionPart::Form;
 
 // Plays the level's games in turn, game 1 again after the last, decoding each one.
 template <class Check>
@@ -24,7 +33,7 @@ void decodeInTurn(ContentGame& fixture, int rounds, Check check) {
 TEST(SetOptions, RandomSignsNeverRepeatAndStartEitherWay) {
     std::map<std::string, int> firstSigns;
     ContentGame fixture;
-    fixture.useGames({equationGame("random"), equationGame("random")});
+    fixture.useGames({equationGame(EquationSign::random), equationGame(EquationSign::random)});
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         fixture.rt().random().seed(seed);
         fixture.game().options = {};
@@ -43,12 +52,12 @@ TEST(SetOptions, RandomSignsNeverRepeatAndStartEitherWay) {
 
 TEST(SetOptions, FixedSignIsTakenAsWritten) {
     ContentGame fixture;
-    fixture.useGames({equationGame("-")});
+    fixture.useGames({equationGame(EquationSign::minus)});
     decodeInTurn(fixture, 3, [](const core::GameOptions& o, int) { EXPECT_EQ(o.equationSign, "-"); });
 }
 
 TEST(SetOptions, RandomGroupSizeAndCountOverTwoToTen) {
-    auto record = questionGame("How many", "random", 2, 10);
+    auto record = questionGame(QuestionKind::howMany, randomPart(), 2, 10);
     record.questions->skip = NumberOrRandom::random();
     ContentGame fixture;
     fixture.useGames({record});
@@ -74,7 +83,7 @@ TEST(SetOptions, HowManyPicturesNeverRepeatAndGroupsMatchTheirSize) {
         {2, {"twoToothbrushes", "twoBoots"}}, {5, {"fiveTomatoes", "fiveBackpacks"}}, {10, {"tenStars", "tenBalloons"}}};
     std::set<std::string> singles{"xylophones", "frogs", "balls", "carrots", "babies", "flowers"};
     for (int skip : {1, 2, 5, 10}) {
-        auto record = questionGame("How many", "random", skip, skip * 4);
+        auto record = questionGame(QuestionKind::howMany, randomPart(), skip, skip * 4);
         record.questions->skip = NumberOrRandom::number(skip);
         ContentGame fixture;
         fixture.useGames({record});
@@ -95,7 +104,7 @@ TEST(SetOptions, HowManyPicturesNeverRepeatAndGroupsMatchTheirSize) {
 
 TEST(SetOptions, ApplesAddAndSubtractTakeTurns) {
     ContentGame fixture;
-    fixture.useGames({questionGame("How many apples", "random", 2, 8)});
+    fixture.useGames({questionGame(QuestionKind::howManyApples, randomPart(), 2, 8)});
     std::string previous;
     std::set<std::string> pictures;
     decodeInTurn(fixture, 20, [&](const core::GameOptions& o, int round) {
@@ -112,23 +121,23 @@ TEST(SetOptions, ApplesAddAndSubtractTakeTurns) {
 
 TEST(SetOptions, ApplesTargetsAndLeftNumbersStayInTheirRanges) {
     struct Case {
-        std::string second;
+        Form second;
         int startRange, endRange;
         std::set<int> expected;
     };
     const std::vector<Case> cases{
-        {"add", 0, 6, {2, 3, 4, 5, 6}},     // a range from 0 or 1 never asks to make 0 or 1
-        {"add", 1, 4, {2, 3, 4}},
-        {"add", 3, 7, {3, 4, 5, 6, 7}},
-        {"subtract", 1, 5, {1, 2, 3, 4}},   // never leaves the whole range
-        {"subtract", 3, 10, {3, 4, 5, 6, 7, 8, 9}},
+        {Form::add, 0, 6, {2, 3, 4, 5, 6}},     // a range from 0 or 1 never asks to make 0 or 1
+        {Form::add, 1, 4, {2, 3, 4}},
+        {Form::add, 3, 7, {3, 4, 5, 6, 7}},
+        {Form::subtract, 1, 5, {1, 2, 3, 4}},   // never leaves the whole range
+        {Form::subtract, 3, 10, {3, 4, 5, 6, 7, 8, 9}},
     };
     for (const auto& c : cases) {
         ContentGame fixture;
-        fixture.useGames({questionGame("How many apples", c.second, c.startRange, c.endRange)});
+        fixture.useGames({questionGame(QuestionKind::howManyApples, QuestionPart::of(c.second), c.startRange, c.endRange)});
         std::set<int> seen;
         decodeInTurn(fixture, 300, [&](const core::GameOptions& o, int) { seen.insert(o.questionTwoNumber().value()); });
-        EXPECT_EQ(seen, c.expected) << c.second << " " << c.startRange << "-" << c.endRange;
+        EXPECT_EQ(seen, c.expected) << QuestionPart::of(c.second).text() << " " << c.startRange << "-" << c.endRange;
     }
 }
 
@@ -156,7 +165,7 @@ TEST(SetOptions, RandomSumsMeetTheStopRuleAndNeverRepeat) {
         int startRange, endRange, numChoices;
     };
     for (auto c : {Case{1, 10, 4}, Case{1, 5, 3}, Case{3, 15, 4}}) {
-        auto record = questionGame("Which 2 numbers add up to", "random", c.startRange, c.endRange, c.numChoices);
+        auto record = questionGame(QuestionKind::whichTwoAddUpTo, randomPart(), c.startRange, c.endRange, c.numChoices);
         record.questions->numAnswers = 2;
         ContentGame fixture;
         fixture.useGames({record});
@@ -179,7 +188,7 @@ TEST(SetOptions, RandomSumsMeetTheStopRuleAndNeverRepeat) {
 }
 
 TEST(SetOptions, FixedSumIsTheAnswer) {
-    auto record = questionGame("Which 2 numbers add up to", "7", 1, 10);
+    auto record = questionGame(QuestionKind::whichTwoAddUpTo, QuestionPart::ofNumber(7), 1, 10);
     record.questions->numAnswers = 2;
     ContentGame fixture;
     fixture.useGames({record});
@@ -190,10 +199,10 @@ TEST(SetOptions, FixedSumIsTheAnswer) {
 }
 
 TEST(SetOptions, WhichOneIsNamesTheDrawnShapeOrColour) {
-    auto shapes = questionGame("Which one is a", "random", 1, 10);
-    shapes.cards.category = "shapeItem";
-    auto colours = questionGame("Which one is a", "random", 1, 8);
-    colours.cards.category = "color";
+    auto shapes = questionGame(QuestionKind::whichOneIsA, randomPart(), 1, 10);
+    shapes.cards.category = CardCategory::shapeItem;
+    auto colours = questionGame(QuestionKind::whichOneIsA, randomPart(), 1, 8);
+    colours.cards.category = CardCategory::color;
     ContentGame fixture;
     fixture.useGames({shapes, colours});
     const auto& vocabulary = fixture.game().vocabulary;
@@ -210,7 +219,8 @@ TEST(SetOptions, WhichOneIsNamesTheDrawnShapeOrColour) {
 
 TEST(SetOptions, FirstLastAndMostLeastTakeTurns) {
     ContentGame fixture;
-    fixture.useGames({questionGame("Which number is", "FirstLast", 1, 20), questionGame("Which number is", "MostLeast", 1, 20)});
+    fixture.useGames({questionGame(QuestionKind::whichNumberIs, QuestionPart::of(Form::firstLast), 1, 20),
+                      questionGame(QuestionKind::whichNumberIs, QuestionPart::of(Form::mostLeast), 1, 20)});
     std::vector<std::string> seen;
     decodeInTurn(fixture, 8, [&](const core::GameOptions& o, int) { seen.push_back(o.questionTwo); });
     for (std::size_t i = 1; i < seen.size(); ++i) {
@@ -222,7 +232,7 @@ TEST(SetOptions, FirstLastAndMostLeastTakeTurns) {
 
 TEST(SetOptions, HowManyAreAsksAnotherCategoryEachTime) {
     ContentGame fixture;
-    fixture.useGames({questionGame("How many are", "random", 4, 9), questionGame("How many are", "random", 4, 9)});
+    fixture.useGames({questionGame(QuestionKind::howManyAre, randomPart(), 4, 9), questionGame(QuestionKind::howManyAre, randomPart(), 4, 9)});
     std::optional<int> previous;
     decodeInTurn(fixture, 40, [&](const core::GameOptions& o, int) {
         EXPECT_EQ(o.questionTwo, fixture.game().vocabulary.howManyAreCategories[o.howManyAnswer]);
@@ -235,10 +245,10 @@ TEST(SetOptions, HowManyAreAsksAnotherCategoryEachTime) {
 
 TEST(SetOptions, SequenceDrawsKeepTheirRules) {
     content::GameRecord record;
-    record.gameType = "sequence";
+    record.gameType = GameKind::sequence;
     record.cards.startRange = 1;
     record.cards.endRange = 12;
-    record.cards.category = "numbers";
+    record.cards.category = CardCategory::numbers;
     record.sequence = content::SequenceOptions{NumberOrRandom::random(), NumberOrRandom::random(), NumberOrRandom::random(), 1, 1,
                                                NumberOrRandom::random(), 1, 60};
     ContentGame fixture;
@@ -264,23 +274,23 @@ TEST(SetOptions, SequenceDrawsKeepTheirRules) {
 
 TEST(SetOptions, MatchingModesAndCategories) {
     content::GameRecord showMe;
-    showMe.gameType = "matching";
-    showMe.cards = {0.8, 0, 0, 3, 8, 0, "shapeToShapeItem"};
-    showMe.matching = content::MatchingOptions{"showme", 12, true};
+    showMe.gameType = GameKind::matching;
+    showMe.cards = {0.8, 0, 0, 3, 8, 0, CardCategory::shapeToShapeItem};
+    showMe.matching = content::MatchingOptions{true, 12, true};
     auto traditional = showMe;
-    traditional.matching = content::MatchingOptions{"traditional", 13, false};
-    traditional.cards.category = "item";
-    auto unknown = traditional;
-    unknown.cards.category = "somethingElse";
+    traditional.matching = content::MatchingOptions{false, 13, false};
+    traditional.cards.category = CardCategory::item;
+    auto foreign = traditional;
+    foreign.cards.category = CardCategory::numbers;
     ContentGame fixture;
-    fixture.useGames({showMe, traditional, unknown});
+    fixture.useGames({showMe, traditional, foreign});
     std::vector<std::pair<int, int>> decoded;
     decodeInTurn(fixture, 3, [&](const core::GameOptions& o, int) {
         decoded.emplace_back(static_cast<int>(o.gameplayMode), o.gameplayMatch);
         EXPECT_EQ(o.startRange, 3);
         EXPECT_EQ(o.endRange, 8);
     });
-    // An unknown category keeps the number of the game before.
+    // A category that is not a matching one keeps the number of the game before.
     EXPECT_EQ(decoded, (std::vector<std::pair<int, int>>{{1, 7}, {2, 14}, {2, 14}}));
     EXPECT_FALSE(fixture.game().options.orderRandom);
     EXPECT_EQ(fixture.game().options.layout, 13);
@@ -309,6 +319,137 @@ TEST(SetOptions, ShippedLevelOneOpensWithItsFiveGames) {
     EXPECT_TRUE(game.options.questionTwo == "xylophones" || game.options.questionTwo == "frogs" ||
                 game.options.questionTwo == "balls" || game.options.questionTwo == "carrots" ||
                 game.options.questionTwo == "babies" || game.options.questionTwo == "flowers");
+}
+
+content::GameRecord sequenceGame(int startRange, int endRange, NumberOrRandom numChoices, NumberOrRandom startNum) {
+    content::GameRecord record;
+    record.gameType = GameKind::sequence;
+    record.cards.startRange = startRange;
+    record.cards.endRange = endRange;
+    record.cards.category = CardCategory::numbers;
+    record.sequence = content::SequenceOptions{numChoices, startNum, NumberOrRandom::number(6), 1, 1,
+                                               NumberOrRandom::random(), 1, 60};
+    return record;
+}
+
+content::GameRecord sumGame(int endRange, int numChoices) {
+    auto record = questionGame(QuestionKind::whichTwoAddUpTo, randomPart(), 1, endRange, numChoices);
+    record.questions->numAnswers = 2;
+    return record;
+}
+
+content::GameRecord pictureCountGame(int startRange, int endRange, int skip) {
+    auto record = questionGame(QuestionKind::howMany, randomPart(), startRange, endRange);
+    record.questions->skip = NumberOrRandom::number(skip);
+    return record;
+}
+
+struct UnsatisfiableDraw {
+    std::string label;
+    content::GameRecord record;
+    int decodings;       // 2 for a draw that only a repeat makes unsatisfiable
+    std::string logged;  // the line the capped draw logs, once for each unsatisfiable decoding
+    std::function<int(const core::GameOptions&)> taken;
+    content::Range expected;
+    std::function<void(core::GameOptions&)> before = [](core::GameOptions&) {};
+};
+
+void PrintTo(const UnsatisfiableDraw& draw, std::ostream* out) { *out << draw.label; }
+
+class CappedDraws : public ::testing::TestWithParam<UnsatisfiableDraw> {};
+
+// Records the content check refuses still decode: the draw gives up, says so once, and takes a value.
+TEST_P(CappedDraws, GiveUpWithOneLogLine) {
+    const auto& draw = GetParam();
+    ContentGame fixture;
+    fixture.useGames({draw.record});
+    auto& game = fixture.game();
+    game.levelRun.curGame = 1;
+    draw.before(game.options);
+    for (int n = 0; n < draw.decodings; ++n) content::setOptions(game);
+    auto count = std::count(fixture.log().begin(), fixture.log().end(), draw.logged);
+    EXPECT_EQ(count, 1) << "logged:\n" << testing::PrintToString(fixture.log());
+    EXPECT_TRUE(draw.expected.contains(draw.taken(game.options))) << draw.taken(game.options);
+    EXPECT_LE(fixture.rt().random().draws(), 2u * (content::Draws::cap + 10));
+}
+
+const std::string noDraw = "level1 game1: ";
+const std::string neverMet = " met its condition in 100 tries; took ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Unsatisfiable, CappedDraws,
+    ::testing::Values(
+        UnsatisfiableDraw{"ShapeRangeOfOne", questionGame(QuestionKind::whichOneIsA, randomPart(), 2, 2), 2,
+                          noDraw + "the shape or colour: no draw from 2-2" + neverMet + "2, which does not meet it either",
+                          [](const auto& o) { return o.shapeAnswer; }, {2, 2}},
+        UnsatisfiableDraw{"SequenceChoicesInANarrowRange",
+                          sequenceGame(1, 4, NumberOrRandom::random(), NumberOrRandom::number(1)), 1,
+                          noDraw + "the number of choices: no draw from 3-5" + neverMet + "3, which does not meet it either",
+                          [](const auto& o) { return o.numChoices; }, {3, 3}},
+        UnsatisfiableDraw{"SequenceStartBeyondTheRange",
+                          sequenceGame(1, 6, NumberOrRandom::number(3), NumberOrRandom::random()), 1,
+                          noDraw + "the first number: no draw from 3-5" + neverMet + "3, which does not meet it either",
+                          [](const auto& o) { return o.startNumber; }, {3, 3}},
+        UnsatisfiableDraw{"SumThatCannotStop", sumGame(3, 4), 1,
+                          noDraw + "the sum to make: no draw from 3-3" + neverMet + "3, which does not meet it either",
+                          [](const auto& o) { return o.questionTwoNumber().value_or(-1); }, {3, 3},
+                          // a recent small sum keeps the wide range, whatever the die shows
+                          [](core::GameOptions& o) { o.prevAddGame = 4; }},
+        UnsatisfiableDraw{"PictureCountWithoutAMultiple", pictureCountGame(3, 3, 2), 1,
+                          noDraw + "the number of pictures: no draw from 3-3" + neverMet + "3, which does not meet it either",
+                          [](const auto& o) { return o.imageCount; }, {3, 3}}),
+    [](const auto& info) { return info.param.label; });
+
+// A condition the draws almost never meet by chance: past the cap the nearest value that meets it is taken.
+TEST(SetOptions, ACappedDrawTakesTheNearestValueThatMeetsItsCondition) {
+    int capped = 0;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        ContentGame fixture(seed);
+        fixture.useGames({pictureCountGame(1, 1999, 1000)});
+        fixture.game().levelRun.curGame = 1;
+        content::setOptions(fixture.game());
+        EXPECT_EQ(fixture.game().options.imageCount, 1000) << seed;
+        capped += std::count_if(fixture.log().begin(), fixture.log().end(), [](const std::string& line) {
+            return line.starts_with(noDraw + "the number of pictures: no draw from 1-1999") && line.ends_with("took 1000");
+        });
+    }
+    EXPECT_GT(capped, 0);
+}
+
+TEST(SetOptions, ARandomCountingStartOverTooSmallARangeIsLogged) {
+    ContentGame fixture;
+    fixture.useGames({countingGame(4, 1, 1, 3, 1, NumberOrRandom::random())});
+    fixture.game().levelRun.curGame = 1;
+    content::setOptions(fixture.game());
+    content::setOptions(fixture.game());
+    EXPECT_EQ(fixture.game().options.startNumber, 1);
+    EXPECT_EQ(fixture.log(), std::vector<std::string>{"random: drawn from the empty range 1 to 0; took 1"});
+}
+
+TEST(SetOptions, AShapeBeyondItsListTakesTheLastAndSaysSo) {
+    auto record = questionGame(QuestionKind::whichOneIsA, randomPart(), 11, 11);
+    record.cards.category = CardCategory::shape;
+    ContentGame fixture;
+    fixture.useGames({record});
+    auto& game = fixture.game();
+    game.levelRun.curGame = 1;
+    content::setOptions(game);
+    EXPECT_EQ(game.options.shapeAnswer, 10);
+    EXPECT_EQ(game.options.questionTwo, game.vocabulary.firstShapeSet[10]);
+    EXPECT_EQ(fixture.log(), std::vector<std::string>{"level1 game1: entry 11 is beyond its list; took 10"});
+}
+
+TEST(SetOptions, AGameThatDoesNotExistLeavesTheOptionsAndSaysSo) {
+    ContentGame fixture;
+    fixture.useGames({countingGame(4, 1, 1, 4, 1, NumberOrRandom::number(1))});
+    auto& game = fixture.game();
+    game.levelRun.curGame = 2;
+    content::setOptions(game);
+    EXPECT_EQ(game.options.gameOptions, nullptr);
+    game.levelRun.level = 3;
+    content::setOptions(game);
+    EXPECT_EQ(fixture.log(), (std::vector<std::string>{"setOptions: there is no level1 game2; the options stay as they were",
+                                                       "setOptions: there is no level3 game2; the options stay as they were"}));
 }
 
 }  // namespace

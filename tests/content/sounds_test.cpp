@@ -21,10 +21,8 @@ class StandInSounds {
 public:
     StandInSounds() : root_(scratchFolder("sounds")) {
         std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "content");
         std::filesystem::create_directories(root_ / "Audio");
-        for (const auto& entry : std::filesystem::directory_iterator(shippedResources() / "content"))
-            std::filesystem::copy_file(entry.path(), root_ / "content" / entry.path().filename());
+        copyShippedContent(root_);
         ContentGame reader;
         auto records = reader.loadShipped();
         const auto& catalogue = records->tables.sounds;

@@ -76,5 +76,18 @@ TEST(RandomSource, SameSeedSameDrawsWithinClosedRanges) {
     EXPECT_EQ(first.range(0, 1000), fresh.range(0, 1000));
 }
 
+TEST(RandomSource, AnEmptyRangeIsLoggedOnceAndGivesItsLowEnd) {
+    engine::Log log;
+    std::vector<std::string> lines;
+    log.setSink([&](const std::string& line) { lines.push_back(line); });
+    engine::Random random(42, &log);
+    EXPECT_EQ(random.range(5, 2), 5);
+    EXPECT_EQ(random.range(5, 2), 5);
+    EXPECT_EQ(random.range(4, 4), 4);
+    EXPECT_EQ(random.range(1, 0), 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"random: drawn from the empty range 5 to 2; took 5",
+                                               "random: drawn from the empty range 1 to 0; took 1"}));
+}
+
 }  // namespace
 }  // namespace engine_tests

@@ -128,7 +128,7 @@ TEST_F(MatchingDeal, EveryShippedMatchingRecordDealsWithoutFault) {
         const auto* games = game().content->levelGames(level);
         ASSERT_NE(games, nullptr);
         for (int n = 1; n <= games->count(); ++n) {
-            if (games->game(n).gameType != "matching") continue;
+            if (games->game(n).gameType != content::GameKind::matching) continue;
             game().levelRun.level = level;
             game().levelRun.curGame = n;
             content::setOptions(game());

@@ -57,8 +57,8 @@ std::vector<Heard> instructionVoices(LevelGame& level, double from) {
 
 void prepare(core::Game& game, const InstructionCase& c, content::GameRecord& record) {
     game.screenState.currentState = core::Screen::game;  // a level is being played
-    record.gameType = c.gameType;
-    record.cards.category = c.category;
+    record.gameType = content::valueIn(content::gameKindNames, c.gameType).value();
+    record.cards.category = content::valueIn(content::cardCategoryNames, c.category).value();
     record.question.line1 = c.line1;
     auto& o = game.options;
     o.gameOptions = &record;
@@ -79,7 +79,7 @@ const std::vector<InstructionCase>& cases() {
         {.name = "shape items, by their line", .gameType = "matching", .category = "shapeItemToShapeItem", .line1 = "Find the matching shapes!",
          .heard = {{0, "Audio/findTheMatchingShapes.mp3"}}},
         {.name = "shape to item, remote", .gameType = "matching", .category = "shapeToShapeItem", .line1 = "", .remote = true, .heard = {{0, "Audio/pickAShapeThenAnotherCard.mp3"}}},
-        {.name = "colours by their line", .gameType = "matching", .category = "other", .line1 = "Find the matching colors!", .heard = {{0, "Audio/findTheMatchingColors.mp3"}}},
+        {.name = "colours by their line", .gameType = "matching", .category = "numbers", .line1 = "Find the matching colors!", .heard = {{0, "Audio/findTheMatchingColors.mp3"}}},
         {.name = "items", .gameType = "matching", .category = "item", .line1 = "", .heard = {{0, "Audio/findTheMatchingItems.mp3"}}},
         {.name = "colour to item, touch", .gameType = "matching", .category = "colorToColorItem", .line1 = "", .heard = {{0, "Audio/touchAColorThenAnotherCard.mp3"}}},
         {.name = "colour items, remote", .gameType = "matching", .category = "colorItemToColorItem", .line1 = "", .remote = true, .heard = {{0, "Audio/pickTwoItemsOfTheSameColor.mp3"}}},
@@ -89,7 +89,7 @@ const std::vector<InstructionCase>& cases() {
         {.name = "numbers to dots", .gameType = "matching", .category = "numbersToDots", .line1 = "", .heard = {{0, "Audio/matchTheNumbersAndTheDots.mp3"}}},
         {.name = "colours to words", .gameType = "matching", .category = "colorToWord", .line1 = "", .heard = {{0, "Audio/matchEachColorToItsName.mp3"}}},
         {.name = "colour items to words", .gameType = "matching", .category = "colorItemToWord", .line1 = "", .heard = {{0, "Audio/matchEachThingToItsColor.mp3"}}},
-        {.name = "an unknown category", .gameType = "matching", .category = "somethingNew", .line1 = "", .heard = {}},
+        {.name = "a category of another kind", .gameType = "matching", .category = "numbers", .line1 = "", .heard = {}},
         {.name = "first equation after a walk", .gameType = "equation", .category = "numbers", .line1 = "", .equationVO = 1, .heard = {{0, "Audio/keepItUp.mp3"}}, .equationVOAfter = 2},
         {.name = "second equation", .gameType = "equation", .category = "numbers", .line1 = "", .equationVO = 2, .heard = {{0, "Audio/heresAnotherOne.mp3"}}, .equationVOAfter = 3},
         {.name = "third equation wraps", .gameType = "equation", .category = "numbers", .line1 = "", .equationVO = 3, .heard = {{0, "Audio/solveTheEquation.mp3"}}, .equationVOAfter = 1},

@@ -97,7 +97,7 @@ public:
     double winGame() {
         EXPECT_TRUE(stepUntil([this] { return gameReady(); })) << "game " << game().levelRun.curGame << " never came";
         double pressedAt = now() + engine::Runtime::frameMs;  // the press arrives on the next frame
-        EXPECT_TRUE(scenario_.tapNamed("rightCard"));
+        EXPECT_TRUE(scenario_.tapNamed("rightCard").takenByAnObject());
         return pressedAt;
     }
 

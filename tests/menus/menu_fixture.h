@@ -42,7 +42,7 @@ public:
 
     // Play on the title screen, then wait until the carousel takes input.
     void toCarousel() {
-        ASSERT_TRUE(scenario_.tapNamed("play"));
+        ASSERT_TRUE(scenario_.tapNamed("play").missed.empty());
         ASSERT_TRUE(stepUntil([this] { return open() && state() == core::Screen::select; })) << "the carousel never armed";
     }
 

@@ -35,7 +35,7 @@ TEST(MenusPath, TitleToCarouselToALevelWonAndTheNextStartingByItself) {
                 return cardsReady() || game.levelRun.endOfGame;
             }, 30000)) << "stuck in state " << core::screenName(menus.state());
             if (game.levelRun.endOfGame) break;
-            ASSERT_TRUE(menus.scenario().tapNamed("rightCard"));
+            ASSERT_TRUE(menus.scenario().tapNamed("rightCard").takenByAnObject());
             ++won;
         }
         EXPECT_EQ(won, 3);

@@ -39,24 +39,24 @@ TEST(ParentsMenu, SwitchesActAtOnceAndSurviveARestart) {
     ASSERT_EQ(menus.state(), core::Screen::parentsMenu);
 
     double from = menus.now();
-    ASSERT_TRUE(menus.scenario().tapNamed("soundOn"));
+    ASSERT_TRUE(menus.scenario().tapNamed("soundOn").missed.empty());
     EXPECT_EQ(clicksSince(menus, from), 1u);
     EXPECT_NE(settingsFile(menus).find("\"enableSounds\":false"), std::string::npos) << settingsFile(menus);
     from = menus.now();
-    ASSERT_TRUE(menus.scenario().tapNamed("soundOff"));
+    ASSERT_TRUE(menus.scenario().tapNamed("soundOff").missed.empty());
     EXPECT_EQ(clicksSince(menus, from), 0u);
     EXPECT_TRUE(menus.game().savedData.enableSounds);
 
     auto musicPlays = menus.scenario().journalOf(AudioJournalEntry::Action::play, 1).size();
-    ASSERT_TRUE(menus.scenario().tapNamed("musicOn"));
+    ASSERT_TRUE(menus.scenario().tapNamed("musicOn").missed.empty());
     EXPECT_EQ(menus.scenario().rt().audio().volume(1), 0);
     EXPECT_TRUE(menus.scenario().rt().audio().isPlaying(1));
-    ASSERT_TRUE(menus.scenario().tapNamed("musicOff"));
+    ASSERT_TRUE(menus.scenario().tapNamed("musicOff").missed.empty());
     EXPECT_EQ(menus.scenario().rt().audio().volume(1), 1);
     EXPECT_EQ(menus.scenario().journalOf(AudioJournalEntry::Action::play, 1).size(), musicPlays) << "not restarted";
 
-    ASSERT_TRUE(menus.scenario().tapNamed("musicOn"));
-    ASSERT_TRUE(menus.scenario().tapNamed("soundOn"));
+    ASSERT_TRUE(menus.scenario().tapNamed("musicOn").missed.empty());
+    ASSERT_TRUE(menus.scenario().tapNamed("soundOn").missed.empty());
     EXPECT_NE(settingsFile(menus).find("\"enableMusic\":false"), std::string::npos);
 
     Menus restarted(storeProfile("Desktop"), menus.scenario().dataDir());
@@ -104,9 +104,9 @@ TEST(ParentsMenu, EachBuildOffersItsOwnButtonsAndItems) {
 TEST(ParentsMenu, TheLinkButtonsOpenTheirPages) {
     Menus menus(storeProfile("iTunes"));
     openParentsMenu(menus);
-    ASSERT_TRUE(menus.scenario().tapNamed("privacyPolicy"));
+    ASSERT_TRUE(menus.scenario().tapNamed("privacyPolicy").missed.empty());
     menus.scenario().stepMs(200);
-    ASSERT_TRUE(menus.scenario().tapNamed("rateApp"));
+    ASSERT_TRUE(menus.scenario().tapNamed("rateApp").missed.empty());
     const auto& opened = menus.scenario().rt().openedUrls();
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], menus.game().settings.privacyPolicy);

@@ -1,18 +1,53 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+#include <gtest/gtest.h>
+
 #include "app/session.h"
+#include "core/game.h"
 #include "engine/headless.h"
+#include "engine/picture_file.h"
 #include "engine/runtime.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
+
+// What became of a tap: the object whose touch listener took the press, found through the engine's own
+// hit test and delivery.
+struct TapResult {
+    engine::Ref<engine::DisplayObject> taker;  // empty when no object took the press
+    bool screenWide = false;                   // a screen-wide listener took it instead
+    std::string missed;                        // why nothing was tapped (no such object shown)
+
+    // Passes when this very object took the press; otherwise says who did.
+    ::testing::AssertionResult takenBy(const engine::Ref<engine::DisplayObject>& object) const;
+    ::testing::AssertionResult takenByAnObject() const;
+};
+
+// "What played since the last look": each look returns the audio journal entries after the one before.
+class JournalCursor {
+public:
+    // Starts at the end of the journal: only what comes later counts.
+    explicit JournalCursor(const engine::Audio& audio) : audio_(audio), seen_(audio.journal().size()) {}
+    std::vector<engine::AudioJournalEntry> sinceLastLook();
+    // The sounds started (on a channel or by the short-sound player) since the last look.
+    std::vector<std::string> soundsSinceLastLook();
+
+private:
+    const engine::Audio& audio_;
+    std::size_t seen_;
+};
+
+// The entries of one action (and, when given, one channel).
+std::vector<engine::AudioJournalEntry> only(const std::vector<engine::AudioJournalEntry>& entries,
+                                            engine::AudioJournalEntry::Action action,
+                                            std::optional<int> channel = std::nullopt);
 
 struct ScenarioOptions {
     app::DeviceProfile profile;
@@ -30,6 +65,8 @@ public:
     explicit Scenario(ScenarioOptions options = {});
     // A game on an existing data folder (a restart).
     Scenario(ScenarioOptions options, const std::filesystem::path& dataDir);
+    // Fails the test when any game callback threw during the run.
+    ~Scenario();
 
     core::Game& game() { return *game_; }
     engine::Runtime& rt() { return *runtime_; }
@@ -39,19 +76,35 @@ public:
     void start();
     void stepMs(double ms) { driver_->stepMs(ms); }
     void stepFrames(int frames) { driver_->stepFrames(frames); }
-    void tap(double x, double y) { driver_->tap(x, y); }
-    bool tapNamed(const std::string& name) { return driver_->tapNamed(name); }
+    // Steps frame by frame until the condition holds (checked before each frame, so one that holds now
+    // costs no time); after timeoutMs of game time a test failure naming what and the game time. Returns
+    // whether it held.
+    bool stepUntil(const std::function<bool()>& condition, double timeoutMs, const std::string& what = "the condition");
+
+    // Press, one frame, release, one frame, through the engine's input queue.
+    TapResult tap(double x, double y);
+    // Taps the centre of the topmost shown object of this name.
+    TapResult tapNamed(const std::string& name);
+    TapResult tapObject(const engine::Ref<engine::DisplayObject>& object);
+    // The n-th shown object of this name in drawing order, from 0 at the bottom; empty when there are fewer.
+    engine::Ref<engine::DisplayObject> shown(const std::string& name, std::size_t n = 0) const;
+    std::size_t shownCount(const std::string& name) const;
     void pressKey(const std::string& name, int nativeCode = 0) { driver_->pressKey(name, nativeCode); }
 
     const std::vector<engine::AudioJournalEntry>& journal() const { return runtime_->audio().journal(); }
     // Journal entries of one action (and, when given, one channel).
     std::vector<engine::AudioJournalEntry> journalOf(engine::AudioJournalEntry::Action action,
-                                                     std::optional<int> channel = std::nullopt) const;
+                                                     std::optional<int> channel = std::nullopt) const {
+        return only(journal(), action, channel);
+    }
+    JournalCursor journalCursor() const { return JournalCursor(runtime_->audio()); }
     const std::vector<std::string>& logLines() const { return *log_; }
     bool logged(const std::string& fragment) const;
     // What the game told the user directly (the messages that reach standard error without --verbose).
     const std::vector<std::string>& warnings() const { return *warnings_; }
     bool screenshot(const std::filesystem::path& file) { return runtime_->saveScreenshot(file); }
+    // The screen as it is now; nothing when it cannot be drawn.
+    std::optional<engine::Picture> picture();
 
 private:
     void build(const std::filesystem::path& dataDir);

@@ -18,7 +18,7 @@ struct Presenter {
     bool waving = true;
     double rightArm2Y = 165.5;
     int frame = 0;
-    std::optional<engine::ListenerHandle> animateObject;
+    std::optional<engine::FrameListenerHandle> animateObject;
     std::optional<engine::TimerHandle> blinkTimer, eyeTimer, tiltTimer;
     std::optional<engine::TweenHandle> rise;
 };
@@ -33,8 +33,8 @@ struct Sky {
     int sunFrame = 0;
     int birdFrame = 0;
     double birdBaseY = 0;
-    std::optional<engine::ListenerHandle> sunFloat;
-    std::optional<engine::ListenerHandle> birdFloat;
+    std::optional<engine::FrameListenerHandle> sunFloat;
+    std::optional<engine::FrameListenerHandle> birdFloat;
     std::optional<engine::TimerHandle> cloudTimer, birdTimer;
 };
 

@@ -21,7 +21,7 @@ struct TitleScreen {
     engine::Ref<engine::Image> playArrow;
     double playArrowInitX = 0;
     int playArrowFrame = 0;
-    std::optional<engine::ListenerHandle> playArrowFloat;
+    std::optional<engine::FrameListenerHandle> playArrowFloat;
 
     std::vector<std::string> promos;      // picture files in "Images/Promo/"
     std::vector<std::string> promoLinks;  // the store link of each picture
@@ -29,7 +29,7 @@ struct TitleScreen {
     engine::Ref<engine::Image> promo;
     double promoY = 0;
 
-    std::optional<engine::ListenerHandle> keyListener;  // the controller's keys, for the whole run
+    std::optional<engine::AnyListenerHandle> keyListener;  // the controller's keys, for the whole run
 };
 
 // The press-and-hold protection in front of the parents menu and of every link that leaves the game.
@@ -90,13 +90,13 @@ struct Carousel {
     int totalAvailLevels = 14;
     bool menuUnload = false;
 
-    std::optional<engine::ListenerHandle> positionMenu;
-    std::optional<engine::ListenerHandle> itemCentered;
-    std::optional<engine::ListenerHandle> touchListener;
-    std::optional<engine::ListenerHandle> keyListener;
+    std::optional<engine::FrameListenerHandle> positionMenu;
+    std::optional<engine::FrameListenerHandle> itemCentered;
+    std::optional<engine::TouchListenerHandle> touchListener;
+    std::optional<engine::AnyListenerHandle> keyListener;
 
-    std::optional<engine::ListenerHandle> sleepingCharAnim;
-    std::optional<engine::ListenerHandle> zAnim;
+    std::optional<engine::FrameListenerHandle> sleepingCharAnim;
+    std::optional<engine::FrameListenerHandle> zAnim;
     std::optional<engine::TweenHandle> char1Transition, char2Transition, char3Transition;
 
     engine::SoundRef snoreOne, snoreTwo;

@@ -1,0 +1,91 @@
+#include "app/input_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+struct ActionForm {
+    ScriptAction action;
+    enum class Arguments { point, name } arguments;
+};
+
+const std::map<std::string, ActionForm>& actionForms() {
+    using Arguments = ActionForm::Arguments;
+    static const std::map<std::string, ActionForm> forms{
+        {"tap", {ScriptAction::tap, Arguments::point}},         {"press", {ScriptAction::press, Arguments::point}},
+        {"move", {ScriptAction::move, Arguments::point}},       {"release", {ScriptAction::release, Arguments::point}},
+        {"tap-name", {ScriptAction::tapName, Arguments::name}}, {"key", {ScriptAction::key, Arguments::name}},
+        {"key-down", {ScriptAction::keyDown, Arguments::name}}, {"key-up", {ScriptAction::keyUp, Arguments::name}},
+    };
+    return forms;
+}
+
+std::optional<double> number(const std::string& word) {
+    double value = 0;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> wordsOf(const std::string& line) {
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// The event of one line that is not blank, or the reason it is not one.
+std::variant<ScriptEvent, std::string> parseLine(const std::vector<std::string>& words) {
+    auto time = number(words[0]);
+    if (!time || *time < 0) return "\"" + words[0] + "\" is not a time in milliseconds";
+    if (words.size() < 2) return std::string("a time needs an action after it");
+    auto form = actionForms().find(words[1]);
+    if (form == actionForms().end()) {
+        return "unknown action \"" + words[1] + "\" (tap, press, move, release, tap-name, key, key-down, key-up)";
+    }
+    ScriptEvent event{*time, form->second.action};
+    if (form->second.arguments == ActionForm::Arguments::name) {
+        if (words.size() != 3) return words[1] + " takes one name";
+        event.name = words[2];
+        return event;
+    }
+    if (words.size() != 4) return words[1] + " takes X and Y in canvas units";
+    auto x = number(words[2]);
+    auto y = number(words[3]);
+    if (!x || !y) return words[1] + " takes X and Y in canvas units, not \"" + words[2] + " " + words[3] + "\"";
+    event.x = *x;
+    event.y = *y;
+    return event;
+}
+
+}  // namespace
+
+std::variant<std::vector<ScriptEvent>, ScriptError> parseInputScript(const std::string& text) {
+    std::vector<ScriptEvent> events;
+    std::istringstream in(text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        auto words = wordsOf(line);
+        if (words.empty()) continue;
+        auto parsed = parseLine(words);
+        if (auto* problem = std::get_if<std::string>(&parsed)) return ScriptError{lineNumber, *problem};
+        auto& event = std::get<ScriptEvent>(parsed);
+        if (!events.empty() && event.timeMs < events.back().timeMs) {
+            std::ostringstream message;
+            message << "time " << event.timeMs << " comes before the line above (" << events.back().timeMs << ")";
+            return ScriptError{lineNumber, message.str()};
+        }
+        event.line = lineNumber;
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+enum class ScriptAction { tap, press, move, release, tapName, key, keyDown, keyUp };
+
+// One line of an input script: at game time timeMs, a touch (canvas units), a tap on a shown object, or a key.
+struct ScriptEvent {
+    double timeMs = 0;
+    ScriptAction action = ScriptAction::tap;
+    double x = 0, y = 0;  // tap, press, move, release
+    std::string name;     // the object of tap-name, the key of the key actions
+    int line = 0;         // where it stands in the script, for messages
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// Reads a script, one event a line: a time in ms, an action and its arguments; "#" starts a comment and
+// blank lines are skipped. Times may repeat but never go back. The first bad line is the error.
+std::variant<std::vector<ScriptEvent>, ScriptError> parseInputScript(const std::string& text);
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+
+#include "app/trace_lines.h"
+#include "core/game.h"
+
+namespace app {
+
+// Writes the trace of one running game: every audio call, screen-state change, document write, link
+// opened, alert shown and answered, named event posted and input delivered, one JSON object a line.
+// It watches through the engine's observers and, once a frame, the audio journal, the opened links
+// and the screen state, so that no game module knows it is traced.
+class TraceWriter {
+public:
+    // Starts watching; out must outlive the writer.
+    TraceWriter(core::Game& game, std::ostream& out, std::uint32_t seed);
+    // Writes what is still pending and stops watching.
+    ~TraceWriter();
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+
+private:
+    // Catches up with the journal, the links and the screen state, so that lines keep time order.
+    void catchUp();
+    void write(const TraceLine& line);
+
+    core::Game& game_;
+    std::ostream& out_;
+    std::size_t journalSeen_ = 0;
+    std::size_t linksSeen_ = 0;
+    std::optional<core::Screen> screen_;
+    engine::FrameListenerHandle frameListener_;
+};
+
+}  // namespace app

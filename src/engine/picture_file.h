@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// A picture as plain pixels, for tools that compare or write screens (the test harness).
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;  // row by row from the top, 0xAARRGGBB
+
+    std::uint32_t at(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
+};
+
+// Reads a PNG; nothing when the file is missing or not a picture.
+std::optional<Picture> readPng(const std::filesystem::path& file);
+bool writePng(const Picture& picture, const std::filesystem::path& file);
+
+}  // namespace engine
