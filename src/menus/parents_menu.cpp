@@ -130,7 +130,7 @@ void buildParentsMenu(core::Game& game) {
     menu.thankYouImage = image(game, "Images/UI/thankYou.png", 400, 32, halfW, s - 92);
     menu.captionImage = image(game, "Images/UI/parentsMenuLabels.png", 199, 119, halfW - 65, s + 18);
     menu.captionImage->alpha = 0;
-    const double firstRow = s - parentsSpacing - firstLayoutDrop;
+    const double firstRow = s - parentsSpacing + firstLayoutDrop;
     buildSwitch(game, musicSwitch, firstRow);
     buildSwitch(game, soundSwitch, firstRow + parentsSpacing);
     buildSwitch(game, promoSwitch, firstRow + 2 * parentsSpacing);

@@ -96,7 +96,10 @@ TEST(ParentsMenu, EachBuildOffersItsOwnButtonsAndItems) {
         EXPECT_EQ(static_cast<bool>(game.menus.parents.rateAppButton), c.rateButton);
         EXPECT_EQ(game.menus.title.promo->alpha > 0.5, c.promoPanel);
         EXPECT_EQ(game.menus.carousel.items.size(), c.items);
-        EXPECT_EQ(game.menus.parents.privacyPolicyButton->y, game.screen.halfH - 25 + 173);
+        const double stripes = game.screen.halfH - 25;
+        EXPECT_EQ(game.menus.parents.privacyPolicyButton->y, stripes + 173);
+        EXPECT_EQ(game.menus.parents.musicOnButton->y, stripes - 32);  // each switch beside its label
+        EXPECT_EQ(game.menus.parents.promoOffButton->y, stripes + 32);
     }
 }
 
