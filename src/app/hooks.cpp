@@ -2,6 +2,8 @@
 
 #include "effects/presenter.h"
 #include "games/cards/card_hints.h"
+#include "games/counting/counting_game.h"
+#include "games/matching/matching_game.h"
 #include "menus/carousel.h"
 #include "menus/menu_controller.h"
 #include "menus/title_screen.h"
@@ -27,8 +29,11 @@ void fillCarouselHooks(core::Game& game) {
 void fillHooks(core::Game& game) {
     game.hooks.showTitle = [&game] { menus::title(game); };
     game.hooks.backButton = [&game] { menus::pressBackButton(game); };
+    // The level run's idle clock counts the frames; at its moment the matching game gives its hint.
     game.hooks.games.wiggle = games::wiggle;
     game.hooks.games.flipOne = games::flipOne;
+    game.hooks.games.addMatchCards = games::AddMatchCards;
+    game.hooks.games.addCountingGame = games::AddCountingGame;
     fillCarouselHooks(game);
     game.hooks.presenter.enter = [&game](double x) { effects::startCharAnim(game, x); };
     game.hooks.presenter.leave = [&game] { effects::removeCharAnim(game, effects::LeaveMode::fade); };

@@ -1,8 +1,14 @@
 #include "autoplay/strategy.h"
 
+#include "autoplay/card_strategies.h"
+
 namespace autoplay {
 
-StrategyTable knownStrategies() { return {}; }
+StrategyTable knownStrategies() {
+    return {{core::GameplayMode::showMeMatching, showMeMatchingStrategy()},
+            {core::GameplayMode::traditionalMatching, traditionalMatchingStrategy()},
+            {core::GameplayMode::counting, countingStrategy()}};
+}
 
 std::vector<core::CardRef> cardsOnScreen(const core::Game& game) {
     std::vector<core::CardRef> shown;

@@ -25,6 +25,9 @@ void hideCursorForPick(core::Game& game);
 
 // The key handler that moves the hand.
 void trackCursor(core::Game& game, const input::GameKey& key);
+// The card (its index, from 1) that an arrow key ("left", "right", "up", "down") takes the hand to from the
+// card at index; index itself when the hand stays.
+int cursorNeighbour(const core::Game& game, const std::string& arrow, int index);
 // Whether the hand may stop on a card: shown and upright (floating and wiggling cards are never upright).
 bool eligibleForCursor(const core::Card& card);
 

@@ -59,6 +59,7 @@ void stopArrow(core::Game& game) {
 }
 
 void greet(core::Game& game) {
+    if (game.screenState.currentState != core::Screen::title) return;
     core::makeButtonsActive(game);
     if (!game.savedData.enableSounds) return;
     auto& screen = game.screenState;
@@ -109,6 +110,8 @@ void loadMenu(core::Game& game) {
 void title(core::Game& game) { game.rt.after(entranceDelayMs, [&game] { titleAnimation2(game); }); }
 
 void titleAnimation2(core::Game& game) {
+    // A level started straight away (from the command line) has the screen by now.
+    if (game.screenState.currentState != core::Screen::title) return;
     auto& t = game.menus.title;
     if (showsParentsButton(game)) {
         slideInPromo(game);

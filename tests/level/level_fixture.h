@@ -64,7 +64,7 @@ class LevelGame {
 public:
     explicit LevelGame(testing_support::ScenarioOptions options = touchProfile()) : scenario_(options) {
         registerFixtureGame(game());
-        scenario_.stepMs(4000);  // the title is in and its presenter idles
+        scenario_.stepMs(3000);
     }
 
     core::Game& game() { return scenario_.game(); }
