@@ -4,6 +4,9 @@
 #include "games/cards/card_hints.h"
 #include "games/counting/counting_game.h"
 #include "games/matching/matching_game.h"
+#include "games/equation/add_equation.h"
+#include "games/question/add_question.h"
+#include "games/sequence/add_sequence.h"
 #include "menus/carousel.h"
 #include "menus/menu_controller.h"
 #include "menus/title_screen.h"
@@ -34,6 +37,9 @@ void fillHooks(core::Game& game) {
     game.hooks.games.flipOne = games::flipOne;
     game.hooks.games.addMatchCards = games::AddMatchCards;
     game.hooks.games.addCountingGame = games::AddCountingGame;
+    game.hooks.games.addEquation = games::AddEquation;
+    game.hooks.games.addQuestionGame = games::AddQuestionGame;
+    game.hooks.games.addSequenceGame = games::AddSequenceGame;
     fillCarouselHooks(game);
     game.hooks.presenter.enter = [&game](double x) { effects::startCharAnim(game, x); };
     game.hooks.presenter.leave = [&game] { effects::removeCharAnim(game, effects::LeaveMode::fade); };

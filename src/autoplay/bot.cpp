@@ -55,9 +55,12 @@ void Bot::watchLevel() {
     const auto& run = game_.levelRun;
     bool inLevel = game_.screenState.currentState == core::Screen::game;
     if (inLevel) levelSeen_ = true;
-    // A won level has reached its close once the close begins (endOfGame), whether or not a carousel then
-    // takes the screen back.
-    if (levelSeen_ && (!inLevel || run.endOfGame)) {
+    // A won level's close begins (and its progress is saved) while its screen is still up.
+    if (levelSeen_ && run.endOfGame && run.levelCompleted) {
+        stop(BotStatus::finished, "level " + std::to_string(run.level) + " finished");
+        return;
+    }
+    if (levelSeen_ && !inLevel) {
         if (run.levelCompleted) {
             stop(BotStatus::finished, "level " + std::to_string(run.level) + " finished");
         } else {
@@ -140,6 +143,11 @@ void Bot::navigate() {
     const core::CardRef& current = game_.cursorState.targetCard;
     if (!target_ || !target_->object) {
         phase_ = Phase::waiting;
+        return;
+    }
+    if (!current) {
+        // The hand is not on the board yet (a game's start places it a moment after its cards).
+        actAt_ = game_.rt.now() + keyIntervalMs;
         return;
     }
     if (current == target_) {

@@ -1,5 +1,6 @@
 #include "level/cursor.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/input_gate.h"
@@ -169,6 +170,14 @@ void showCursor(core::Game& game) {
         fadeIn(game, settleFade);
     }
     core::makeButtonsActive(game);
+}
+
+void showCursorOn(core::Game& game, const core::CardRef& card) {
+    showCursor(game);
+    const auto& cards = game.cardGame.cards;
+    auto found = std::find(cards.begin(), cards.end(), card);
+    if (found == cards.end() || !exists(card) || !eligibleForCursor(*card)) return;
+    select(game, static_cast<int>(found - cards.begin()) + 1);
 }
 
 void hideCursorForPick(core::Game& game) {

@@ -20,6 +20,8 @@ void removeCursor(core::Game& game);
 // Puts the hand on a suitable card, fades it in and opens the input gate. Games call it once their cards
 // have settled after a pick.
 void showCursor(core::Game& game);
+// As showCursor, keeping the hand on the given card when it may stop there (a pick that did nothing).
+void showCursorOn(core::Game& game, const core::CardRef& card);
 // A pick handler that accepts a key pick: the hand fades out and the gate closes until showCursor.
 void hideCursorForPick(core::Game& game);
 
