@@ -36,6 +36,10 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options, const std::filesy
     config.pixelHeight = options.windowHeight;
     config.device = deviceInfoFor(profileOf(options));
     config.randomSeed = options.seed.value_or(engine::entropySeed());
+    // The game reseeds from the wall clock (the sky, the promotion, the shuffles): a headless run given a
+    // seed keeps a clock of its own, so that the seed replays every draw.
+    constexpr std::int64_t replayClockStart = 1'700'000'000;
+    if (options.seed && options.headless) config.wallClockStart = replayClockStart + *options.seed;
     // What the user must know (progress that cannot be read or kept) reaches standard error in every run.
     config.warningSink = [](const std::string& line) { std::cerr << "hayloft: " << line << '\n'; };
     // On a device the log writes nothing; the simulator (and --verbose) show it.

@@ -33,8 +33,8 @@ if(NOT result EQUAL 2 OR NOT error MATCHES "--level takes a level number from 1 
   message(FATAL_ERROR "a bad level gave exit ${result} and \"${error}\"")
 endif()
 
-# The bot plays level 1 to its close; the trace holds what a child hears and the save.
-execute_process(COMMAND "${HAYLOFT}" --headless --level 1 --autoplay --seed 5 --trace "${WORK}/bot.jsonl"
+# The bot plays level 1 to its close on the controller build; the trace holds what a child hears and the save.
+execute_process(COMMAND "${HAYLOFT}" --headless --level 1 --autoplay --seed 5 --store Ouya --trace "${WORK}/bot.jsonl"
                         --data-dir "${WORK}/bot"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
 if(NOT result EQUAL 0 OR NOT output MATCHES "level 1 finished")

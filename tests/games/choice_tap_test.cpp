@@ -95,7 +95,8 @@ TEST_F(ChoiceTap, ATouchThatFitsOnlyALaterBlankChangesNothing) {
 TEST_F(ChoiceTap, OnARemoteAnIgnoredPickShowsTheHandOnTheCardAgain) {
     play("Ouya", games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
     int flips = plays(game().sounds.flipSound->path, 14);
-    for (const char* key : {"menu", "left", "right", "up", "down", "back", "buttonY", "mediaPlayPause"}) pickByKey(card(6), key);
+    // ("back" is not among them: it leaves the level.)
+    for (const char* key : {"menu", "left", "right", "up", "down", "buttonY", "mediaPlayPause"}) pickByKey(card(6), key);
     EXPECT_EQ(plays(game().sounds.flipSound->path, 14), flips) << "these keys never pick";
     EXPECT_DOUBLE_EQ(card(6)->xImage->alpha, 0);
     pickByKey(card(1));

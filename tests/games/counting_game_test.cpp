@@ -134,7 +134,7 @@ TEST(CountingBoard, AnEmptyFirstLineSaysTouchOrPickByDevice) {
 TEST(CountingBoard, TheAllCategoryMixesNumberCardsAndGroupPicturesNeverDots) {
     int numberCards = 0, pictures = 0;
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-        PlayedLevel level("Google Play", seed);
+        PlayedLevel level("Google Play", seed, seed);
         auto record = board(level.game(), 5, 2, 1, 1, content::CardCategory::all);
         level.play(1, {record, record});
         ASSERT_TRUE(level.untilPlayable());

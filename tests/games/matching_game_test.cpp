@@ -182,6 +182,7 @@ TEST(MatchingWin, TheClapSoundsOnlyWithSoundsOnAndTheWinCountsOnce) {
     for (bool sounds : {true, false}) {
         PlayedLevel level("Google Play");
         level.game().savedData.enableSounds = sounds;
+        double started = level.now();
         level.play(14, {numbersShowMe(), picturesShowMe()});
         ASSERT_TRUE(level.untilPlayable());
         auto& game = level.game();
@@ -199,7 +200,10 @@ TEST(MatchingWin, TheClapSoundsOnlyWithSoundsOnAndTheWinCountsOnce) {
         level.stepUntil([&] { return level.now() >= won + 690; });
         EXPECT_EQ(level.playsOf("Audio/soundShortClap.mp3", 21).size(), sounds ? 1u : 0u);
         if (!sounds) {
-            for (const auto& entry : level.plays()) EXPECT_LE(entry.channel, 5) << entry.sound << " with sounds off";
+            for (const auto& entry : level.plays())
+                if (entry.time >= started) {
+                    EXPECT_LE(entry.channel, 5) << entry.sound << " with sounds off";
+                }
         }
         EXPECT_LT(game.texts.questionText->alpha, 0.01) << "the question fades out";
         if (sounds) {

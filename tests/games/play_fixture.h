@@ -27,7 +27,9 @@ inline const content::GameRecord& shippedGame(const core::Game& game, int level,
 // by the real level run with the real games in its slots.
 class PlayedLevel {
 public:
-    explicit PlayedLevel(const std::string& store, std::uint32_t seed = 7) : scenario_(optionsFor(store, seed)) {
+    // The game reseeds its draws from the wall clock once the sky starts: a later clock gives other draws.
+    explicit PlayedLevel(const std::string& store, std::uint32_t seed = 7, std::int64_t laterClock = 0)
+        : scenario_(optionsFor(store, seed, laterClock)) {
         scenario_.stepMs(3000);
     }
 
@@ -118,10 +120,11 @@ public:
     }
 
 private:
-    static testing_support::ScenarioOptions optionsFor(const std::string& store, std::uint32_t seed) {
+    static testing_support::ScenarioOptions optionsFor(const std::string& store, std::uint32_t seed, std::int64_t laterClock) {
         testing_support::ScenarioOptions options;
         options.profile.store = store;
         options.seed = seed;
+        options.wallClockStart += laterClock;
         return options;
     }
 
