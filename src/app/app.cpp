@@ -163,11 +163,19 @@ int runHeadless(const AppOptions& options, engine::RuntimeConfig config, RunTool
 int runWindowed(const AppOptions& options, engine::RuntimeConfig config, RunTools& tools) {
     engine::Log windowLog;
     windowLog.setSink([](const std::string& line) { std::cerr << "hayloft: " << line << '\n'; });
-    auto window = engine::Window::open({options.windowWidth, options.windowHeight, options.fullscreen}, windowLog);
+    engine::WindowOptions windowOptions;
+    if (options.windowSizeGiven) {
+        windowOptions.width = options.windowWidth;
+        windowOptions.height = options.windowHeight;
+    }
+    windowOptions.fullscreen = options.fullscreen;
+    auto window = engine::Window::open(windowOptions, windowLog);
     if (!window) return 1;
     config.pixelWidth = window->pixelWidth();
     config.pixelHeight = window->pixelHeight();
     config.withSoundDevice = true;
+    // The journal and the opened links grow all run long: a window run keeps them only for its trace.
+    config.recordJournal = options.trace.has_value();
     std::uint32_t seed = config.randomSeed;
     engine::Runtime runtime(std::move(config));
     window->attach(runtime);

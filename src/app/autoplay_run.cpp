@@ -74,7 +74,7 @@ private:
     AppOptions options_;
     std::unique_ptr<autoplay::Bot> bot_;
     bool told_ = false;
-    engine::ListenerHandle watcher_;
+    engine::FrameListenerHandle watcher_;
 };
 
 std::shared_ptr<AutoplayDemo> startDemo(core::Game& game, const AppOptions& options) {

@@ -58,6 +58,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
              auto size = parseSize(v);
              if (!size) return "--window takes WIDTHxHEIGHT, e.g. 1280x720, not \"" + v + "\"";
              std::tie(o.windowWidth, o.windowHeight) = *size;
+             o.windowSizeGiven = true;
              return std::nullopt;
          }},
         {"--run-ms", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
@@ -149,7 +150,8 @@ std::string usageText() {
            "  --platform NAME    platform name to play as, e.g. Android\n"
            "  --simulator        run as the desktop simulator: log on, controller keys on the keyboard\n"
            "  --data-dir DIR     folder for the settings and progress files\n"
-           "  --window WxH       window size in pixels (default 1280x720)\n"
+           "  --window WxH       window size in pixels (default: the largest 4:3 to 16:9 window the\n"
+           "                     screen holds; 1280x720 headless)\n"
            "  --fullscreen       start full screen (F11 or Alt+Enter toggles)\n"
            "  --headless         run without a window or sound device\n"
            "  --run-ms MS        stop after MS milliseconds of game time\n"

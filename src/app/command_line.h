@@ -16,6 +16,7 @@ struct AppOptions {
     std::optional<std::string> dataDir;
     int windowWidth = 1280;
     int windowHeight = 720;
+    bool windowSizeGiven = false;  // else the window fits the display (the size above is the headless one)
     bool fullscreen = false;
     bool headless = false;
     std::optional<double> runMs;

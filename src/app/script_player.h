@@ -32,7 +32,7 @@ private:
     std::vector<ScriptEvent> events_;
     std::size_t next_ = 0;
     std::vector<ScriptEvent> secondHalves_;  // releases and key-ups of the last frame's taps and keys
-    engine::ListenerHandle listener_;
+    engine::FrameListenerHandle listener_;
 };
 
 }  // namespace app

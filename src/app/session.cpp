@@ -35,8 +35,11 @@ std::filesystem::path defaultResourceDir() {
 }
 
 std::filesystem::path defaultDocumentsDir() {
-    // With XDG_DATA_HOME set but empty SDL would make its folder at the filesystem root.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '\0') unsetenv("XDG_DATA_HOME");
+    // The XDG rules ignore a relative XDG_DATA_HOME (SDL would make its folder below the current one),
+    // and an empty one would put it at the filesystem root.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !std::filesystem::path(xdg).is_absolute()) {
+        unsetenv("XDG_DATA_HOME");
+    }
     return engine::userDataDir("Hayloft", "Hayloft Math");
 }
 

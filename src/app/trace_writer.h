@@ -32,7 +32,7 @@ private:
     std::size_t journalSeen_ = 0;
     std::size_t linksSeen_ = 0;
     std::optional<core::Screen> screen_;
-    engine::ListenerHandle frameListener_;
+    engine::FrameListenerHandle frameListener_;
 };
 
 }  // namespace app

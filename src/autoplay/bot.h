@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -66,7 +65,7 @@ private:
     BotOptions options_;
     engine::Random random_;
     StuckWatch watch_;
-    std::optional<engine::ListenerHandle> listener_;
+    std::optional<engine::FrameListenerHandle> listener_;
     BotStatus status_ = BotStatus::playing;
     std::string report_;
     bool levelSeen_ = false;
@@ -74,7 +73,6 @@ private:
     Phase phase_ = Phase::waiting;
     double actAt_ = 0;
     core::CardRef target_;
-    std::set<std::pair<const core::Card*, Direction>> triedMoves_;
 
     // Input to finish on the next frame: a touch to lift, a key to let go.
     std::optional<std::pair<engine::Point, int>> liftTouch_;

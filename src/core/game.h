@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/device_profile.h"
+#include "core/state/choice_game.h"
 #include "core/state/content_state.h"
 #include "core/state/cursor_state.h"
 #include "core/state/hooks.h"
@@ -42,6 +43,7 @@ struct Game {
     LevelRunState levelRun;
     GameOptions options;
     CardGameState cardGame;
+    ChoiceGameState choices;
     CursorState cursorState;
     CelebrationState celebration;
     WalkState walks;

@@ -11,8 +11,8 @@ namespace {
 constexpr double unknownDurationMs = 1000;
 }
 
-Audio::Audio(Files& files, Log& log, std::unique_ptr<AudioDevice> device)
-    : files_(files), log_(log), device_(std::move(device)), channels_(channelCount + 1) {}
+Audio::Audio(Files& files, Log& log, CallbackGuard& guard, std::unique_ptr<AudioDevice> device, bool keepJournal)
+    : files_(files), log_(log), guard_(guard), device_(std::move(device)), keepJournal_(keepJournal), channels_(channelCount + 1) {}
 
 Audio::~Audio() = default;
 
@@ -36,6 +36,7 @@ bool Audio::validChannel(int channel) {
 }
 
 void Audio::record(AudioJournalEntry entry) {
+    if (!keepJournal_) return;
     entry.time = now_;
     journal_.push_back(std::move(entry));
 }
@@ -141,7 +142,7 @@ void Audio::advance(double now) {
     if (shortCompletion_ && !channels_[static_cast<std::size_t>(shortChannel())].sound) {
         auto completion = std::move(shortCompletion_);
         shortCompletion_ = nullptr;
-        completion();
+        guard_.run("short-sound completion", completion);
     }
 }
 

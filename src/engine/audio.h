@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/callback_guard.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ struct Sound {
 };
 using SoundRef = std::shared_ptr<const Sound>;
 
-// Every audio call, in order, with the game time it was made at. Tests read it to hear the game.
+// Every audio call, in order, with the game time it was made at. Tests and traces read it to hear the
+// game; a run that nobody listens to keeps none (it would grow for as long as the game runs).
 struct AudioJournalEntry {
     enum class Action { play, stop, volume, fade, reserve, playShort, stopShort };
     double time = 0;
@@ -38,7 +40,8 @@ class Audio {
 public:
     static constexpr int channelCount = 48;
 
-    Audio(Files& files, Log& log, std::unique_ptr<AudioDevice> device);
+    // keepJournal: record every call in the journal.
+    Audio(Files& files, Log& log, CallbackGuard& guard, std::unique_ptr<AudioDevice> device, bool keepJournal);
     ~Audio();
 
     SoundRef load(const std::string& resourcePath);
@@ -80,7 +83,9 @@ private:
 
     Files& files_;
     Log& log_;
+    CallbackGuard& guard_;
     std::unique_ptr<AudioDevice> device_;
+    bool keepJournal_;
     std::map<std::string, SoundRef> cache_;
     std::vector<Channel> channels_;
     std::vector<AudioJournalEntry> journal_;

@@ -79,8 +79,16 @@ Group::~Group() {
     for (auto& child : children_) child->markRemoved();
 }
 
+bool Group::isThisOrAncestor(const DisplayObject& object) const {
+    for (const Group* group = this; group; group = group->parent_) {
+        if (group == &object) return true;
+    }
+    return false;
+}
+
 void Group::adopt(std::shared_ptr<DisplayObject> child, std::size_t index) {
-    if (!child || child->isRemoved() || child.get() == this) return;
+    // A group cannot hold itself or one of the groups that hold it: the scene would become a loop.
+    if (!child || child->isRemoved() || isThisOrAncestor(*child)) return;
     if (child->parent_) child->parent_->detach(child.get());
     index = std::min(index, children_.size());
     child->parent_ = this;

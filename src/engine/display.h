@@ -8,7 +8,7 @@
 #include "engine/geometry.h"
 #include "engine/ref.h"
 
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -113,6 +113,8 @@ public:
 
 private:
     friend class DisplayObject;
+    // True when object is this group or one of its ancestors.
+    bool isThisOrAncestor(const DisplayObject& object) const;
     void adopt(std::shared_ptr<DisplayObject> child, std::size_t index);
     void detach(DisplayObject* child);
     void moveChild(DisplayObject* child, bool toTop);
@@ -127,13 +129,14 @@ public:
     Image(std::string resourcePath, double w, double h) : path_(std::move(resourcePath)) { setSize(w, h); }
     const std::string& path() const { return path_; }
 
-    // A snapshot's pixels are held directly instead of read from a file.
-    void adoptTexture(std::shared_ptr<SDL_Texture> texture) { texture_ = std::move(texture); }
-    const std::shared_ptr<SDL_Texture>& ownTexture() const { return texture_; }
+    // A snapshot holds its own pixels instead of reading a file. They belong to the image, not to a
+    // renderer, so the picture outlives any renderer (a new screen size makes a new one).
+    void adoptPixels(std::shared_ptr<SDL_Surface> pixels) { pixels_ = std::move(pixels); }
+    const std::shared_ptr<SDL_Surface>& ownPixels() const { return pixels_; }
 
 private:
     std::string path_;
-    std::shared_ptr<SDL_Texture> texture_;
+    std::shared_ptr<SDL_Surface> pixels_;
 };
 
 // A filled rectangle; its colour is the tint.

@@ -79,9 +79,9 @@ void Events::deliverTouch(const QueuedTouch& touch, double now) {
         // A focused touch goes to its object alone; if that object is gone the touch is simply over.
         if (focus) {
             if (TouchListener listener = focus->touchListener()) {
-                event.target = focus.get();
+                event.target = focus;
                 delivery.taker = focus;
-                delivery.consumed = listener(event);
+                delivery.consumed = guard_.run("touch handler", [&] { return listener(event); });
             }
         }
     } else {
@@ -89,16 +89,18 @@ void Events::deliverTouch(const QueuedTouch& touch, double now) {
             if (!hit) continue;
             TouchListener listener = hit->touchListener();
             if (!listener) continue;
-            event.target = hit.get();
-            if (listener(event)) {
+            event.target = hit;
+            if (guard_.run("touch handler", [&] { return listener(event); })) {
                 delivery.taker = hit;
                 delivery.consumed = true;
                 break;
             }
         }
         if (!delivery.consumed) {
-            event.target = nullptr;
-            delivery.consumed = deliverTo(screenListeners_, [&](auto& listener) { return listener(event); });
+            event.target.reset();
+            delivery.consumed = deliverTo(screenListeners_, [&](auto& listener) {
+                return guard_.run("screen touch listener", [&] { return listener(event); });
+            });
         }
     }
     if (ending) touches_.erase(touch.id);
@@ -107,8 +109,9 @@ void Events::deliverTouch(const QueuedTouch& touch, double now) {
 
 void Events::deliverKey(KeyEvent event, double now) {
     event.time = now;
-    if (keyTranslator_) keyTranslator_(event);
-    bool consumed = deliverTo(keyListeners_, [&](auto& listener) { return listener(event); });
+    if (keyTranslator_) guard_.run("key translator", [&] { keyTranslator_(event); });
+    bool consumed =
+        deliverTo(keyListeners_, [&](auto& listener) { return guard_.run("key listener", [&] { return listener(event); }); });
     if (keyObserver_) keyObserver_(KeyDelivery{std::move(event), consumed});
 }
 
@@ -125,25 +128,31 @@ bool Events::deliverTo(std::vector<Registered<Fn>>& listeners, Call call) {
     return false;
 }
 
-ListenerHandle Events::addScreenTouchListener(ScreenTouchListener listener, Owner owner) {
+TouchListenerHandle Events::addScreenTouchListener(ScreenTouchListener listener, Owner owner) {
     screenListeners_.push_back({nextId_, std::move(listener), std::move(owner)});
     return {nextId_++};
 }
 
-ListenerHandle Events::addKeyListener(KeyListener listener, Owner owner) {
+KeyListenerHandle Events::addKeyListener(KeyListener listener, Owner owner) {
     keyListeners_.push_back({nextId_, std::move(listener), std::move(owner)});
     return {nextId_++};
 }
 
-ListenerHandle Events::addListener(const std::string& eventName, NamedListener listener, Owner owner) {
+EventListenerHandle Events::addListener(const std::string& eventName, NamedListener listener, Owner owner) {
     namedListeners_[eventName].push_back({nextId_, std::move(listener), std::move(owner)});
     return {nextId_++};
 }
 
-void Events::removeListener(ListenerHandle handle) {
-    eraseId(screenListeners_, handle.id);
-    eraseId(keyListeners_, handle.id);
+void Events::removeListener(TouchListenerHandle handle) { eraseId(screenListeners_, handle.id); }
+
+void Events::removeListener(KeyListenerHandle handle) { eraseId(keyListeners_, handle.id); }
+
+void Events::removeListener(EventListenerHandle handle) {
     for (auto& [name, list] : namedListeners_) eraseId(list, handle.id);
+}
+
+void Events::removeListener(const AnyListenerHandle& handle) {
+    std::visit([this](auto kind) { removeListener(kind); }, handle);
 }
 
 void Events::post(const NamedEvent& event) {
@@ -151,7 +160,7 @@ void Events::post(const NamedEvent& event) {
     auto found = namedListeners_.find(event.name);
     if (found == namedListeners_.end()) return;
     deliverTo(found->second, [&](auto& listener) {
-        listener(event);
+        guard_.run("named-event listener", [&] { listener(event); });
         return false;  // every listener hears a named event
     });
 }

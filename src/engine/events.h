@@ -10,7 +10,9 @@
 #include <variant>
 #include <vector>
 
+#include "engine/callback_guard.h"
 #include "engine/display.h"
+#include "engine/handles.h"
 
 namespace engine {
 
@@ -22,8 +24,8 @@ struct TouchEvent {
     double xStart = 0, yStart = 0;  // where the touch began
     int id = 0;
     double time = 0;
-    // The object whose listener receives the event; null for screen-wide listeners.
-    DisplayObject* target = nullptr;
+    // The object whose listener receives the event; empty for screen-wide listeners.
+    Ref<DisplayObject> target;
 };
 
 enum class KeyPhase { down, up };
@@ -57,9 +59,9 @@ struct KeyDelivery {
     bool consumed = false;
 };
 
-struct ListenerHandle {
-    std::uint64_t id = 0;
-};
+// A listener whose kind is chosen at run time (game keys come from a key listener or from a relayed
+// named event): it carries its kind, so it too removes only a listener of that kind.
+using AnyListenerHandle = std::variant<TouchListenerHandle, KeyListenerHandle, EventListenerHandle>;
 
 // Touch, key and named-event delivery of one game. Input arrives in a queue and is delivered at the start
 // of a frame; named events are delivered at once.
@@ -69,7 +71,7 @@ public:
     using KeyListener = std::function<bool(const KeyEvent&)>;
     using NamedListener = std::function<void(const NamedEvent&)>;
 
-    explicit Events(Group& stage) : stage_(stage) {}
+    Events(Group& stage, CallbackGuard& guard) : stage_(stage), guard_(guard) {}
 
     void queueTouch(TouchPhase phase, double x, double y, int id = 0);
     void queueKey(KeyEvent event);
@@ -79,12 +81,15 @@ public:
     void setFocus(int touchId, const Ref<DisplayObject>& object);
     // A listener given an owner stops (and is dropped) once the owner is removed.
     using Owner = std::optional<Ref<DisplayObject>>;
-    ListenerHandle addScreenTouchListener(ScreenTouchListener listener, Owner owner = std::nullopt);
-    ListenerHandle addKeyListener(KeyListener listener, Owner owner = std::nullopt);
+    TouchListenerHandle addScreenTouchListener(ScreenTouchListener listener, Owner owner = std::nullopt);
+    KeyListenerHandle addKeyListener(KeyListener listener, Owner owner = std::nullopt);
     // Rewrites every key event before any listener sees it (a keyboard standing in for a controller).
     void setKeyTranslator(std::function<void(KeyEvent&)> translator) { keyTranslator_ = std::move(translator); }
-    ListenerHandle addListener(const std::string& eventName, NamedListener listener, Owner owner = std::nullopt);
-    void removeListener(ListenerHandle handle);
+    EventListenerHandle addListener(const std::string& eventName, NamedListener listener, Owner owner = std::nullopt);
+    void removeListener(TouchListenerHandle handle);
+    void removeListener(KeyListenerHandle handle);
+    void removeListener(EventListenerHandle handle);
+    void removeListener(const AnyListenerHandle& handle);
 
     void post(const NamedEvent& event);
 
@@ -124,6 +129,7 @@ private:
     void deliverKey(KeyEvent event, double now);
 
     Group& stage_;
+    CallbackGuard& guard_;
     std::deque<std::variant<QueuedTouch, KeyEvent>> queue_;
     std::map<int, TouchState> touches_;
     std::vector<Registered<ScreenTouchListener>> screenListeners_;

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <map>
 
@@ -49,9 +50,13 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;
 };
 
+// ALSA writes its own lines to the terminal when it finds no sound card; our one log line says it all.
+void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> openMixerDevice(Files& files, Log& log, int channelCount) {
+    snd_lib_error_set_handler(quietAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.print(std::string("no sound device (") + SDL_GetError() + "): the game runs silently");
         return nullptr;

@@ -11,13 +11,7 @@ namespace engine {
 
 namespace {
 
-// A texture dies with its renderer: one that outlives it (a snapshot kept by the game) must not be freed
-// a second time.
-std::shared_ptr<SDL_Texture> ownTexture(SDL_Texture* texture, const std::shared_ptr<int>& rendererLife) {
-    return std::shared_ptr<SDL_Texture>(texture, [life = std::weak_ptr<int>(rendererLife)](SDL_Texture* t) {
-        if (t && !life.expired()) SDL_DestroyTexture(t);
-    });
-}
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::string doubleResolutionName(const std::string& path) {
     auto dot = path.rfind('.');
@@ -30,6 +24,90 @@ Uint8 channel(double value) { return static_cast<Uint8>(std::clamp(value, 0.0, 1
 const Color placeholderColor{1.0, 0.4, 0.8};
 constexpr double placeholderAlpha = 0.6;
 
+std::shared_ptr<SDL_Texture> linearTexture(SDL_Texture* texture) {
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {texture, SDL_DestroyTexture};
+}
+
+// One axis of a turned box as three bands: a rim on each edge, one screen pixel wide and centred on it,
+// where the object fades out, and the inside. at holds the four band edges in local units, uv the texture
+// coordinate at each (held at the picture's edge across the outer half of the rim), opacity the share of
+// the object's opacity there.
+struct Axis {
+    std::array<double, 4> at;
+    std::array<float, 4> uv;
+    std::array<double, 4> opacity;
+};
+
+Axis featheredAxis(double start, double length, double unitsPerPixel) {
+    double half = 0.5 * unitsPerPixel;
+    Axis axis{{start - half, start + half, start + length - half, start + length + half}, {}, {0, 1, 1, 0}};
+    if (length < unitsPerPixel) {
+        // Thinner than a pixel: no inside band, and only as opaque as the pixel it covers.
+        axis.at[1] = axis.at[2] = start + length / 2;
+        axis.opacity[1] = axis.opacity[2] = length / unitsPerPixel;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        axis.uv[i] = length > 0 ? static_cast<float>(std::clamp((axis.at[i] - start) / length, 0.0, 1.0)) : 0.5f;
+    }
+    return axis;
+}
+
+bool isAxisAligned(const Affine& transform) {
+    constexpr double tolerance = 1e-9;
+    return (std::abs(transform.b) < tolerance && std::abs(transform.c) < tolerance) ||
+           (std::abs(transform.a) < tolerance && std::abs(transform.d) < tolerance);
+}
+
+SDL_FPoint screenPoint(const Affine& toContent, Point local, const ScreenFit& fit) {
+    Point canvas = toContent.apply(local);
+    return {static_cast<float>((canvas.x - fit.originX) * fit.pixelsPerUnit),
+            static_cast<float>((canvas.y - fit.originY) * fit.pixelsPerUnit)};
+}
+
+// An upright box: its edges lie along the pixel grid already, so it is one quad.
+void drawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Affine& toContent, Point origin, double width,
+                 double height, SDL_Color colour, const ScreenFit& fit) {
+    std::array<Point, 4> corners{origin, Point{origin.x + width, origin.y}, Point{origin.x + width, origin.y + height},
+                                 Point{origin.x, origin.y + height}};
+    std::array<SDL_FPoint, 4> uv{SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}, SDL_FPoint{0, 1}};
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < 4; ++i) vertices[i] = {screenPoint(toContent, corners[i], fit), colour, uv[i]};
+    static constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, vertices.data(), 4, indices.data(), 6);
+}
+
+// A turned box: a four-by-four grid of vertices whose outer ring is transparent, so that the edges fade.
+void drawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const Affine& toContent, Point origin, double width,
+                double height, SDL_Color colour, const ScreenFit& fit) {
+    double pixelsPerUnitAcross = std::hypot(toContent.a, toContent.b) * fit.pixelsPerUnit;
+    double pixelsPerUnitDown = std::hypot(toContent.c, toContent.d) * fit.pixelsPerUnit;
+    if (pixelsPerUnitAcross < 1e-9 || pixelsPerUnitDown < 1e-9) return;
+    Axis across = featheredAxis(origin.x, width, 1 / pixelsPerUnitAcross);
+    Axis down = featheredAxis(origin.y, height, 1 / pixelsPerUnitDown);
+    std::array<SDL_Vertex, 16> vertices{};
+    for (std::size_t row = 0; row < 4; ++row) {
+        for (std::size_t column = 0; column < 4; ++column) {
+            SDL_Color faded = colour;
+            faded.a = static_cast<Uint8>(std::lround(colour.a * across.opacity[column] * down.opacity[row]));
+            vertices[row * 4 + column] = {screenPoint(toContent, {across.at[column], down.at[row]}, fit), faded,
+                                          {across.uv[column], down.uv[row]}};
+        }
+    }
+    std::array<int, 54> indices{};
+    std::size_t next = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            int topLeft = row * 4 + column;
+            for (int corner : {topLeft, topLeft + 1, topLeft + 5, topLeft, topLeft + 5, topLeft + 4}) indices[next++] = corner;
+        }
+    }
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, Files& files, Log& log, FontLibrary& fonts)
@@ -40,7 +118,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, Files& files, L
 Renderer::~Renderer() {
     images_.clear();
     texts_.clear();
-    life_.reset();
+    pixels_.clear();
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -65,7 +143,7 @@ void Renderer::draw(const Group& stage, const ScreenFit& fit) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     for (const auto& child : stage.children()) drawObject(*child, 1.0, fit);
-    forgetUnusedTexts();
+    forgetUnused();
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
@@ -76,7 +154,7 @@ void Renderer::drawObject(const DisplayObject& object, double parentAlpha, const
     if (auto* group = dynamic_cast<const Group*>(&object)) {
         for (const auto& child : group->children()) drawObject(*child, alpha, fit);
     } else if (auto* image = dynamic_cast<const Image*>(&object)) {
-        SDL_Texture* texture = image->ownTexture() ? image->ownTexture().get() : imageTexture(image->path(), fit.pixelsPerUnit);
+        SDL_Texture* texture = image->ownPixels() ? pixelsTexture(image->ownPixels()) : imageTexture(image->path(), fit.pixelsPerUnit);
         if (texture) {
             drawQuad(object, texture, object.tint, alpha, fit);
         } else {
@@ -92,21 +170,10 @@ void Renderer::drawObject(const DisplayObject& object, double parentAlpha, const
 void Renderer::drawQuad(const DisplayObject& object, SDL_Texture* texture, const Color& color, double alpha,
                         const ScreenFit& fit) {
     Affine toContent = object.contentTransform();
-    double left = -object.anchorX * object.width(), top = -object.anchorY * object.height();
-    std::array<Point, 4> corners{Point{left, top}, Point{left + object.width(), top},
-                                 Point{left + object.width(), top + object.height()}, Point{left, top + object.height()}};
-    std::array<SDL_FPoint, 4> uv{SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}, SDL_FPoint{0, 1}};
-    SDL_Color vertexColor{channel(color.r), channel(color.g), channel(color.b), channel(alpha)};
-    std::array<SDL_Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        Point canvas = toContent.apply(corners[i]);
-        vertices[i].position = {static_cast<float>((canvas.x - fit.originX) * fit.pixelsPerUnit),
-                                static_cast<float>((canvas.y - fit.originY) * fit.pixelsPerUnit)};
-        vertices[i].color = vertexColor;
-        vertices[i].tex_coord = uv[i];
-    }
-    static constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), 4, indices.data(), 6);
+    Point origin{-object.anchorX * object.width(), -object.anchorY * object.height()};
+    SDL_Color colour{channel(color.r), channel(color.g), channel(color.b), channel(alpha)};
+    auto draw = isAxisAligned(toContent) ? drawUpright : drawTurned;
+    draw(renderer_, texture, toContent, origin, object.width(), object.height(), colour, fit);
 }
 
 SDL_Texture* Renderer::imageTexture(const std::string& path, double pixelsPerUnit) {
@@ -114,17 +181,13 @@ SDL_Texture* Renderer::imageTexture(const std::string& path, double pixelsPerUni
     std::string key = (sharp ? "2x:" : "1x:") + path;
     if (auto found = images_.find(key); found != images_.end()) return found->second.get();
     std::string chosen = sharp && files_.resourceExists(doubleResolutionName(path)) ? doubleResolutionName(path) : path;
-    SDL_Texture* texture = nullptr;
+    std::shared_ptr<SDL_Texture> texture;
     if (files_.resourceExists(chosen)) {
-        texture = IMG_LoadTexture(renderer_, files_.resourceFile(chosen).c_str());
+        texture = linearTexture(IMG_LoadTexture(renderer_, files_.resourceFile(chosen).c_str()));
         if (!texture) log_.printOnce("image:" + chosen, "cannot decode " + chosen + ": " + IMG_GetError());
     }
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    images_[key] = ownTexture(texture, life_);
-    return texture;
+    images_[key] = texture;
+    return texture.get();
 }
 
 SDL_Texture* Renderer::textTexture(const Text& text, double pixelsPerUnit) {
@@ -142,59 +205,73 @@ SDL_Texture* Renderer::textTexture(const Text& text, double pixelsPerUnit) {
     int width = static_cast<int>(std::ceil(layout.width * pixelsPerUnit));
     int height = static_cast<int>(std::ceil(layout.height * pixelsPerUnit));
     if (!font || width <= 0 || height <= 0) return nullptr;
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     if (!canvas) return nullptr;
-    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
-    SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_FillRect(canvas.get(), nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+    SDL_SetSurfaceBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
     double lineHeight = layout.lineHeight * pixelsPerUnit;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         if (layout.lines[i].empty()) continue;
-        SDL_Surface* line = TTF_RenderUTF8_Blended(font, layout.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+        SurfacePtr line(TTF_RenderUTF8_Blended(font, layout.lines[i].c_str(), SDL_Color{255, 255, 255, 255}), SDL_FreeSurface);
         if (!line) continue;
         int x = 0;
         if (text.align == TextAlign::center) x = (width - line->w) / 2;
         if (text.align == TextAlign::right) x = width - line->w;
         SDL_Rect where{x, static_cast<int>(std::lround(lineHeight * static_cast<double>(i))), line->w, line->h};
-        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(line, nullptr, canvas, &where);
-        SDL_FreeSurface(line);
+        SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(line.get(), nullptr, canvas.get(), &where);
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, canvas);
-    SDL_FreeSurface(canvas);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    cached.texture = ownTexture(texture, life_);
-    return texture;
+    cached.texture = linearTexture(SDL_CreateTextureFromSurface(renderer_, canvas.get()));
+    return cached.texture.get();
 }
 
-void Renderer::forgetUnusedTexts() {
+SDL_Texture* Renderer::pixelsTexture(const std::shared_ptr<SDL_Surface>& pixels) {
+    PixelsTexture& cached = pixels_[pixels.get()];
+    cached.lastUsed = frame_;
+    if (cached.texture && cached.pixels.lock() == pixels) return cached.texture.get();
+    cached.pixels = pixels;
+    cached.texture = linearTexture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+    return cached.texture.get();
+}
+
+void Renderer::forgetUnused() {
     std::erase_if(texts_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
+    std::erase_if(pixels_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
 }
 
-std::shared_ptr<SDL_Texture> Renderer::capture(const Group& stage, const ScreenFit& fit) {
-    int width = static_cast<int>(std::lround(fit.screenWidth * fit.pixelsPerUnit));
-    int height = static_cast<int>(std::lround(fit.screenHeight * fit.pixelsPerUnit));
-    auto texture = ownTexture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height), life_);
-    if (!texture) {
-        log_.printOnce("snapshot", std::string("cannot take a snapshot: ") + SDL_GetError());
+std::shared_ptr<SDL_Surface> Renderer::readPixels() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return nullptr;
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+    std::shared_ptr<SDL_Surface> pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                                        SDL_FreeSurface);
+    if (!pixels || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
         return nullptr;
     }
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, texture.get());
-    draw(stage, fit);
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    return texture;
+    return pixels;
+}
+
+std::shared_ptr<SDL_Surface> Renderer::capture(const Group& stage, const ScreenFit& fit) {
+    int width = static_cast<int>(std::lround(fit.screenWidth * fit.pixelsPerUnit));
+    int height = static_cast<int>(std::lround(fit.screenHeight * fit.pixelsPerUnit));
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height), SDL_DestroyTexture);
+    std::shared_ptr<SDL_Surface> pixels;
+    if (target) {
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, target.get());
+        draw(stage, fit);
+        pixels = readPixels();
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    if (!pixels) log_.printOnce("snapshot", std::string("cannot take a snapshot: ") + SDL_GetError());
+    return pixels;
 }
 
 bool Renderer::savePng(const Group& stage, const ScreenFit& fit, const std::filesystem::path& file) {
     draw(stage, fit);
-    int width = 0, height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!pixels) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0 &&
-              IMG_SavePNG(pixels, file.string().c_str()) == 0;
-    SDL_FreeSurface(pixels);
+    auto pixels = readPixels();
+    bool ok = pixels && IMG_SavePNG(pixels.get(), file.string().c_str()) == 0;
     if (!ok) log_.print("cannot write the picture " + file.string() + ": " + SDL_GetError());
     return ok;
 }

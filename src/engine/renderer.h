@@ -19,6 +19,8 @@ struct SDL_Texture;
 namespace engine {
 
 // Draws a scene with an SDL renderer: a window's, or a software one on a surface for headless pictures.
+// Every texture it makes is its own and dies with it. Textures are filtered linearly; a turned object's
+// edges fade out over one screen pixel, so they do not step.
 class Renderer {
 public:
     // Takes ownership of the renderer (and of the surface it draws on, if any).
@@ -32,8 +34,8 @@ public:
 
     void draw(const Group& stage, const ScreenFit& fit);
     void present();
-    // Draws the scene into a new texture the size of the screen.
-    std::shared_ptr<SDL_Texture> capture(const Group& stage, const ScreenFit& fit);
+    // Draws the scene and returns its pixels, the size of the screen; null when that fails.
+    std::shared_ptr<SDL_Surface> capture(const Group& stage, const ScreenFit& fit);
     // Draws the scene and writes it as a PNG.
     bool savePng(const Group& stage, const ScreenFit& fit, const std::filesystem::path& file);
     SDL_Renderer* sdl() const { return renderer_; }
@@ -44,11 +46,18 @@ private:
         std::shared_ptr<SDL_Texture> texture;
         std::uint64_t lastUsed = 0;
     };
+    struct PixelsTexture {
+        std::weak_ptr<SDL_Surface> pixels;  // tells a new picture at a freed one's address from the old one
+        std::shared_ptr<SDL_Texture> texture;
+        std::uint64_t lastUsed = 0;
+    };
     void drawObject(const DisplayObject& object, double parentAlpha, const ScreenFit& fit);
     void drawQuad(const DisplayObject& object, SDL_Texture* texture, const Color& color, double alpha, const ScreenFit& fit);
     SDL_Texture* imageTexture(const std::string& path, double pixelsPerUnit);
     SDL_Texture* textTexture(const Text& text, double pixelsPerUnit);
-    void forgetUnusedTexts();
+    SDL_Texture* pixelsTexture(const std::shared_ptr<SDL_Surface>& pixels);
+    void forgetUnused();
+    std::shared_ptr<SDL_Surface> readPixels();
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -57,8 +66,8 @@ private:
     FontLibrary& fonts_;
     std::map<std::string, std::shared_ptr<SDL_Texture>> images_;
     std::map<const Text*, TextTexture> texts_;
+    std::map<const SDL_Surface*, PixelsTexture> pixels_;
     std::uint64_t frame_ = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

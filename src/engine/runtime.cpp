@@ -12,11 +12,13 @@ Runtime::Runtime(RuntimeConfig config)
       files_(config_.resourceDir, config_.documentsDir),
       fit_(fitCanvas(config_.pixelWidth, config_.pixelHeight)),
       stage_(std::make_shared<Group>()),
-      events_(*stage_),
+      tweens_(guard_),
+      timers_(guard_),
+      events_(*stage_, guard_),
       random_(config_.randomSeed, &log_) {
     log_.setSink(config_.logSink);
     auto device = config_.withSoundDevice ? openMixerDevice(files_, log_, Audio::channelCount) : nullptr;
-    audio_ = std::make_unique<Audio>(files_, log_, std::move(device));
+    audio_ = std::make_unique<Audio>(files_, log_, guard_, std::move(device), config_.recordJournal);
     fonts_ = std::make_shared<FontLibrary>(files_, log_);
 }
 
@@ -52,7 +54,7 @@ Ref<Image> Runtime::snapshot(Group& parent) {
     Renderer* drawer = renderer();
     auto pixels = drawer ? drawer->capture(*stage_, fit_) : nullptr;
     auto image = parent.insert(Ref<Image>(std::make_shared<Image>("", fit_.screenWidth, fit_.screenHeight)));
-    if (pixels) image->adoptTexture(std::move(pixels));
+    if (pixels) image->adoptPixels(std::move(pixels));
     return image;
 }
 
@@ -73,17 +75,17 @@ std::int64_t Runtime::wallClockSeconds() const {
     return config_.wallClockStart + static_cast<std::int64_t>(now() / 1000.0);
 }
 
-ListenerHandle Runtime::addFrameListener(std::function<void()> listener) {
+FrameListenerHandle Runtime::addFrameListener(std::function<void()> listener) {
     frameListeners_.push_back(FrameListener{nextListenerId_++, frame_, std::move(listener)});
     return {nextListenerId_ - 1};
 }
 
-ListenerHandle Runtime::addFrameListenerFor(const Ref<DisplayObject>& owner, std::function<void()> listener) {
+FrameListenerHandle Runtime::addFrameListenerFor(const Ref<DisplayObject>& owner, std::function<void()> listener) {
     frameListeners_.push_back(FrameListener{nextListenerId_++, frame_, std::move(listener), owner});
     return {nextListenerId_ - 1};
 }
 
-void Runtime::removeFrameListener(ListenerHandle handle) {
+void Runtime::removeFrameListener(FrameListenerHandle handle) {
     for (auto& listener : frameListeners_) {
         if (listener.id == handle.id) listener.removed = true;
     }
@@ -99,7 +101,7 @@ void Runtime::runFrameListeners() {
         if (entry.owner && !*entry.owner) entry.removed = true;
         if (entry.removed || entry.addedInFrame == frame_) continue;
         auto listener = entry.fn;
-        listener();
+        guard_.run("frame listener", listener);
     }
     inFrameListeners_ = false;
     std::erase_if(frameListeners_, [](const FrameListener& l) { return l.removed; });
@@ -117,7 +119,7 @@ void Runtime::answerAlert(int button) {
 }
 
 void Runtime::openUrl(const std::string& url) {
-    openedUrls_.push_back(url);
+    if (config_.recordJournal) openedUrls_.push_back(url);
     if (urlOpener_) urlOpener_(url);
 }
 
@@ -141,7 +143,7 @@ void Runtime::step() {
         pendingAlert_.reset();
         alertAnswer_.reset();
         if (alertObserver_) alertObserver_(alert, choice);
-        if (alert.onChoice) alert.onChoice(choice);
+        if (alert.onChoice) guard_.run("alert answer", [&] { alert.onChoice(choice); });
     }
     timers_.fireDue(time);
     tweens_.advance(time);

@@ -31,6 +31,9 @@ struct RuntimeConfig {
     int pixelHeight = 768;
     DeviceInfo device;
     bool withSoundDevice = false;  // open the real sound card (the window backend); else the journal only
+    // Keep the audio journal and the list of opened links: on for headless runs and traces, which read
+    // them; off in a plain window run, where they would only grow.
+    bool recordJournal = true;
     std::uint32_t randomSeed = 1;
     std::int64_t wallClockStart = 0;  // wall clock in whole seconds at game time 0 (headless); 0: the real clock
     Log::Sink logSink;
@@ -49,6 +52,8 @@ struct RuntimeConfig {
 //   5. draw (the window backend; headless draws only when asked for a picture).
 // A timer or tween of d ms started at game time t fires (completes) on the first frame whose time is at
 // least t + d. Timers, tweens and listeners added during a frame take part from the next frame on.
+// Every call into the game from these steps is guarded: what it throws is caught, logged once with its
+// source and counted (callbackFailures), and the frame goes on.
 class Runtime {
 public:
     static constexpr double frameMs = 1000.0 / 60.0;
@@ -74,6 +79,7 @@ public:
     double now() const { return static_cast<double>(frame_) * frameMs; }
     std::uint64_t frameNumber() const { return frame_; }
     std::int64_t wallClockSeconds() const;
+    // The one way to schedule a timer: iterations 0 repeats until cancelled.
     TimerHandle after(double ms, std::function<void()> action, int iterations = 1) {
         return timers_.after(ms, std::move(action), now(), iterations);
     }
@@ -86,13 +92,13 @@ public:
     TweenHandle tweenFrom(const Ref<DisplayObject>& object, TweenSpec motion) { return tweens_.from(object, std::move(motion), now()); }
     void cancel(TweenHandle handle) { tweens_.cancel(handle); }
     void cancelTweensOf(const Ref<DisplayObject>& object) { tweens_.cancelAllOf(object.get()); }
-    Timers& timers() { return timers_; }
-    Tweens& tweens() { return tweens_; }
+    const Timers& timers() const { return timers_; }
+    const Tweens& tweens() const { return tweens_; }
 
-    ListenerHandle addFrameListener(std::function<void()> listener);
+    FrameListenerHandle addFrameListener(std::function<void()> listener);
     // A frame listener that leaves the tick by itself once owner is removed.
-    ListenerHandle addFrameListenerFor(const Ref<DisplayObject>& owner, std::function<void()> listener);
-    void removeFrameListener(ListenerHandle handle);
+    FrameListenerHandle addFrameListenerFor(const Ref<DisplayObject>& owner, std::function<void()> listener);
+    void removeFrameListener(FrameListenerHandle handle);
     std::size_t frameListenerCount() const { return frameListeners_.size(); }
 
     // --- input and events ---
@@ -120,8 +126,13 @@ public:
     void setAlertObserver(AlertObserver observer) { alertObserver_ = std::move(observer); }
     void setAlertPresenter(std::function<void(const AlertRequest&)> presenter) { alertPresenter_ = std::move(presenter); }
     void openUrl(const std::string& url);
+    // The links opened so far, when the journal is recorded.
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     void setUrlOpener(std::function<void(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+
+    // What game callbacks threw, as logged, and how many times; a healthy run has none.
+    const std::vector<std::string>& callbackFailures() const { return guard_.failures(); }
+    std::size_t callbackFailureCount() const { return guard_.failureCount(); }
 
     // --- frames ---
     // Runs one frame (steps 1 to 4); the caller draws.
@@ -146,6 +157,7 @@ private:
 
     RuntimeConfig config_;
     Log log_;
+    CallbackGuard guard_{log_};
     Files files_;
     ScreenFit fit_;
     std::shared_ptr<Group> stage_;

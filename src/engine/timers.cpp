@@ -55,7 +55,7 @@ void Timers::fireDue(double now) {
         }
         // The action may add or cancel timers, which can move the vector: call a copy.
         auto action = last ? std::move(timer->action) : timer->action;
-        action();
+        guard_.run("timer callback", action);
     }
     std::erase_if(timers_, [](const Timer& timer) { return timer.cancelled; });
 }

@@ -5,17 +5,17 @@
 #include <optional>
 #include <vector>
 
+#include "engine/callback_guard.h"
 #include "engine/display.h"
+#include "engine/handles.h"
 
 namespace engine {
-
-struct TimerHandle {
-    std::uint64_t id = 0;
-};
 
 // One-shot and repeating timers of one game. A timer bound to an object stops when the object is removed.
 class Timers {
 public:
+    explicit Timers(CallbackGuard& guard) : guard_(guard) {}
+
     // Calls action after ms; iterations 0 repeats until cancelled.
     TimerHandle after(double ms, std::function<void()> action, double now, int iterations = 1,
                       std::optional<Ref<DisplayObject>> owner = std::nullopt);
@@ -39,6 +39,7 @@ private:
     };
     Timer* find(std::uint64_t id);
 
+    CallbackGuard& guard_;
     std::vector<Timer> timers_;
     std::uint64_t nextId_ = 1;
 };

@@ -121,7 +121,7 @@ void Tweens::advance(double now) {
     for (auto& completion : completing_) {
         if (completion.cancelled || !completion.object) continue;
         auto fn = std::move(completion.fn);
-        fn();
+        guard_.run("tween completion", fn);
     }
     completing_.clear();
     advancing_ = false;

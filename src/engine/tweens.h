@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "engine/callback_guard.h"
 #include "engine/display.h"
 #include "engine/easing.h"
+#include "engine/handles.h"
 
 namespace engine {
 
@@ -22,14 +24,12 @@ struct TweenSpec {
     std::function<void()> onComplete;
 };
 
-struct TweenHandle {
-    std::uint64_t id = 0;
-};
-
 // Runs the tweens of one game. A tween whose object is removed stops silently, without its completion;
 // so does one cancelled by an earlier completion of the same frame.
 class Tweens {
 public:
+    explicit Tweens(CallbackGuard& guard) : guard_(guard) {}
+
     // Animates from the object's values at start to motion.values.
     TweenHandle to(const Ref<DisplayObject>& object, TweenSpec motion, double now);
     // Sets motion.values at once and animates back to the values the object had.
@@ -61,6 +61,7 @@ private:
     static void apply(Tween& tween, double eased);
     static TweenValues readValues(const DisplayObject& object, const TweenValues& wanted);
 
+    CallbackGuard& guard_;
     std::vector<Tween> active_;
     std::vector<Tween> joining_;
     std::vector<Completion> completing_;

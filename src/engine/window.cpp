@@ -6,12 +6,16 @@
 
 #include "engine/controller_input.h"
 #include "engine/renderer.h"
+#include "engine/window_size.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int maxCatchUpFrames = 4;
+// The size a window opens at before it is fitted to the display, or when the display cannot say.
+constexpr int fallbackWidth = 1280;
+constexpr int fallbackHeight = 720;
 
 Point canvasPoint(SDL_Window* window, const ScreenFit& fit, int windowX, int windowY) {
     int width = 0, height = 0, drawableWidth = 0, drawableHeight = 0;
@@ -40,9 +44,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
         log.print(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
+    bool fitted = options.width <= 0 || options.height <= 0;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* sdlWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             options.width, options.height, flags);
+                                             fitted ? fallbackWidth : options.width,
+                                             fitted ? fallbackHeight : options.height, flags);
     if (!sdlWindow) {
         log.print(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
@@ -57,10 +63,24 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
     }
     std::unique_ptr<Window> window(new Window(sdlWindow));
     window->fullscreen_ = options.fullscreen;
+    if (fitted) window->fitToUsableArea();
     return window;
 }
 
 Window::Window(SDL_Window* window) : window_(window) {}
+
+void Window::fitToUsableArea() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) return;
+    // The frame is known once the window is on screen; without one (or before it is known) it counts as 0.
+    SDL_PumpEvents();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    int areaWidth = usable.w - left - right, areaHeight = usable.h - top - bottom;
+    WindowSize size = largestWindowWithin(areaWidth, areaHeight);
+    SDL_SetWindowSize(window_, size.width, size.height);
+    SDL_SetWindowPosition(window_, usable.x + left + (areaWidth - size.width) / 2, usable.y + top + (areaHeight - size.height) / 2);
+}
 
 Window::~Window() {
     input_.reset();  // its controllers close before the subsystem goes

@@ -14,8 +14,10 @@ namespace engine {
 class ControllerInput;
 
 struct WindowOptions {
-    int width = 1280;
-    int height = 720;
+    // 0 x 0: the largest 4:3 to 16:9 window that fits the display's usable area (without its taskbars
+    // and the window's own frame).
+    int width = 0;
+    int height = 0;
     bool fullscreen = false;
     std::string title = "Hayloft Math";
 };
@@ -37,6 +39,7 @@ public:
 
 private:
     explicit Window(SDL_Window* window);
+    void fitToUsableArea();
     bool handleEvents(Runtime& runtime);
     void toggleFullscreen();
 

@@ -21,7 +21,7 @@ GameKey readRelayedKey(const engine::NamedEvent& event) {
     return {text("keyName"), text("phase") == pressPhase, true};
 }
 
-std::optional<engine::ListenerHandle> listenForGameKeys(core::Game& game, std::function<void(const GameKey&)> listener,
+std::optional<engine::AnyListenerHandle> listenForGameKeys(core::Game& game, std::function<void(const GameKey&)> listener,
                                                         engine::Events::Owner owner) {
     auto& events = game.rt.events();
     if (game.myData.isFireTV) {

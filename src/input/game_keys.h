@@ -26,7 +26,7 @@ GameKey readRelayedKey(const engine::NamedEvent& event);
 // Listens for the game's keys where the device has them: the relayed events on Fire TV, the raw key events
 // on the "Ouya" store setting, none on other devices. The listener never consumes a raw key, so every
 // game handler hears it. A listener given an owner stops once the owner is removed.
-std::optional<engine::ListenerHandle> listenForGameKeys(core::Game& game, std::function<void(const GameKey&)> listener,
+std::optional<engine::AnyListenerHandle> listenForGameKeys(core::Game& game, std::function<void(const GameKey&)> listener,
                                                         engine::Events::Owner owner = std::nullopt);
 
 }  // namespace input

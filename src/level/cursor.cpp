@@ -1,5 +1,6 @@
 #include "level/cursor.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/input_gate.h"
@@ -16,7 +17,7 @@ constexpr double pickFade = 100;
 
 bool exists(const core::CardRef& card) { return card && card->object; }
 
-core::CardRef cardAt(core::Game& game, int index) {
+core::CardRef cardAt(const core::Game& game, int index) {
     auto& cards = game.cardGame.cards;
     if (index < 1 || index > static_cast<int>(cards.size())) return nullptr;
     auto card = cards[static_cast<std::size_t>(index - 1)];
@@ -81,7 +82,7 @@ int firstCardOnBoard(core::Game& game) {
 using CardTest = std::function<bool(const engine::DisplayObject&)>;
 
 // The first eligible card passing the test, walking the list forwards or backwards; 0 when none does.
-int search(core::Game& game, bool forwards, const CardTest& test) {
+int search(const core::Game& game, bool forwards, const CardTest& test) {
     int n = static_cast<int>(game.cardGame.cards.size());
     for (int step = 0; step < n; ++step) {
         int i = forwards ? step + 1 : n - step;
@@ -93,7 +94,7 @@ int search(core::Game& game, bool forwards, const CardTest& test) {
 
 // The card an arrow moves to from c: its own row or column first, then the wrap-around inside it, then
 // any card further that way. Searches go by list order, not by distance.
-int neighbour(core::Game& game, const std::string& key, const engine::DisplayObject& c) {
+int neighbour(const core::Game& game, const std::string& key, const engine::DisplayObject& c) {
     bool horizontal = key == "left" || key == "right";
     bool ahead = key == "right" || key == "down";
     auto along = [horizontal](const engine::DisplayObject& o) { return horizontal ? o.x : o.y; };
@@ -108,6 +109,13 @@ int neighbour(core::Game& game, const std::string& key, const engine::DisplayObj
 }
 
 }  // namespace
+
+int cursorNeighbour(const core::Game& game, const std::string& arrow, int index) {
+    auto current = cardAt(game, index);
+    if (!current) return index;
+    int found = neighbour(game, arrow, *current->object);
+    return found == 0 ? index : found;
+}
 
 bool eligibleForCursor(const core::Card& card) {
     return card.object && card.object->alpha != 0 && card.object->rotation == 0;
@@ -164,6 +172,14 @@ void showCursor(core::Game& game) {
     core::makeButtonsActive(game);
 }
 
+void showCursorOn(core::Game& game, const core::CardRef& card) {
+    showCursor(game);
+    const auto& cards = game.cardGame.cards;
+    auto found = std::find(cards.begin(), cards.end(), card);
+    if (found == cards.end() || !exists(card) || !eligibleForCursor(*card)) return;
+    select(game, static_cast<int>(found - cards.begin()) + 1);
+}
+
 void hideCursorForPick(core::Game& game) {
     auto& state = game.cursorState;
     if (state.cursor) {
@@ -178,10 +194,7 @@ void trackCursor(core::Game& game, const input::GameKey& key) {
     if (!key.relayed && key.keyName == "menu") return;
     auto& state = game.cursorState;
     bool arrow = key.keyName == "left" || key.keyName == "right" || key.keyName == "up" || key.keyName == "down";
-    auto current = cardAt(game, state.currentCardSelected);
-    if (arrow && current) {
-        if (int found = neighbour(game, key.keyName, *current->object)) state.currentCardSelected = found;
-    }
+    if (arrow) state.currentCardSelected = cursorNeighbour(game, key.keyName, state.currentCardSelected);
     select(game, state.currentCardSelected);
 }
 

@@ -11,7 +11,7 @@ void cancel(core::Game& game, std::optional<Handle>& handle) {
     handle.reset();
 }
 
-void removeFrameListener(core::Game& game, std::optional<engine::ListenerHandle>& listener) {
+void removeFrameListener(core::Game& game, std::optional<engine::FrameListenerHandle>& listener) {
     if (listener) game.rt.removeFrameListener(*listener);
     listener.reset();
 }

@@ -29,7 +29,7 @@ void remove(engine::Ref<T>& object) {
     object.reset();
 }
 
-void removeFrameListener(core::Game& game, std::optional<engine::ListenerHandle>& listener) {
+void removeFrameListener(core::Game& game, std::optional<engine::FrameListenerHandle>& listener) {
     if (listener) game.rt.removeFrameListener(*listener);
     listener.reset();
 }

@@ -63,16 +63,19 @@ void advance(core::Playback& walk) {
         }
         return;
     }
-    engine::Point point = walk.path[static_cast<std::size_t>(walk.frame - 1)];
-    double phase = walk.frame * walk.frequency / 60;
-    switch (walk.motion) {
-        case core::WalkMotion::wobble: walk.object->rotation = walk.degrees * std::sin(phase); break;
-        case core::WalkMotion::hop: point.y += walk.height * std::sin(phase); break;
-        case core::WalkMotion::follow: followPath(walk); break;
-        case core::WalkMotion::none: break;
+    // A walk whose object is gone keeps its time (a finite one still calls back) but moves nothing.
+    if (walk.object) {
+        engine::Point point = walk.path[static_cast<std::size_t>(walk.frame - 1)];
+        double phase = walk.frame * walk.frequency / 60;
+        switch (walk.motion) {
+            case core::WalkMotion::wobble: walk.object->rotation = walk.degrees * std::sin(phase); break;
+            case core::WalkMotion::hop: point.y += walk.height * std::sin(phase); break;
+            case core::WalkMotion::follow: followPath(walk); break;
+            case core::WalkMotion::none: break;
+        }
+        walk.object->x = point.x;
+        walk.object->y = point.y;
     }
-    walk.object->x = point.x;
-    walk.object->y = point.y;
     walk.frame += 1;
 }
 

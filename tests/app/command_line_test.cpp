@@ -24,6 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options.dataDir, "saves");
     EXPECT_EQ(options.windowWidth, 800);
     EXPECT_EQ(options.windowHeight, 600);
+    EXPECT_TRUE(options.windowSizeGiven);
     EXPECT_EQ(options.runMs, 2500);
     EXPECT_EQ(options.screenshot, "a.png");
     EXPECT_EQ(options.inputScript, "in.txt");
@@ -36,6 +37,7 @@ TEST(CommandLine, DefaultsToTheOuyaBuildInAWindow) {
     const auto& options = std::get<AppOptions>(parsed);
     EXPECT_EQ(options.store, "Ouya");
     EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.windowSizeGiven);  // the window fits the display
     EXPECT_FALSE(options.runMs.has_value());
 }
 

@@ -33,12 +33,23 @@ if(NOT result EQUAL 2 OR NOT error MATCHES "--level takes a level number from 1 
   message(FATAL_ERROR "a bad level gave exit ${result} and \"${error}\"")
 endif()
 
-# No kind of game is built in yet: the bot says where it stopped, on one line, and fails.
+# Level 1's second game is of a kind not built in yet: the bot says where it stopped, on one line, and fails.
 execute_process(COMMAND "${HAYLOFT}" --headless --level 1 --autoplay --data-dir "${WORK}/bot"
                 RESULT_VARIABLE result ERROR_VARIABLE error)
-if(NOT result EQUAL 1 OR NOT error MATCHES "hayloft: autoplay stuck: [^\n]*level 1, game 1[^\n]*\n$")
+if(NOT result EQUAL 1 OR NOT error MATCHES "hayloft: autoplay stuck: [^\n]*level 1, game 2[^\n]*\n$")
   message(FATAL_ERROR "a bot's level with no game built in gave exit ${result} and \"${error}\"")
 endif()
+
+# Level 14 is all matching games, of every kind: the bot plays it to its close on a touch store and on
+# both remote ones, with wrong picks among its own.
+foreach(store "Google Play" "Amazon FTV" "Ouya")
+  execute_process(COMMAND "${HAYLOFT}" --headless --level 14 --autoplay --mistakes 0.3 --store "${store}"
+                          --data-dir "${WORK}/matching-${store}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
+  if(NOT result EQUAL 0 OR NOT output MATCHES "level 14 finished")
+    message(FATAL_ERROR "the bot's level 14 on ${store} gave exit ${result}: ${output}${error}")
+  endif()
+endforeach()
 
 execute_process(COMMAND "${HAYLOFT}" --check-content RESULT_VARIABLE result OUTPUT_VARIABLE output)
 if(NOT result EQUAL 0)

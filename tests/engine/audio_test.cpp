@@ -110,6 +110,32 @@ TEST_F(AudioTest, JournalRecordsEveryCallWithItsGameTime) {
     EXPECT_EQ(audio().reservedChannels(), 40);
 }
 
+// Only a run that reads them keeps the journal and the opened links; the others would grow all run long.
+TEST(RecordedJournal, IsKeptOnlyWhenAskedFor) {
+    for (bool record : {true, false}) {
+        ScratchFolder resources, documents;
+        resources.write("Audio/tone.mp3", mp3Frames(40, mpeg1Header, 417));
+        engine::RuntimeConfig config;
+        config.resourceDir = resources.path();
+        config.documentsDir = documents.path();
+        config.recordJournal = record;
+        engine::Runtime runtime(std::move(config));
+        std::vector<std::string> opened;
+        runtime.setUrlOpener([&](const std::string& url) { opened.push_back(url); });
+
+        runtime.audio().play(1, runtime.audio().load("Audio/tone.mp3"));
+        runtime.audio().setVolume(1, 0.5);
+        runtime.openUrl("https://example.org/");
+        runtime.step();
+
+        EXPECT_EQ(runtime.audio().journal().size(), record ? 2u : 0u) << "recording " << record;
+        EXPECT_EQ(runtime.openedUrls().size(), record ? 1u : 0u) << "recording " << record;
+        EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/"});  // the link opens either way
+        EXPECT_TRUE(runtime.audio().isPlaying(1));
+        EXPECT_DOUBLE_EQ(runtime.audio().volume(1), 0.5);
+    }
+}
+
 TEST_F(AudioTest, ChannelsCountFromOneAndOthersAreIgnored) {
     for (int channel : {0, -1, engine::Audio::channelCount + 1}) {
         audio().play(channel, tone);

@@ -125,6 +125,25 @@ TEST_F(DisplayTest, DrawingOrderMovesWithToFrontToBackAndReparenting) {
     EXPECT_TRUE(c.alive());
 }
 
+TEST_F(DisplayTest, AGroupRefusesItselfAndEveryGroupThatHoldsIt) {
+    auto outer = rt().newGroup(stage());
+    auto inner = rt().newGroup(*outer);
+    auto innermost = rt().newGroup(*inner);
+    for (const auto& holder : {outer, inner, innermost}) {
+        holder->insert(outer);  // would close a loop: refused, nothing moves
+        EXPECT_EQ(outer->parent(), &stage());
+    }
+    innermost->insertAt(inner, 0);
+    EXPECT_EQ(inner->parent(), outer.get());
+    EXPECT_EQ(innermost->parent(), inner.get());
+
+    auto sibling = rt().newGroup(stage());
+    innermost->insert(sibling);  // not an ancestor: moves in
+    EXPECT_EQ(sibling->parent(), innermost.get());
+    rt().newRect(*sibling, 10, 20, 2, 2);
+    expectBounds(outer->contentBounds(), 9, 19, 11, 21);
+}
+
 TEST_F(DisplayTest, FindByNameReturnsTheTopmostMatch) {
     auto lower = rt().newGroup(stage());
     auto upper = rt().newGroup(stage());
@@ -147,7 +166,7 @@ TEST_F(DisplayTest, ShownOnScreenOnlyWhenItAndEveryAncestorAreVisible) {
     EXPECT_FALSE(card->isShownOnScreen());
     group->isVisible = true;
     card->removeSelf();
-    EXPECT_FALSE(card->isShownOnScreen());
+    EXPECT_FALSE(card.get()->isShownOnScreen());
 }
 
 class TextLayoutTest : public EngineTest {

@@ -132,7 +132,7 @@ TEST_F(TouchTest, EventCarriesItsPhaseStartAndTarget) {
     EXPECT_DOUBLE_EQ(events[2].x, 96);
     EXPECT_DOUBLE_EQ(events[2].xStart, 90);
     EXPECT_DOUBLE_EQ(events[2].yStart, 95);
-    EXPECT_EQ(events[2].target, card.get());
+    EXPECT_EQ(events[2].target.get(), card.get());
     EXPECT_DOUBLE_EQ(events[2].time, 2 * engine::Runtime::frameMs);
 }
 
@@ -197,7 +197,7 @@ protected:
 
 TEST_F(KeyAndNamedEventTest, KeyListenersRunInOrderUntilOneConsumes) {
     std::vector<KeyEvent> seen;
-    engine::ListenerHandle late;
+    engine::KeyListenerHandle late;
     rt().events().addKeyListener([&](const KeyEvent& event) {
         seen.push_back(event);
         if (event.phase == KeyPhase::down) return false;
@@ -232,7 +232,7 @@ TEST_F(KeyAndNamedEventTest, KeyListenersRunInOrderUntilOneConsumes) {
 }
 
 TEST_F(KeyAndNamedEventTest, NamedEventsReachTheirListenersAtOnce) {
-    engine::ListenerHandle second;
+    engine::EventListenerHandle second;
     rt().events().addListener("onFTVKey", [&](const engine::NamedEvent& event) {
         heard.push_back("first " + event.text.at("key") + " " + std::to_string(static_cast<int>(event.numbers.at("code"))));
         rt().events().removeListener(second);

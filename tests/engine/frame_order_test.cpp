@@ -110,7 +110,7 @@ TEST_F(FrameOrderTest, WhatIsStartedDuringAFrameTakesPartFromTheNextFrame) {
 }
 
 TEST_F(FrameOrderTest, FrameListenersAddedOrRemovedDuringATick) {
-    engine::ListenerHandle a, b, c, d, e;
+    engine::FrameListenerHandle a, b, c, d, e;
     a = rt().addFrameListener([&] {
         note("a");
         if (rt().frameNumber() != 2) return;

@@ -30,9 +30,10 @@ TEST_F(RemovalSafetyTest, RemovingAGroupRetiresEveryRefIntoIt) {
     EXPECT_FALSE(layer.alive());
     EXPECT_FALSE(inner.alive());
     EXPECT_FALSE(card.alive());
-    EXPECT_EQ(card->parent(), nullptr);
+    EXPECT_EQ(card.get()->parent(), nullptr);
     EXPECT_EQ(stage().numChildren(), 0u);
-    layer->removeSelf();  // a second removal is harmless
+    EXPECT_THROW(layer->removeSelf(), std::logic_error);  // reaching through a dead ref is never silent
+    layer.get()->removeSelf();                            // and a second removal is harmless
     stage().insert(card);  // a removed object stays out of the scene
     EXPECT_EQ(stage().numChildren(), 0u);
 }
@@ -43,10 +44,10 @@ TEST_F(RemovalSafetyTest, TweenOnARemovedObjectStopsWithoutItsCompletion) {
     rt().tweenTo(card, TweenSpec{{.x = 100}, 100, 0, engine::Easing::linear, [&] { completed = true; }});
     driver->stepFrames(3);
     card->removeSelf();
-    double whereItStopped = card->x;
+    double whereItStopped = card.get()->x;
     driver->stepFrames(10);
     EXPECT_FALSE(completed);
-    EXPECT_DOUBLE_EQ(card->x, whereItStopped);
+    EXPECT_DOUBLE_EQ(card.get()->x, whereItStopped);
     EXPECT_EQ(rt().tweens().count(), 0u);
 }
 
@@ -119,7 +120,7 @@ TEST_F(RemovalSafetyTest, ObjectsRemovedWhileATouchIsDeliveredHearNothing) {
     driver->stepFrames(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"above", "screen"}));
     EXPECT_FALSE(above.alive());
-    EXPECT_FALSE(above->touchListener());
+    EXPECT_FALSE(above.get()->touchListener());
 }
 
 TEST_F(RemovalSafetyTest, ListenersBoundToAnObjectStopOnceItIsRemoved) {
@@ -161,7 +162,7 @@ TEST_F(RemovalSafetyTest, RefsOutliveTheirGame) {
         game.step();
     }
     EXPECT_FALSE(survivor.alive());
-    EXPECT_EQ(survivor->parent(), nullptr);
+    EXPECT_EQ(survivor.get()->parent(), nullptr);
 }
 
 }  // namespace

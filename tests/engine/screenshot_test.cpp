@@ -5,10 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/picture_file.h"
 #include "engine_fixture.h"
+#include "support/reference_image.h"
 
 namespace engine_tests {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Rgb {
     int r, g, b;
@@ -109,6 +113,22 @@ TEST_F(ScreenshotTest, SnapshotKeepsThePictureOfTheScreenAfterTheSceneChanges) {
     expectColour(*shot, 400, 400, {0, 0, 0});
 }
 
+TEST_F(ScreenshotTest, SnapshotKeepsItsPictureThroughANewScreenSize) {
+    auto red = rt().newRect(stage(), 100, 100, 50, 50);
+    red->tint = engine::Color::fromRgb255(255, 0, 0);
+    auto picture = rt().snapshot(stage());
+    red->removeSelf();
+    rt().setScreenSize(640, 480);  // the renderer that took the snapshot is gone
+    picture->x = rt().fit().originX + rt().fit().screenWidth / 2;
+    picture->y = rt().fit().originY + rt().fit().screenHeight / 2;
+
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->w, 640);
+    expectColour(*shot, 125, 125, {255, 0, 0});  // canvas (100, 100) at 1.25 pixels per unit
+    expectColour(*shot, 300, 300, {0, 0, 0});
+}
+
 TEST_F(ScreenshotTest, ANewScreenSizeGivesPicturesOfTheNewSize) {
     ASSERT_TRUE(shoot());
     rt().setScreenSize(640, 480);
@@ -120,10 +140,41 @@ TEST_F(ScreenshotTest, ANewScreenSizeGivesPicturesOfTheNewSize) {
 
 TEST_F(ScreenshotTest, ASnapshotKeptLongerThanItsRuntimeIsReleasedSafely) {
     engine::Ref<engine::Image> kept = rt().snapshot(stage());
-    ASSERT_TRUE(kept->ownTexture());
+    ASSERT_TRUE(kept->ownPixels());
     runtime.reset();
     EXPECT_FALSE(kept.alive());
     kept.reset();
+}
+
+int greyPixels(const SDL_Surface& surface) {
+    int count = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) count += pixelAt(surface, x, y).r > 16 && pixelAt(surface, x, y).r < 240;
+    }
+    return count;
+}
+
+class SmallScreenshotTest : public ScreenshotTest {
+protected:
+    SmallScreenshotTest() : ScreenshotTest(128, 96) {}
+};
+
+// A turned rectangle's edges fade over a pixel instead of stepping; an upright one stays crisp.
+TEST_F(SmallScreenshotTest, TurnedEdgesAreSmoothAndUprightEdgesCrisp) {
+    auto box = rt().newRect(stage(), 256, 192, 240, 120);  // 60 x 30 pixels at a quarter pixel per unit
+    auto upright = shoot();
+    ASSERT_TRUE(upright);
+    EXPECT_EQ(greyPixels(*upright), 0);
+    expectColour(*upright, 64, 48, {255, 255, 255});
+
+    box->rotation = 30;
+    auto turned = shoot();
+    ASSERT_TRUE(turned);
+    EXPECT_GT(greyPixels(*turned), 100);  // nearly every pixel the edges cross
+    auto picture = engine::readPng(documents.path() / "shot.png");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(testing_support::matchesReferenceFile(*picture, fs::path(HAYLOFT_TEST_DIR) / "reference" / "turned_rect.png",
+                                                      HAYLOFT_TEST_OUTPUT_DIR, {8, 0.01}, false));
 }
 
 struct SharpCase {

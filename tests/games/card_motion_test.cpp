@@ -38,7 +38,7 @@ TEST_F(CardMotion, ATurnReplacesThePictureInTheSameSlotAboveTheOtherCards) {
     EXPECT_LT(before->xScale, 1);
     scenario->stepMs(50);
     ASSERT_NE(card->object, before);
-    EXPECT_TRUE(before->isRemoved());
+    EXPECT_FALSE(before.alive());
     EXPECT_EQ(game().cardGame.cards[1], card);
     EXPECT_EQ(pathOf(card), games::faceImage(*card));
     EXPECT_TRUE(card->face);

@@ -140,8 +140,8 @@ TEST_F(Cursor, RemovingTheHandStopsItsKeys) {
     startRemote("Ouya", 1);
     auto handObject = game().cursorState.cursor;
     level::removeCursor(game());
-    EXPECT_TRUE(handObject->isRemoved());
-    EXPECT_DOUBLE_EQ(handObject->alpha, 0);
+    EXPECT_FALSE(handObject.alive());
+    EXPECT_DOUBLE_EQ(handObject.get()->alpha, 0);
     scenario->pressKey("right");
     EXPECT_EQ(game().cursorState.targetCard, nullptr);
 }

@@ -14,6 +14,12 @@ Scenario::Scenario(ScenarioOptions options, const std::filesystem::path& dataDir
     build(dataDir);
 }
 
+Scenario::~Scenario() {
+    std::string failures;
+    for (const auto& failure : runtime_->callbackFailures()) failures += "\n  " + failure;
+    EXPECT_EQ(runtime_->callbackFailureCount(), 0u) << "game callbacks threw:" << failures;
+}
+
 void Scenario::build(const std::filesystem::path& dataDir) {
     dataDir_ = dataDir;
     engine::RuntimeConfig config;

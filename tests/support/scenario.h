@@ -65,6 +65,8 @@ public:
     explicit Scenario(ScenarioOptions options = {});
     // A game on an existing data folder (a restart).
     Scenario(ScenarioOptions options, const std::filesystem::path& dataDir);
+    // Fails the test when any game callback threw during the run.
+    ~Scenario();
 
     core::Game& game() { return *game_; }
     engine::Runtime& rt() { return *runtime_; }

@@ -1,6 +1,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/scenario.h"
 
 namespace {
@@ -105,6 +107,18 @@ TEST(ScenarioJournal, TheCursorReturnsWhatPlayedSinceTheLastLook) {
     audio.stop(1);
     EXPECT_EQ(heard.soundsSinceLastLook(), std::vector<std::string>{"Audio/outdoors.mp3"});
     EXPECT_EQ(testing_support::only(scenario.journal(), AudioJournalEntry::Action::play, 2).size(), 1u);
+}
+
+// A game callback that throws is caught by the runtime, so the game goes on; the scenario still fails
+// the test that ran it.
+TEST(ScenarioFailures, ACallbackThatThrowsFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Scenario scenario;
+            scenario.rt().after(0, [] { throw std::runtime_error("boom"); });
+            scenario.stepFrames(2);
+        },
+        "timer callback threw: boom");
 }
 
 }  // namespace

@@ -49,25 +49,25 @@ struct LevelRunState {
     engine::Ref<engine::Image> worldStar;
     double worldStarInitY = 0;
     int worldStarFrame = 0;
-    std::optional<engine::ListenerHandle> worldStarFloat;
+    std::optional<engine::FrameListenerHandle> worldStarFloat;
     engine::Ref<engine::Image> victoryStar;
     double victoryStarInitY = 0;
     int victoryStarFrame = 0;
-    std::optional<engine::ListenerHandle> victoryStarFloat;
+    std::optional<engine::FrameListenerHandle> victoryStarFloat;
 
     // The praise banner of the celebration.
     engine::Ref<engine::Image> goodJobBackground;
     engine::Ref<engine::Image> goodJobImage;
 
     engine::Ref<engine::Image> screenSnapshot;  // the picture of the screen that dissolves or shrinks away
-    std::optional<engine::ListenerHandle> countTime;
+    std::optional<engine::FrameListenerHandle> countTime;
     std::optional<engine::TweenHandle> nextGameTween;
     std::string setUpFailure;  // why a game could not be set up; empty while all is well
 
     // The spoken instruction's replay and its delayed second part.
     std::optional<engine::TimerHandle> instructionsTimer;  // the replay starts listening a little after the game
     std::optional<engine::TimerHandle> questionAudioTimer;
-    std::vector<engine::ListenerHandle> instructionKeys;
+    std::vector<engine::AnyListenerHandle> instructionKeys;
     std::string prevSequenceVO;
 };
 

@@ -25,7 +25,7 @@ struct ParticleState {
     std::vector<Particle> particles;
     int numParticles = 0;
     int burstCounter = 0;
-    std::optional<engine::ListenerHandle> frameHandler;
+    std::optional<engine::FrameListenerHandle> frameHandler;
 };
 
 }  // namespace core

@@ -32,7 +32,7 @@ struct Wiggle {
     double startTime = 0;
     double duration = 0;
     engine::Point targetPosition;
-    std::optional<engine::ListenerHandle> animateActors;
+    std::optional<engine::FrameListenerHandle> animateActors;
 };
 
 // The current card game's cards and counters.
@@ -57,12 +57,12 @@ struct CardGameState {
     int turnedNum2 = 0;  // 1 after the first pick of a pair, 2 after the second
     std::optional<engine::TimerHandle> showAgainTimer;      // turns cards back after a hint or a peek
     std::optional<engine::TimerHandle> automaticPeekTimer;  // lets hints resume after a judgement
-    std::optional<engine::ListenerHandle> cardFloat;
+    std::optional<engine::FrameListenerHandle> cardFloat;
     Wiggle wiggle;
     engine::Ref<engine::Image> peekButton;
     std::optional<engine::TweenHandle> cardTrans;  // the card group's slide in
     double cardGroupTargetX = 0;
-    std::optional<engine::ListenerHandle> matchingKeys;
+    std::optional<engine::AnyListenerHandle> matchingKeys;
     // The tap the current game gives a card picture that a turn makes tappable.
     std::function<void(const CardRef&)> attachTap;
     int equationAddition3 = 1;
@@ -78,7 +78,7 @@ struct CardGameState {
     engine::Ref<engine::DisplayObject> howManyBackground;
     std::vector<engine::Ref<engine::DisplayObject>> howManyImages;
     engine::Ref<engine::Group> howManyGroup;
-    std::vector<engine::ListenerHandle> gameKeyListeners;  // the pick handlers on key or relayed key events
+    std::vector<engine::AnyListenerHandle> gameKeyListeners;  // the pick handlers on key or relayed key events
 };
 
 // One balloon of the level celebration with its reflection.
@@ -102,7 +102,7 @@ struct CelebrationState {
     double balloonSpeedY = 0.3;
     double balloonSpeedX = 0;
     int popBalloonCount = 1;  // the next number to say; the level run sets it back to 1 when a level ends
-    std::optional<engine::ListenerHandle> floatHandler;
+    std::optional<engine::FrameListenerHandle> floatHandler;
 };
 
 }  // namespace core

@@ -35,7 +35,7 @@ struct Playback {
 // there is a walk to play.
 struct WalkState {
     std::vector<std::shared_ptr<Playback>> playbacks;
-    std::optional<engine::ListenerHandle> frameHandler;
+    std::optional<engine::FrameListenerHandle> frameHandler;
 };
 
 }  // namespace core
