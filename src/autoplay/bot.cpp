@@ -145,6 +145,11 @@ void Bot::navigate() {
         phase_ = Phase::waiting;
         return;
     }
+    if (!current) {
+        // The hand is not on the board yet (a game's start places it a moment after its cards).
+        actAt_ = game_.rt.now() + keyIntervalMs;
+        return;
+    }
     if (current == target_) {
         pressKey(pickKeyName());
         phase_ = Phase::waiting;

@@ -75,11 +75,12 @@ TEST(EquationDraw, DrawnEquationsAndTheirChoices) {
              if (before.prevSub && *e.first == *before.prevSub) return "first repeats";
              return within(*e.first, 3, 10, "first");
          }},
+        // Picture cards carry 1 to 10 only, so a picture record's range ends at 10 at most.
         {"+, answer shown from 3: its parts lie inside it",
-         {.plus = true, .firstBlank = true, .secondBlank = false, .answerBlank = false, .startRange = 1, .endRange = 12},
-         {.numChoices = 3, .endRange = 12, .answerRange = 2, .numbersCategory = false},
+         {.plus = true, .firstBlank = true, .secondBlank = false, .answerBlank = false, .startRange = 1, .endRange = 10},
+         {.numChoices = 3, .endRange = 10, .answerRange = 2, .numbersCategory = false},
          [](const auto& e, const auto& choices, const auto&) -> std::string {
-             if (auto bad = within(*e.answer, 3, 12, "answer"); !bad.empty()) return bad;
+             if (auto bad = within(*e.answer, 3, 10, "answer"); !bad.empty()) return bad;
              if (auto bad = within(*e.second, 1, *e.answer - 1, "second"); !bad.empty()) return bad;
              for (int v : choices)
                  if (v < 1 || v > 10) return "a picture card beyond 10";

@@ -1,14 +1,15 @@
 """Every voice clip: festival with the US "slt" HTS voice reads the text,
-sox resamples and normalises it, the silence around it is cut, lame
-encodes it as mono 22.05 kHz MP3."""
+sox resamples it, the silence around it is cut, it is brought to the
+voices' loudness and lame encodes it as mono 44.1 kHz MP3."""
 import json
 import os
 import subprocess
 import sys
 
-from audiolib import (AUDIO_TOOLS, SPEECH_RATE, encode_mp3, parallel, sox,
+from audiolib import (AUDIO_TOOLS, OUTPUT_RATE, encode_mp3, parallel, sox,
                       wav_seconds, work_dir, write_record)
 from intros import intro_clips
+from loudness import TARGETS, level
 from common.number_words import number_clips
 from trim import trim_wav
 
@@ -48,7 +49,7 @@ def load_clips():
         add(name, {"text": text})
     for name, text in intro_clips().items():
         add(name, {"text": text})
-    for name, rate in table["slower"].items():
+    for name, rate in table["rates"].items():
         if name != "_about":
             clips[name]["rate"] = rate
     return clips
@@ -88,10 +89,12 @@ def finish(name, clips, raw_dir):
     raw = os.path.join(raw_dir, name + ".wav")
     levelled = os.path.join(raw_dir, name + ".levelled.wav")
     clean = os.path.join(raw_dir, name + ".clean.wav")
-    sox(raw, "-b", "16", "-c", "1", levelled, "rate", str(SPEECH_RATE), "norm", "-1")
+    final = os.path.join(raw_dir, name + ".final.wav")
+    sox(raw, "-b", "16", "-c", "1", levelled, "rate", str(OUTPUT_RATE), "norm", "-1")
     trim_wav(levelled, clean)
-    encode_mp3(clean, name, 5)
-    return name, {"text": clips[name]["text"], "seconds": wav_seconds(clean)}
+    level(clean, final, TARGETS["voice"][0])
+    encode_mp3(final, name, 5)
+    return name, {"text": clips[name]["text"], "seconds": wav_seconds(final)}
 
 
 def too_long(record, clips):
