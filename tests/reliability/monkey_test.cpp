@@ -31,7 +31,7 @@ std::vector<std::string> profiles() {
 TEST(Monkey, RandomTouchesAndKeysOnEveryProfileKeepTheGameHealthy) {
     testing_support::TestSeed seed;
     const int seeds = static_cast<int>(fromEnvironment("HAYLOFT_MONKEY_SEEDS", 1));
-    const double minutes = fromEnvironment("HAYLOFT_MONKEY_MINUTES", 4);
+    const double minutes = fromEnvironment("HAYLOFT_MONKEY_MINUTES", 5);
     const fs::path folder = fs::path(HAYLOFT_TEST_OUTPUT_DIR) / "monkey";
     fs::create_directories(folder);
     for (const auto& store : profiles()) {
