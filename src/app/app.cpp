@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "content/content_check.h"
+#include "content/course_summary.h"
 #include "app/autoplay_run.h"
 #include "app/command_line.h"
 #include "app/level_start.h"
@@ -50,8 +51,16 @@ int contentFailure(const std::vector<std::string>& problems) {
     return 1;
 }
 
-int checkContentFiles() {
-    auto problems = content::checkContent(engine::Files(defaultResourceDir(), {}));
+// With verbose, the course table comes first: each level's kinds, numbers and forms.
+int checkContentFiles(bool verbose) {
+    engine::Files resources(defaultResourceDir(), {});
+    std::vector<std::string> problems;
+    auto records = content::loadRecords(resources, problems);
+    if (records) {
+        problems = content::checkRecords(*records, resources);
+        if (verbose)
+            for (const auto& line : content::courseTable(*records)) std::cout << line << '\n';
+    }
     for (const auto& problem : problems) std::cout << problem << '\n';
     if (!problems.empty()) return 1;
     std::cout << "content check: everything holds\n";
@@ -206,7 +215,7 @@ int runApp(const std::vector<std::string>& args) {
         std::cout << versionText();
         return 0;
     }
-    if (options.checkContent) return checkContentFiles();
+    if (options.checkContent) return checkContentFiles(options.verbose);
     int toolsFailure = 0;
     auto tools = prepareTools(options, toolsFailure);
     if (!tools) return toolsFailure;

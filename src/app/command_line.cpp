@@ -170,7 +170,8 @@ std::string usageText() {
            "                     delivered input; the first line names the random seed\n"
            "  --seed N           seed the random draws of the game and the bot (replays a trace's run)\n"
            "  --check-content    check the game's content records and files, then exit\n"
-           "  --verbose          write the diagnostic log to standard error\n"
+           "  --verbose          write the diagnostic log to standard error; with --check-content,\n"
+           "                     first a table of each level's kinds of game, numbers and forms\n"
            "  --version          show the version\n"
            "  --help             show this text\n";
 }

@@ -53,11 +53,11 @@ if(progressSaveCount LESS 2)
   message(FATAL_ERROR "the bot's level 1 saved no progress at its close")
 endif()
 
-# Level 14 is all matching games, of every kind: the bot plays it to its close on a touch store and on
+# Level 14, the Farm Fair, has every kind of game: the bot plays it to its close on a touch store and on
 # both remote ones, with wrong picks among its own.
 foreach(store "Google Play" "Amazon FTV" "Ouya")
-  execute_process(COMMAND "${HAYLOFT}" --headless --level 14 --autoplay --mistakes 0.3 --store "${store}"
-                          --data-dir "${WORK}/matching-${store}"
+  execute_process(COMMAND "${HAYLOFT}" --headless --level 14 --autoplay --mistakes 0.3 --seed 5 --store "${store}"
+                          --data-dir "${WORK}/fair-${store}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
   if(NOT result EQUAL 0 OR NOT output MATCHES "level 14 finished")
     message(FATAL_ERROR "the bot's level 14 on ${store} gave exit ${result}: ${output}${error}")
@@ -67,5 +67,10 @@ endforeach()
 execute_process(COMMAND "${HAYLOFT}" --check-content RESULT_VARIABLE result OUTPUT_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the content check failed:\n${output}")
+endif()
+execute_process(COMMAND "${HAYLOFT}" --check-content --verbose RESULT_VARIABLE result OUTPUT_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "^level +games +stops[^\n]*\nlevel1 +[0-9]+ +[0-9]+ +[^\n]*counting"
+   OR NOT output MATCHES "\nlevel14 [^\n]*\ncontent check: everything holds\n$")
+  message(FATAL_ERROR "the verbose content check gave no course table:\n${output}")
 endif()
 file(REMOVE_RECURSE "${WORK}")

@@ -1,4 +1,5 @@
 #include "games/choice_fixture.h"
+#include "games/game_records.h"
 #include "games/choices/choice_row.h"
 #include "games/equation/add_equation.h"
 
@@ -8,13 +9,10 @@ using N = core::EquationNumber;
 
 class ChoiceTap : public testing_support::ChoiceGameTest {
 protected:
-    content::GameRecord shipped(int level, int number) { return game().content->levelGames(level)->games.at(static_cast<std::size_t>(number - 1)); }
-
-    // Starts the shipped game record on the given store with the equation places and card values given.
-    void play(const std::string& store, int level, int number, N first, N second, N answer, std::vector<int> ids,
+    // Starts the game record on the given store with the equation places and card values given.
+    void play(const std::string& store, content::GameRecord record, N first, N second, N answer, std::vector<int> ids,
               std::function<void(content::GameRecord&)> edit = nullptr) {
         startOn(store, {});
-        auto record = shipped(level, number);
         if (edit) edit(record);
         startOn(store, {record});
         startLevel();
@@ -39,7 +37,7 @@ protected:
 };
 
 TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
-    play("Google Play", 8, 3, N::of(3), N::blank(), N::of(5), {1, 2, 4});
+    play("Google Play", games_tests::missingSecondAddend(), N::of(3), N::blank(), N::of(5), {1, 2, 4});
     double pickedAt = now() + engine::Runtime::frameMs;
     touch(card(4));
     EXPECT_FALSE(game().screenState.buttonsActive);
@@ -67,7 +65,7 @@ TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
 }
 
 TEST_F(ChoiceTap, TwoBlanksFillInOrderAndAMissingPartnerIsWrong) {
-    play("Google Play", 10, 4, N::of(6), N::blank(), N::blank(), {3, 2, 4, 8});
+    play("Google Play", games_tests::subtractionSecondAndAnswerBlank(), N::of(6), N::blank(), N::blank(), {3, 2, 4, 8});
     touch(card(3));
     EXPECT_EQ(game().options.choiceTwo, N::blank()) << "no other card shows 3";
     scenario->stepMs(700);
@@ -81,7 +79,7 @@ TEST_F(ChoiceTap, TwoBlanksFillInOrderAndAMissingPartnerIsWrong) {
 }
 
 TEST_F(ChoiceTap, ATouchThatFitsOnlyALaterBlankChangesNothing) {
-    play("Google Play", 10, 7, N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
+    play("Google Play", games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
     touch(card(1));
     scenario->stepMs(300);
     EXPECT_EQ(game().options.choiceOne, N::blank());
@@ -95,7 +93,7 @@ TEST_F(ChoiceTap, ATouchThatFitsOnlyALaterBlankChangesNothing) {
 }
 
 TEST_F(ChoiceTap, OnARemoteAnIgnoredPickShowsTheHandOnTheCardAgain) {
-    play("Ouya", 10, 7, N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
+    play("Ouya", games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
     int flips = plays(game().sounds.flipSound->path, 14);
     for (const char* key : {"menu", "left", "right", "up", "down", "back", "buttonY", "mediaPlayPause"}) pickByKey(card(6), key);
     EXPECT_EQ(plays(game().sounds.flipSound->path, 14), flips) << "these keys never pick";
@@ -112,7 +110,7 @@ TEST_F(ChoiceTap, OnARemoteAnIgnoredPickShowsTheHandOnTheCardAgain) {
 }
 
 TEST_F(ChoiceTap, TheTwoNumberQuestionFloatsTheFirstNumberUntilTheSecond) {
-    play("Google Play", 7, 6, N::blank(), N::blank(), N::of(7), {3, 4, 6});
+    play("Google Play", games_tests::twoNumbersMakeASum(), N::blank(), N::blank(), N::of(7), {3, 4, 6});
     touch(card(6));
     EXPECT_EQ(game().options.choiceOne, N::blank()) << "6 is wrong";
     scenario->stepMs(700);
@@ -135,7 +133,7 @@ TEST_F(ChoiceTap, TheTwoNumberQuestionFloatsTheFirstNumberUntilTheSecond) {
 
 TEST_F(ChoiceTap, SevenChoicesFormRowsOfFourAndThreeEachWithItsCross) {
     startOn("Google Play", {});
-    auto record = shipped(13, 2);
+    auto record = games_tests::threeBlanksEitherSign();
     record.equations->numChoices = 7;
     startOn("Google Play", {record});
     startLevel();
@@ -154,7 +152,7 @@ TEST_F(ChoiceTap, SevenChoicesFormRowsOfFourAndThreeEachWithItsCross) {
 
 TEST_F(ChoiceTap, SmallSumsShowEveryPairOnceBeforeAnyRepeats) {
     startOn("Google Play", {});
-    startOn("Google Play", {shipped(7, 5)});
+    startOn("Google Play", {games_tests::smallAddition()});
     startLevel();
     auto pairOf = [&] { return std::pair{*game().options.choiceOne.value, *game().options.choiceTwo.value}; };
     std::set<std::pair<int, int>> seen{pairOf()};
@@ -175,7 +173,7 @@ TEST_F(ChoiceTap, SmallSumsShowEveryPairOnceBeforeAnyRepeats) {
 
 TEST_F(ChoiceTap, DotCardsShowZeroAndTheShownNumbersGetStrips) {
     startOn("Google Play", {});
-    startOn("Google Play", {shipped(7, 3)});
+    startOn("Google Play", {games_tests::smallAdditionWithDots()});
     startLevel();
     const auto& o = game().options;
     std::size_t strips = 1 + (*o.choiceOne.value != 0) + (*o.choiceTwo.value != 0);

@@ -8,6 +8,10 @@
 namespace {
 
 using games_tests::PlayedLevel;
+using games_tests::numbersShowMe;
+using games_tests::numbersToPicturesTurned;
+using games_tests::picturesShowMe;
+using games_tests::shapesToThingsTurned;
 using games_tests::shippedGame;
 constexpr double frame = engine::Runtime::frameMs;
 
@@ -36,7 +40,7 @@ void pointAt(PlayedLevel& level, const core::CardRef& card) {
 // The matching games of level 14 in its first two records: show-me (layout 1) and traditional (layout 3),
 // and the counting game that opens level 1: one after another, each a stop.
 std::vector<content::GameRecord> bothModesAndCounting(core::Game& game) {
-    return {shippedGame(game, 14, 1), shippedGame(game, 14, 2), shippedGame(game, 1, 1)};
+    return {numbersShowMe(), numbersToPicturesTurned(), shippedGame(game, 1, 1)};
 }
 
 class WholeLevel : public ::testing::TestWithParam<std::string> {};
@@ -73,7 +77,7 @@ TEST(MatchingWording, TouchBecomesPickOnTheRemoteDevicesOnly) {
                                        std::tuple{"Amazon FTV", "Pick a number, then"},
                                        std::tuple{"Ouya", "Pick a number, then"}}) {
         PlayedLevel level(store);
-        level.play(14, {shippedGame(level.game(), 14, 2), shippedGame(level.game(), 14, 2)});
+        level.play(14, {numbersToPicturesTurned(), numbersToPicturesTurned()});
         ASSERT_TRUE(level.untilPlayable());
         EXPECT_EQ(level.game().texts.questionText->text(), shown) << store;
         EXPECT_EQ(level.game().texts.questionTextTwo->text(), "the picture with that many.") << store;
@@ -87,7 +91,7 @@ TEST(WrongPair, StaysVisibleForTheTimeOfItsLargerPairNumber) {
     for (const auto& [pairA, pairB, shownMs] : {std::tuple{2, 5, 500.0}, std::tuple{1, 3, 300.0}, std::tuple{4, 1, 400.0},
                                                 std::tuple{2, 3, 300.0}, std::tuple{5, 4, 500.0}}) {
         PlayedLevel level("Google Play");
-        level.play(11, {shippedGame(level.game(), 11, 9), shippedGame(level.game(), 11, 9)});
+        level.play(11, {shapesToThingsTurned(), shapesToThingsTurned()});
         ASSERT_TRUE(level.untilPlayable());
         auto a = cardOfPair(level.game(), pairA), b = cardOfPair(level.game(), pairB);
         level.touch(a);
@@ -107,7 +111,7 @@ TEST(WrongPair, StaysVisibleForTheTimeOfItsLargerPairNumber) {
 
 TEST(MatchingPick, ATouchIsTakenWithTheGateClosedAKeyIsNot) {
     PlayedLevel level("Ouya");
-    level.play(14, {shippedGame(level.game(), 14, 1), shippedGame(level.game(), 14, 1)});
+    level.play(14, {numbersShowMe(), numbersShowMe()});
     ASSERT_TRUE(level.untilPlayable());
     auto& game = level.game();
     game.screenState.buttonsActive = false;
@@ -119,7 +123,7 @@ TEST(MatchingPick, ATouchIsTakenWithTheGateClosedAKeyIsNot) {
 
 TEST(MatchingTimeline, TraditionalTurnsSpeaksFloatsAndBringsTheHandBackAt450Ms) {
     PlayedLevel level("Ouya");
-    level.play(14, {shippedGame(level.game(), 14, 2), shippedGame(level.game(), 14, 2)});
+    level.play(14, {numbersToPicturesTurned(), numbersToPicturesTurned()});
     ASSERT_TRUE(level.untilPlayable());
     auto& game = level.game();
     auto card = game.cursorState.targetCard;
@@ -145,7 +149,7 @@ TEST(MatchingTimeline, TraditionalTurnsSpeaksFloatsAndBringsTheHandBackAt450Ms) 
 
 TEST(MatchingTimeline, ShowMeSpeaksAtOnceFloatsAt100AndBringsTheHandBackAt150Ms) {
     PlayedLevel level("Amazon FTV");
-    level.play(14, {shippedGame(level.game(), 14, 1), shippedGame(level.game(), 14, 1)});
+    level.play(14, {numbersShowMe(), numbersShowMe()});
     ASSERT_TRUE(level.untilPlayable());
     auto& game = level.game();
     auto card = game.cursorState.targetCard;
@@ -178,7 +182,7 @@ TEST(MatchingWin, TheClapSoundsOnlyWithSoundsOnAndTheWinCountsOnce) {
     for (bool sounds : {true, false}) {
         PlayedLevel level("Google Play");
         level.game().savedData.enableSounds = sounds;
-        level.play(14, {shippedGame(level.game(), 14, 1), shippedGame(level.game(), 14, 3)});
+        level.play(14, {numbersShowMe(), picturesShowMe()});
         ASSERT_TRUE(level.untilPlayable());
         auto& game = level.game();
         double lastPick = 0;

@@ -11,6 +11,7 @@
 #include "autoplay/child_input.h"
 #include "autoplay/hand_path.h"
 #include "content/records.h"
+#include "games/game_records.h"
 #include "input/game_keys.h"
 #include "level/level_run.h"
 #include "support/scenario.h"

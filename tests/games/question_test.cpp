@@ -1,4 +1,5 @@
 #include "games/choice_fixture.h"
+#include "games/game_records.h"
 #include "games/choices/choice_row.h"
 #include "games/question/add_question.h"
 
@@ -11,7 +12,10 @@ public:
     // Starts game `number` of the shipped level `level` as the first game of a level.
     void play(int level, int number) {
         startOn("Google Play", {});
-        auto record = game().content->levelGames(level)->games.at(static_cast<std::size_t>(number - 1));
+        play(game().content->levelGames(level)->games.at(static_cast<std::size_t>(number - 1)));
+    }
+    // Starts the record as the first game of a level.
+    void play(const content::GameRecord& record) {
         startOn("Google Play", {record});
         spokenFrom = scenario->journal().size();
         startLevel();
@@ -50,25 +54,25 @@ public:
 
 struct Kind {
     const char* what;
-    int level, game;
+    std::function<content::GameRecord(Question&)> record;
     std::function<std::vector<std::pair<std::string, double>>(Question&)> voices;
     std::function<std::pair<std::string, std::string>(Question&)> lines;
 };
 
 TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
     const std::vector<Kind> kinds{
-        {"How many", 1, 3,
+        {"How many", [](Question& q) { return q.game().content->levelGames(1)->game(3); },
          [](Question& q) { return std::vector<std::pair<std::string, double>>{{q.path(q.game().sounds.howManySound), 0}, {q.word(q.game().options.questionTwo), 800}}; },
          [](Question& q) { return std::pair{"How many " + q.game().options.questionTwo + "?", std::string()}; }},
-        {"How many in pictures of five", 3, 4, nullptr,
+        {"How many in pictures of five", [](Question&) { return games_tests::howManyInFives(); }, nullptr,
          [](Question& q) {
              int entry = *q.game().options.randomGroupImage;
              return std::pair{std::string(entry == 3 ? "How many tomatoes?" : "How many backpacks?"), std::string()};
          }},
-        {"How many are", 6, 5,
+        {"How many are", [](Question&) { return games_tests::howManyAre(); },
          [](Question& q) { return std::vector<std::pair<std::string, double>>{{q.path(q.game().sounds.howManyAreSound), 0}, {q.word(q.game().options.questionTwo), 1000}}; },
          [](Question& q) { return std::pair{"How many are " + q.game().options.questionTwo + "?", std::string()}; }},
-        {"How many more apples", 7, 4,
+        {"How many more apples", [](Question&) { return games_tests::howManyMoreApples(); },
          [](Question& q) {
              const auto& o = q.game().options;
              bool apples = o.appleGameImage == "apples";
@@ -82,7 +86,7 @@ TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
              const auto& o = q.game().options;
              return std::pair{"How many more " + o.appleGameImage + " do ", "you need to make " + o.questionTwo + " " + o.appleGameImage + "?"};
          }},
-        {"How many apples to take away", 9, 2,
+        {"How many apples to take away", [](Question&) { return games_tests::howManyApplesToTakeAway(); },
          [](Question& q) {
              const auto& o = q.game().options;
              bool apples = o.appleGameImage == "apples";
@@ -97,19 +101,19 @@ TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
              std::string fruit = o.questionTwo == "1" ? (o.appleGameImage == "apples" ? "apple" : "banana") : o.appleGameImage;
              return std::pair{"How many " + o.appleGameImage + " do you need ", "to take away to leave " + o.questionTwo + " " + fruit + "?"};
          }},
-        {"Which card has the most or least", 1, 2,
+        {"Which card has the most or least", [](Question& q) { return q.game().content->levelGames(1)->game(2); },
          [](Question& q) {
              bool most = q.game().options.questionTwo == "most";
              return std::vector<std::pair<std::string, double>>{{q.path(most ? q.game().sounds.whichCardMostSound : q.game().sounds.whichCardLeastSound), 0}};
          },
          [](Question& q) { return std::pair{"Which card has the " + q.game().options.questionTwo + " items?", std::string()}; }},
-        {"Which number comes first or last", 2, 4,
+        {"Which number comes first or last", [](Question&) { return games_tests::whichNumberFirstOrLast(); },
          [](Question& q) {
              bool first = q.game().options.questionTwo == "first";
              return std::vector<std::pair<std::string, double>>{{q.path(first ? q.game().sounds.whichNumberFirstSound : q.game().sounds.whichNumberLastSound), 0}};
          },
          [](Question& q) { return std::pair{"Which number comes " + q.game().options.questionTwo + "?", std::string()}; }},
-        {"Which one is a shape", 5, 7,
+        {"Which one is a shape", [](Question&) { return games_tests::whichShape(); },
          [](Question& q) {
              const auto& two = q.game().options.questionTwo;
              bool an = two == "oval" || two == "octagon";
@@ -120,13 +124,14 @@ TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
              bool an = two == "oval" || two == "octagon";
              return std::pair{std::string(an ? "Which one is an " : "Which one is a ") + two + "?", std::string()};
          }},
-        {"Which one is a colour", 6, 2,
+        {"Which one is a colour", [](Question&) { return games_tests::whichColour(); },
          [](Question& q) { return std::vector<std::pair<std::string, double>>{{q.path(q.game().sounds.whichOneIsSound), 0}, {q.word(q.game().options.questionTwo), 1100}}; },
          [](Question& q) { return std::pair{"Which one is " + q.game().options.questionTwo + "?", std::string()}; }},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.what);
-        play(kind.level, kind.game);
+        startOn("Google Play", {});
+        play(kind.record(*this));
         auto [first, second] = kind.lines(*this);
         EXPECT_EQ(line(1), first);
         EXPECT_EQ(line(2), second);

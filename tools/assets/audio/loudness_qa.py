@@ -6,6 +6,7 @@ import os
 import sys
 
 from audiolib import AUDIO_DIR, parallel, work_dir
+from intros import intro_clips
 from loudness import TARGETS, TRUE_PEAK_LIMIT_DBTP, measure, problems
 
 KIND_OF_STEP = {"speech": "voice", "effects": "effect", "music": "music"}
@@ -20,14 +21,17 @@ def kinds():
     return found
 
 
-def main():
-    kind_of = kinds()
+def main(argv):
+    """With --intros only the level introductions, remade on their own."""
+    kind_of = {name: "voice" for name in intro_clips()} if "--intros" in argv[1:] else kinds()
     names = sorted(kind_of)
     figures = dict(zip(names, parallel(
         lambda name: measure(os.path.join(AUDIO_DIR, name + ".mp3")), names)))
     failures = []
     for kind, (goal, tolerance) in TARGETS.items():
         mine = {n: f for n, f in figures.items() if kind_of[n] == kind}
+        if not mine:
+            continue
         loud = [f[0] for f in mine.values()]
         quietest = min(mine, key=lambda n: mine[n][0])
         loudest = max(mine, key=lambda n: mine[n][0])
@@ -43,4 +47,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

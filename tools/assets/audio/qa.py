@@ -16,6 +16,7 @@ import tempfile
 
 from audiolib import AUDIO_DIR, AUDIO_TOOLS, REPO_ROOT, parallel, run, sox, work_dir
 from common.number_words import number_clips
+from intros import intro_clips
 
 MODEL_DICT = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict"
 OVERALL_MINIMUM = 0.97
@@ -150,20 +151,37 @@ def confusion_test(references, qa_dir):
     return failures
 
 
-def main():
-    with open(os.path.join(work_dir(), "speech.json")) as f:
-        clips = json.load(f)
+def shipped_voices():
+    """{name: {"text", ...}} of every voice clip the manifest lists."""
+    with open(os.path.join(AUDIO_DIR, "manifest.json")) as f:
+        manifest = json.load(f)
+    return {os.path.basename(path)[:-len(".mp3")]: entry
+            for path, entry in manifest.items() if entry.get("text")}
+
+
+def main(argv):
+    """With --intros only the level introductions are heard, against the
+    grammar of everything the game says; otherwise every clip just made,
+    and the number and group clips among their look-alikes."""
+    intros_only = "--intros" in argv[1:]
+    if intros_only:
+        clips = shipped_voices()
+        names = sorted(intro_clips())
+    else:
+        with open(os.path.join(work_dir(), "speech.json")) as f:
+            clips = json.load(f)
+        names = sorted(clips)
     qa_dir = os.path.join(work_dir(), "qa")
     os.makedirs(qa_dir, exist_ok=True)
-    names = sorted(clips)
-    references = {name: words_of(clips[name]["text"]) for name in names}
-    write_dictionary(set().union(*references.values()), os.path.join(qa_dir, "game.dict"))
-    write_grammar({" ".join(words) for words in references.values()},
+    grammar = {name: words_of(clips[name]["text"]) for name in clips}
+    references = {name: grammar[name] for name in names}
+    write_dictionary(set().union(*grammar.values()), os.path.join(qa_dir, "game.dict"))
+    write_grammar({" ".join(words) for words in grammar.values()},
                   os.path.join(qa_dir, "game.gram"))
     heard = dict(zip(names, parallel(lambda name: hear(name, qa_dir), names)))
     scores, overall, total_words = score(references, heard)
     report(scores, overall, total_words, clips)
-    confused = confusion_test(references, qa_dir)
+    confused = [] if intros_only else confusion_test(references, qa_dir)
     failing = [name for accuracy, name, _ in scores if accuracy < CLIP_MINIMUM]
     if overall < OVERALL_MINIMUM or failing:
         raise SystemExit(f"speech QA failed: overall {overall:.1%}, below half: {failing}")
@@ -172,4 +190,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

@@ -6,7 +6,7 @@ import os
 import subprocess
 import sys
 
-from audiolib import (AUDIO_TOOLS, OUTPUT_RATE, encode_mp3, parallel, sox,
+from audiolib import (AUDIO_DIR, AUDIO_TOOLS, OUTPUT_RATE, encode_mp3, parallel, sox,
                       wav_seconds, work_dir, write_record)
 from intros import intro_clips
 from loudness import TARGETS, level
@@ -104,8 +104,25 @@ def too_long(record, clips):
             and entry["seconds"] > clips[name]["maxSeconds"]]
 
 
-def main():
+def update_manifest(record):
+    """Puts remade clips into the manifest in place, when the other sounds stay as they are."""
+    path = os.path.join(AUDIO_DIR, "manifest.json")
+    with open(path) as f:
+        manifest = json.load(f)
+    for name, entry in record.items():
+        manifest[f"Audio/{name}.mp3"] = {"seconds": entry["seconds"], "text": entry["text"]}
+    with open(path, "w") as f:
+        json.dump({key: manifest[key] for key in sorted(manifest)}, f, indent=1)
+        f.write("\n")
+
+
+def main(argv):
+    """With --intros only the level introductions are remade, and the manifest
+    takes their new entries; otherwise every clip, for the manifest step."""
     clips = load_clips()
+    intros_only = "--intros" in argv[1:]
+    if intros_only:
+        clips = {name: clips[name] for name in intro_clips()}
     raw_dir = os.path.join(work_dir(), "speech")
     os.makedirs(raw_dir, exist_ok=True)
     synthesise(clips, raw_dir)
@@ -113,9 +130,12 @@ def main():
     failures = too_long(record, clips)
     if failures:
         raise SystemExit("\n".join(failures))
-    write_record("speech", record)
+    if intros_only:
+        update_manifest(record)
+    else:
+        write_record("speech", record)
     print(f"speech: {len(record)} clips")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))
