@@ -10,9 +10,10 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 case "$seconds" in ''|*[!0-9]*) echo "usage: $0 [SECONDS]" >&2; exit 2 ;; esac
 
-scripts/install-deps.sh fuzz
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+# The fuzz targets are built with the sanitizer build of the suite.
+scripts/install-deps.sh clang
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$(nproc)" --target fuzz_targets
 
 targets=(settings_file progress_file content_records input_script)
 out=build/fuzz
@@ -22,7 +23,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 run_target() {
   local target="$1"
   mkdir -p "$out/corpus/$target" "fuzz/regressions/$target"
-  "$out/fuzz/fuzz_$target" "$out/corpus/$target" "fuzz/corpus/$target" "fuzz/regressions/$target" \
+  "build/asan/fuzz/fuzz_$target" "$out/corpus/$target" "fuzz/corpus/$target" "fuzz/regressions/$target" \
     -max_total_time="$seconds" -max_len=20000 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$out/crashes/$target-" >"$out/logs/$target.log" 2>&1
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and run, when any is missing.
-# scripts/install-deps.sh fuzz also installs clang and its fuzzer runtime (only scripts/fuzz.sh needs them);
+# scripts/install-deps.sh clang also installs clang with its sanitizer and fuzzer runtimes (the sanitizer
+# build of scripts/test.sh --asan, scripts/monkey.sh and scripts/fuzz.sh);
 # scripts/install-deps.sh xwindow the X server, window manager and X tools of the real-window test.
 set -euo pipefail
 
@@ -11,9 +12,9 @@ packages=(
 )
 case "${1:-}" in
   "") ;;
-  fuzz) packages+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
+  clang) packages+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
   xwindow) packages+=(xvfb openbox xdotool x11-apps imagemagick) ;;
-  *) echo "usage: $0 [fuzz|xwindow]" >&2; exit 2 ;;
+  *) echo "usage: $0 [clang|xwindow]" >&2; exit 2 ;;
 esac
 
 missing=()

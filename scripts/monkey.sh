@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds="${1:-20}"
 minutes="${2:-30}"
-scripts/install-deps.sh
+scripts/install-deps.sh clang
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)" --target hayloft_tests
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests, and runs the whole suite headless.
-# With --asan the build and the suite run under the address and undefined-behaviour sanitizers.
+# With --asan the build (clang) and the suite run under the address and undefined-behaviour sanitizers;
+# that build also makes the fuzz targets of scripts/fuzz.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=release
+extras=()
 if [ "${1:-}" = "--asan" ]; then
   preset=asan
+  extras=(clang)
 fi
-scripts/install-deps.sh
+scripts/install-deps.sh "${extras[@]}"
 python3 tools/layers/check_layers.py
 cmake --preset "$preset" -DHAYLOFT_WERROR=ON >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"

@@ -98,7 +98,8 @@ TEST(WrongPair, StaysVisibleForTheTimeOfItsLargerPairNumber) {
         level.scenario().stepMs(400);
         double second = level.touch(b);
         double judged = second + 300;
-        level.stepUntil([&] { return level.now() >= judged + shownMs - frame; });
+        const double shownFor = shownMs;  // a lambda may not capture a structured binding in C++20
+        level.stepUntil([&] { return level.now() >= judged + shownFor - frame; });
         EXPECT_TRUE(a->face && b->face) << pairA << "/" << pairB << " turned back before " << shownMs << " ms";
         EXPECT_DOUBLE_EQ(level.game().tunables.showCardsDelay, shownMs);
         level.scenario().stepMs(2 * frame + 100);

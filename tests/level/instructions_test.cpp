@@ -10,8 +10,6 @@
 namespace level_tests {
 namespace {
 
-constexpr double frame = engine::Runtime::frameMs;
-
 struct Heard {
     double afterMs;
     std::string file;
