@@ -175,6 +175,7 @@ void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
         if (Renderer* drawer = runtime.renderer()) {
             drawer->draw(runtime.stage(), runtime.fit());
             drawer->present();
+            if (presentObserver_) presentObserver_();
         }
         if (frames == 0) SDL_Delay(1);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ public:
     void attach(Runtime& runtime);
     // Runs until the window is closed or, when given, until game time reaches stopAtMs.
     void run(Runtime& runtime, std::optional<double> stopAtMs);
+    // Told after every frame shown, for tools that time a run.
+    void setPresentObserver(std::function<void()> observer) { presentObserver_ = std::move(observer); }
 
 private:
     explicit Window(SDL_Window* window);
@@ -46,6 +49,7 @@ private:
     SDL_Window* window_;
     std::unique_ptr<ControllerInput> input_;
     bool fullscreen_ = false;
+    std::function<void()> presentObserver_;
 };
 
 }  // namespace engine
