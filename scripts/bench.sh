@@ -33,7 +33,7 @@ echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 run() {
   if [ "$name" = start ] || [ "$name" = peer ]; then
     display=":$((90 + RANDOM % 100))"
-    Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     trap 'kill "$xvfb" 2>/dev/null || true' EXIT
     for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
@@ -44,7 +44,7 @@ run() {
 }
 
 if [ "$name" = peer ]; then
-  run bench/peer/run.sh build/release/bench/peer "$@"
+  run build/release/bench/peer "$@"
 else
   run "build/release/bench/$name" "$@"
 fi

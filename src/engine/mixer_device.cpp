@@ -63,8 +63,9 @@ std::unique_ptr<AudioDevice> openMixerDevice(Files& files, Log& log, int channel
     }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        // The audio subsystem stays up: taking it down here costs a tenth of a second before the first
+        // frame, and SDL_Quit at the end of the run takes it down anyway.
         log.print(std::string("no sound device (") + Mix_GetError() + "): the game runs silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     Mix_AllocateChannels(channelCount + 1);

@@ -24,7 +24,8 @@ struct WindowOptions {
 };
 
 // The desktop window: a resizable window (F11 or Alt+Enter toggles full screen), the mouse as the finger,
-// keyboard and game controllers as keys, frames paced by the real clock.
+// keyboard and game controllers as keys, frames paced by the real clock (vsync or sleep, never a spin).
+// A hidden or minimised window draws nothing; the game's time goes on.
 class Window {
 public:
     // Null (and a log line) when no window can be opened.
@@ -45,6 +46,9 @@ private:
     void fitToUsableArea();
     bool handleEvents(Runtime& runtime);
     void toggleFullscreen();
+    bool isOutOfSight() const;
+    // Sleeps until ms have passed or input arrives.
+    void waitForNextFrame(double ms, bool nothingDone);
 
     SDL_Window* window_;
     std::unique_ptr<ControllerInput> input_;
