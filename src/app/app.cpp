@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "content/content_check.h"
+#include "content/course_summary.h"
 #include "app/autoplay_run.h"
 #include "app/command_line.h"
 #include "app/level_start.h"
@@ -35,6 +36,10 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options, const std::filesy
     config.pixelHeight = options.windowHeight;
     config.device = deviceInfoFor(profileOf(options));
     config.randomSeed = options.seed.value_or(engine::entropySeed());
+    // The game reseeds from the wall clock (the sky, the promotion, the shuffles): a headless run given a
+    // seed keeps a clock of its own, so that the seed replays every draw.
+    constexpr std::int64_t replayClockStart = 1'700'000'000;
+    if (options.seed && options.headless) config.wallClockStart = replayClockStart + *options.seed;
     // What the user must know (progress that cannot be read or kept) reaches standard error in every run.
     config.warningSink = [](const std::string& line) { std::cerr << "hayloft: " << line << '\n'; };
     // On a device the log writes nothing; the simulator (and --verbose) show it.
@@ -50,8 +55,16 @@ int contentFailure(const std::vector<std::string>& problems) {
     return 1;
 }
 
-int checkContentFiles() {
-    auto problems = content::checkContent(engine::Files(defaultResourceDir(), {}));
+// With verbose, the course table comes first: each level's kinds, numbers and forms.
+int checkContentFiles(bool verbose) {
+    engine::Files resources(defaultResourceDir(), {});
+    std::vector<std::string> problems;
+    auto records = content::loadRecords(resources, problems);
+    if (records) {
+        problems = content::checkRecords(*records, resources);
+        if (verbose)
+            for (const auto& line : content::courseTable(*records)) std::cout << line << '\n';
+    }
     for (const auto& problem : problems) std::cout << problem << '\n';
     if (!problems.empty()) return 1;
     std::cout << "content check: everything holds\n";
@@ -222,7 +235,7 @@ int runApp(const std::vector<std::string>& args) {
         std::cout << versionText();
         return 0;
     }
-    if (options.checkContent) return checkContentFiles();
+    if (options.checkContent) return checkContentFiles(options.verbose);
     int toolsFailure = 0;
     auto tools = prepareTools(options, toolsFailure);
     if (!tools) return toolsFailure;

@@ -1,11 +1,13 @@
 #include "app/autoplay_run.h"
 
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
 #include "autoplay/bot.h"
+#include "autoplay/menu_player.h"
 #include "engine/headless.h"
 #include "engine/platform.h"
 
@@ -19,17 +21,15 @@ std::unique_ptr<autoplay::Bot> newBot(core::Game& game, const AppOptions& option
                                                                 .seed = options.seed.value_or(engine::entropySeed())});
 }
 
-std::string summary(const core::Game& game, const autoplay::Bot& bot) {
+std::string summary(const core::Game& game, const autoplay::Bot& bot, const std::string& report) {
     std::ostringstream line;
-    line << "autoplay: " << bot.report() << ": " << bot.picks() << " picks (" << bot.wrongPicks() << " wrong), "
+    line << "autoplay: " << report << ": " << bot.picks() << " picks (" << bot.wrongPicks() << " wrong), "
          << bot.balloonsPopped() << " of " << bot.balloonsWanted() << " balloons it went for popped, " << std::fixed
          << std::setprecision(1) << game.rt.now() / 1000 << " s of game time";
     return line.str();
 }
 
-}  // namespace
-
-int playHeadless(core::Game& game, const AppOptions& options, std::optional<double> limitMs) {
+int playOneLevel(core::Game& game, const AppOptions& options, std::optional<double> limitMs) {
     auto bot = newBot(game, options);
     engine::HeadlessDriver driver(game.rt);
     while (bot->status() == autoplay::BotStatus::playing) {
@@ -43,42 +43,83 @@ int playHeadless(core::Game& game, const AppOptions& options, std::optional<doub
         std::cerr << "hayloft: autoplay stuck: " << bot->report() << '\n';
         return 1;
     }
-    std::cout << summary(game, *bot) << '\n';
+    std::cout << summary(game, *bot, bot->report()) << '\n';
     return 0;
 }
 
+}  // namespace
+
+// The menus' player and one level player per level. A level's end is its won close (the after-level
+// sequence may start the next level without the carousel taking input) or its bot giving up.
 class AutoplayDemo {
 public:
-    AutoplayDemo(core::Game& game, const AppOptions& options) : game_(game), options_(options), bot_(newBot(game, options)) {
+    using Tell = std::function<void(const std::string&)>;
+
+    AutoplayDemo(core::Game& game, const AppOptions& options, Tell tell)
+        : game_(game), options_(options), tell_(std::move(tell)), menus_(game, engine::entropySeed()) {
         watcher_ = game.rt.addFrameListener([this] { watch(); });
     }
     ~AutoplayDemo() { game_.rt.removeFrameListener(watcher_); }
     AutoplayDemo(const AutoplayDemo&) = delete;
     AutoplayDemo& operator=(const AutoplayDemo&) = delete;
 
+    bool stuck() const { return stuck_; }
+    const std::string& stuckReport() const { return stuckReport_; }
+    bool allDone() const { return menus_.allDone(); }
+    int levelsFinished() const { return levelsFinished_; }
+
 private:
-    // Each level gets a fresh player once the last one has told how its level ended.
     void watch() {
-        if (bot_->status() == autoplay::BotStatus::playing) return;
-        if (!told_) {
-            bool stuck = bot_->status() == autoplay::BotStatus::stuck;
-            std::cerr << (stuck ? "hayloft: autoplay stuck: " + bot_->report() : summary(game_, *bot_)) << '\n';
-            told_ = true;
+        const auto& run = game_.levelRun;
+        bool inLevel = game_.screenState.currentState == core::Screen::game;
+        if (bot_ && run.endOfGame && !closeSeen_) {
+            closeSeen_ = true;
+            ++levelsFinished_;
+            tell_(summary(game_, *bot_, "level " + std::to_string(run.level) + " finished"));
+            bot_.reset();
         }
-        if (game_.screenState.currentState == core::Screen::game) return;  // a stuck level is left by hand
-        bot_ = newBot(game_, options_);
-        told_ = false;
+        if (bot_ && bot_->status() == autoplay::BotStatus::stuck) {
+            stuckReport_ = bot_->report();
+            tell_("hayloft: autoplay stuck: " + stuckReport_);
+            stuck_ = true;
+            bot_.reset();
+        }
+        if (!bot_ && inLevel && !run.endOfGame && !stuck_) {
+            bot_ = newBot(game_, options_);
+            closeSeen_ = false;
+        }
+        if (!inLevel) stuck_ = false;  // a stuck level left by hand: the next one is played again
     }
 
     core::Game& game_;
     AppOptions options_;
+    Tell tell_;
+    autoplay::MenuPlayer menus_;
     std::unique_ptr<autoplay::Bot> bot_;
-    bool told_ = false;
+    bool closeSeen_ = false;
+    bool stuck_ = false;
+    std::string stuckReport_;
+    int levelsFinished_ = 0;
     engine::FrameListenerHandle watcher_;
 };
 
+int playHeadless(core::Game& game, const AppOptions& options, std::optional<double> limitMs) {
+    if (options.level) return playOneLevel(game, options, limitMs);
+    AutoplayDemo player(game, options, [](const std::string& line) {
+        if (line.rfind("autoplay:", 0) == 0) std::cout << line << '\n';
+    });
+    engine::HeadlessDriver driver(game.rt);
+    while (!player.stuck() && !player.allDone() && !(limitMs && game.rt.now() >= *limitMs)) driver.stepFrames(1);
+    if (player.stuck()) {
+        std::cerr << "hayloft: autoplay stuck: " << player.stuckReport() << '\n';
+        return 1;
+    }
+    std::cout << "autoplay: " << player.levelsFinished() << " levels finished through the menus\n";
+    return 0;
+}
+
 std::shared_ptr<AutoplayDemo> startDemo(core::Game& game, const AppOptions& options) {
-    return std::make_shared<AutoplayDemo>(game, options);
+    return std::make_shared<AutoplayDemo>(game, options, [](const std::string& line) { std::cerr << line << '\n'; });
 }
 
 }  // namespace app

@@ -43,7 +43,7 @@ using ValueOption = std::function<std::optional<std::string>(AppOptions&, const 
 const std::map<std::string, ValueOption>& valueOptions() {
     static const std::map<std::string, ValueOption> options{
         {"--store", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
-             if (!core::isKnownStore(v)) return "unknown store \"" + v + "\" (Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung)";
+             if (!core::isKnownStore(v)) return "unknown store \"" + v + "\" (Desktop, Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung)";
              o.store = v;
              return std::nullopt;
          }},
@@ -142,15 +142,12 @@ std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<st
         if (auto problem = option->second(options, args[++i])) return CommandLineError{*problem};
     }
     if (options.mistakes && !options.autoplay) return CommandLineError{"--mistakes is for --autoplay"};
-    if (options.autoplay && options.headless && !options.level) {
-        return CommandLineError{"--autoplay in a headless run needs --level N"};
-    }
     return options;
 }
 
 std::string usageText() {
     return "usage: hayloft [options]\n"
-           "  --store NAME       store setting: Ouya (default), Amazon, Amazon FTV, Google Play, iTunes, Samsung\n"
+           "  --store NAME       store setting: Desktop (default), Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung\n"
            "  --model TEXT       device model string (an Amazon model beginning with AFT is a Fire TV)\n"
            "  --platform NAME    platform name to play as, e.g. Android\n"
            "  --simulator        run as the desktop simulator: log on, controller keys on the keyboard\n"
@@ -162,7 +159,8 @@ std::string usageText() {
            "  --run-ms MS        stop after MS milliseconds of game time\n"
            "  --screenshot FILE  save the last frame as a PNG\n"
            "  --level N          start straight into level N (1-14) once the title is up\n"
-           "  --autoplay         the bot plays each level started (headless: level N to its close, then exits)\n"
+           "  --autoplay         the bot plays: from the title through the menus and level after level, or only\n"
+           "                     the --level N given (headless: to its close, then exits)\n"
            "  --mistakes P       the bot picks a wrong card with chance P (0 to 1; default 0)\n"
            "  --input FILE       play timed touches and keys from FILE, one event a line:\n"
            "                       MS tap X Y | press X Y | move X Y | release X Y   (canvas units, 512x384)\n"
@@ -177,7 +175,8 @@ std::string usageText() {
            "                     every frame run), one a line, for timing the start and the frames\n"
            "  --seed N           seed the random draws of the game and the bot (replays a trace's run)\n"
            "  --check-content    check the game's content records and files, then exit\n"
-           "  --verbose          write the diagnostic log to standard error\n"
+           "  --verbose          write the diagnostic log to standard error; with --check-content,\n"
+           "                     first a table of each level's kinds of game, numbers and forms\n"
            "  --version          show the version\n"
            "  --help             show this text\n";
 }

@@ -9,7 +9,7 @@
 namespace app {
 
 struct AppOptions {
-    std::string store = "Ouya";
+    std::string store = "Desktop";
     std::string model = "desktop";
     std::optional<std::string> platform;
     bool simulator = false;

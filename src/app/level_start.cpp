@@ -15,6 +15,8 @@ void startLevelAfterTitle(core::Game& game, int level) {
         *started = true;
         game.levelRun.level = level;
         game.screenState.currentState = core::Screen::game;
+        // As a tap on the character would: input stays shut until the level's first game opens it.
+        game.screenState.buttonsActive = false;
         level::gameStartAnim1(game);
     };
 }

@@ -10,7 +10,7 @@ namespace app {
 
 // What the desktop build pretends to be: a store setting and a device.
 struct DeviceProfile {
-    std::string store = "Ouya";
+    std::string store = "Desktop";
     std::string model = "desktop";
     std::string platform = "Linux";
     bool simulator = false;

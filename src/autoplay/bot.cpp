@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "autoplay/hand_path.h"
+
 namespace autoplay {
 
 namespace {
@@ -14,24 +16,6 @@ bool inView(const core::Game& game, engine::Point point) {
     const auto& screen = game.screen;
     return point.x > screen.screenOriginX && point.x < screen.screenEdgeX && point.y > screen.screenOriginY &&
            point.y < screen.screenEdgeY;
-}
-
-// The directions to try from one card towards another: along the longer distance first.
-std::vector<Direction> directionsToward(engine::Point from, engine::Point to) {
-    double dx = to.x - from.x, dy = to.y - from.y;
-    Direction horizontal = dx < 0 ? Direction::left : Direction::right;
-    Direction vertical = dy < 0 ? Direction::up : Direction::down;
-    auto opposite = [](Direction d) {
-        switch (d) {
-            case Direction::left: return Direction::right;
-            case Direction::right: return Direction::left;
-            case Direction::up: return Direction::down;
-            case Direction::down: return Direction::up;
-        }
-        return Direction::left;
-    };
-    if (std::abs(dx) >= std::abs(dy)) return {horizontal, vertical, opposite(vertical), opposite(horizontal)};
-    return {vertical, horizontal, opposite(horizontal), opposite(vertical)};
 }
 
 }  // namespace
@@ -71,6 +55,11 @@ void Bot::watchLevel() {
     const auto& run = game_.levelRun;
     bool inLevel = game_.screenState.currentState == core::Screen::game;
     if (inLevel) levelSeen_ = true;
+    // A won level's close begins (and its progress is saved) while its screen is still up.
+    if (levelSeen_ && run.endOfGame && run.levelCompleted) {
+        stop(BotStatus::finished, "level " + std::to_string(run.level) + " finished");
+        return;
+    }
     if (levelSeen_ && !inLevel) {
         if (run.levelCompleted) {
             stop(BotStatus::finished, "level " + std::to_string(run.level) + " finished");
@@ -135,7 +124,6 @@ void Bot::playCards() {
                 return;
             }
             phase_ = Phase::navigating;
-            triedMoves_.clear();
             actAt_ = now;
             navigate();
             return;
@@ -157,15 +145,19 @@ void Bot::navigate() {
         phase_ = Phase::waiting;
         return;
     }
+    if (!current) {
+        // The hand is not on the board yet (a game's start places it a moment after its cards).
+        actAt_ = game_.rt.now() + keyIntervalMs;
+        return;
+    }
     if (current == target_) {
         pressKey(pickKeyName());
         phase_ = Phase::waiting;
         return;
     }
-    engine::Point from = current && current->object ? canvasCentre(*current->object) : engine::Point{0, 0};
-    for (Direction direction : directionsToward(from, canvasCentre(*target_->object))) {
-        if (!triedMoves_.insert({current.get(), direction}).second) continue;
-        pressKey(keyName(direction));
+    auto path = handPath(game_, target_);
+    if (path && !path->empty()) {
+        pressKey(keyName(path->front()));
         actAt_ = game_.rt.now() + keyIntervalMs;
         return;
     }

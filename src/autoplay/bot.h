@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -74,7 +73,6 @@ private:
     Phase phase_ = Phase::waiting;
     double actAt_ = 0;
     core::CardRef target_;
-    std::set<std::pair<const core::Card*, Direction>> triedMoves_;
 
     // Input to finish on the next frame: a touch to lift, a key to let go.
     std::optional<std::pair<engine::Point, int>> liftTouch_;

@@ -1,8 +1,18 @@
 #include "autoplay/strategy.h"
 
+#include "autoplay/card_strategies.h"
+#include "autoplay/choice_strategies.h"
+
 namespace autoplay {
 
-StrategyTable knownStrategies() { return {}; }
+StrategyTable knownStrategies() {
+    return {{core::GameplayMode::showMeMatching, showMeMatchingStrategy()},
+            {core::GameplayMode::traditionalMatching, traditionalMatchingStrategy()},
+            {core::GameplayMode::counting, countingStrategy()},
+            {core::GameplayMode::equation, equationStrategy()},
+            {core::GameplayMode::question, questionStrategy()},
+            {core::GameplayMode::sequence, sequenceStrategy()}};
+}
 
 std::vector<core::CardRef> cardsOnScreen(const core::Game& game) {
     std::vector<core::CardRef> shown;

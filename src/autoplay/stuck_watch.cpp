@@ -4,8 +4,21 @@
 
 namespace autoplay {
 
+namespace {
+
+// The sky moves for the whole run; its motions say nothing about the level.
+std::size_t skyMotions(const core::Game& game) {
+    const auto& tweens = game.rt.tweens();
+    std::size_t running = 0;
+    for (const auto& motion : game.sky.cloudMotions) running += tweens.isRunning(motion) ? 1 : 0;
+    if (game.sky.birdFlight && tweens.isRunning(*game.sky.birdFlight)) ++running;
+    return running;
+}
+
+}  // namespace
+
 bool somethingMoves(const core::Game& game) {
-    return game.rt.tweens().count() > 0 || !game.walks.playbacks.empty();
+    return game.rt.tweens().count() > skyMotions(game) || !game.walks.playbacks.empty();
 }
 
 std::string whereInLevel(const core::Game& game) {

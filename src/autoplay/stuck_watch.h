@@ -25,7 +25,7 @@ private:
     std::optional<double> shutSince_;
 };
 
-// Whether anything is moving on its own: a tween or a walk.
+// Whether anything of the game is moving on its own: a tween or a walk (the ever-moving sky aside).
 bool somethingMoves(const core::Game& game);
 
 // Where the level run is, for the bot's reports: "level 3, game 2 of 5 (counting)".

@@ -50,6 +50,7 @@ std::set<std::string> catalogueFiles(const Records& records) {
     for (const auto* lists : {&catalogue.menuSoundLists, &catalogue.gameEffectLists})
         for (const auto& [name, list] : *lists) files.insert(list.begin(), list.end());
     for (const auto& [word, file] : wordFiles(catalogue, records.tables.vocabulary)) files.insert(file);
+    for (const auto& row : records.carousel.rows) files.insert(row.voice);
     return files;
 }
 
@@ -111,6 +112,10 @@ std::set<std::string> imagesNamedBy(const Records& records) {
     for (const auto& picture : vocabularyPictures(records.tables.vocabulary)) images.insert("Images/" + picture + ".png");
     images.insert("Images/UI/blankCard.png");
     images.insert("Images/UI/underline.png");
+    for (const auto& row : records.carousel.rows) {
+        images.insert(row.picture);
+        images.insert("Images/UI/" + row.eyelids.image + ".png");
+    }
     for (const auto& [key, map] : records.levelDetails) {
         images.insert("Images/UI/" + map.background.image + ".png");
         images.insert("Images/UI/" + map.icon.image + ".png");

@@ -1,6 +1,8 @@
+#include <map>
 #include <set>
 
 #include "content/check_report.h"
+#include "content/course_summary.h"
 
 namespace content {
 
@@ -33,7 +35,17 @@ int countStops(const LevelGames& games) {
     return stops;
 }
 
+// A level teaches by steps: a game played twice in one level is a step lost.
+void checkGamesDiffer(const std::string& key, const LevelGames& games, const CheckReport& report) {
+    std::map<std::string, int> firstOf;
+    for (int n = 1; n <= games.count(); ++n) {
+        auto [first, fresh] = firstOf.emplace(playedGame(games.game(n)), n);
+        report.require(fresh, key + " game" + std::to_string(n), "plays the same game as game" + std::to_string(first->second));
+    }
+}
+
 void checkLevel(const std::string& key, const LevelMap& map, const LevelGames& games, const CheckReport& report) {
+    checkGamesDiffer(key, games, report);
     report.require(games.count() > 0, key, "has no games");
     if (games.count() > 0)
         report.require(games.game(games.count()).nextWaypoint, key, "its last game is not a stop on the path");

@@ -26,7 +26,7 @@ const LevelGames* Records::levelGames(int level) const {
 namespace {
 
 struct ContentFiles {
-    nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds, layouts, settings;
+    nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds, layouts, settings, carousel;
 };
 
 std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vector<std::string>& problems) {
@@ -46,6 +46,7 @@ std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vect
     parse(files::equations, parsed.equations);
     parse(files::sounds, parsed.sounds);
     parse(files::matchingLayouts, parsed.layouts);
+    parse(files::carousel, parsed.carousel);
     parse(files::settings, parsed.settings);
     if (!complete) return std::nullopt;
     return parsed;
@@ -124,6 +125,7 @@ std::shared_ptr<const Records> loadRecords(const engine::Files& resources, std::
     CheckReport shapes(problems);
     checkVocabulary(records->tables.vocabulary, shapes);
     checkMatchingLayouts(records->tables, shapes);
+    records->carousel = readCarousel(FieldReader(parsed->carousel, files::carousel, problems));
     if (problems.size() != before) return nullptr;
     return records;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/carousel_rows.h"
 #include "content/game_record.h"
 #include "content/level_map.h"
 #include "content/tables.h"
@@ -18,6 +19,7 @@ struct Records {
     std::map<std::string, LevelMap> levelDetails;     // "level1", "level2", ...
     std::map<std::string, LevelGames> gameDetails;    // "level1", "level2", ...
     Tables tables;
+    CarouselRecord carousel;
     core::SettingsRecord settings;  // the links and rate-prompt texts
 
     const LevelMap* levelMap(int level) const;
@@ -37,6 +39,7 @@ inline constexpr const char* placements = "content/placements.json";
 inline constexpr const char* equations = "content/equations.json";
 inline constexpr const char* matchingLayouts = "content/matchingLayouts.json";
 inline constexpr const char* sounds = "content/sounds.json";
+inline constexpr const char* carousel = "content/carousel.json";
 inline constexpr const char* settings = "settings.json";
 }  // namespace files
 

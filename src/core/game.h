@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "core/device_profile.h"
+#include "core/state/choice_game.h"
 #include "core/state/content_state.h"
 #include "core/state/cursor_state.h"
+#include "core/state/effects_state.h"
 #include "core/state/hooks.h"
 #include "core/state/layers.h"
+#include "core/state/menu_state.h"
 #include "core/state/particles.h"
 #include "core/state/saved_data.h"
 #include "core/state/screen.h"
@@ -42,6 +45,7 @@ struct Game {
     LevelRunState levelRun;
     GameOptions options;
     CardGameState cardGame;
+    ChoiceGameState choices;
     CursorState cursorState;
     CelebrationState celebration;
     WalkState walks;
@@ -49,6 +53,9 @@ struct Game {
     SoundBank sounds;
     Vocabulary vocabulary;
     TextObjects texts;
+    MenuState menus;
+    Presenter presenter;
+    Sky sky;
     Hooks hooks;
 
     SettingsRecord settings;

@@ -4,7 +4,8 @@
 
 namespace effects {
 
-// Starts the animated sky; on the title state it brings in the title screen.
+// Builds the sky (the sun, five clouds in two styles, the bird and the UFO) behind everything, starts its
+// motion for the rest of the run, shows the title on the title state and fades the sky in.
 void bgAnimationStart(core::Game& game);
 
 }  // namespace effects

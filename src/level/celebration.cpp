@@ -1,7 +1,5 @@
 #include "level/celebration.h"
 
-#include <cmath>
-
 #include "content/channels.h"
 #include "content/records.h"
 #include "content/sounds.h"
@@ -9,6 +7,7 @@
 #include "level/balloons.h"
 #include "level/level_run.h"
 #include "level/path_player.h"
+#include "level/star_bob.h"
 
 namespace level {
 
@@ -166,9 +165,7 @@ void levelCelebration(core::Game& game) {
 
 void victoryStarFloat(core::Game& game) {
     auto& run = game.levelRun;
-    if (!run.victoryStar) return;
-    run.victoryStarFrame += 1;
-    run.victoryStar->y = run.victoryStarInitY + game.tunables.floatRangeVictoryStar * std::sin(run.victoryStarFrame / 30.0);
+    bobStar(run.victoryStar, run.victoryStarInitY, run.victoryStarFrame, game.tunables.floatRangeVictoryStar);
 }
 
 }  // namespace level

@@ -1,6 +1,9 @@
 #include "level/cursor.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include "core/input_gate.h"
 
@@ -16,7 +19,7 @@ constexpr double pickFade = 100;
 
 bool exists(const core::CardRef& card) { return card && card->object; }
 
-core::CardRef cardAt(core::Game& game, int index) {
+core::CardRef cardAt(const core::Game& game, int index) {
     auto& cards = game.cardGame.cards;
     if (index < 1 || index > static_cast<int>(cards.size())) return nullptr;
     auto card = cards[static_cast<std::size_t>(index - 1)];
@@ -80,34 +83,65 @@ int firstCardOnBoard(core::Game& game) {
 
 using CardTest = std::function<bool(const engine::DisplayObject&)>;
 
-// The first eligible card passing the test, walking the list forwards or backwards; 0 when none does.
-int search(core::Game& game, bool forwards, const CardTest& test) {
-    int n = static_cast<int>(game.cardGame.cards.size());
-    for (int step = 0; step < n; ++step) {
-        int i = forwards ? step + 1 : n - step;
+using Distance = std::function<double(const engine::DisplayObject&)>;
+
+// The eligible card passing the test with the smallest distance; the first in list order among equals.
+int closest(const core::Game& game, const CardTest& test, const Distance& distance) {
+    int best = 0;
+    double bestDistance = 0;
+    for (int i = 1; i <= static_cast<int>(game.cardGame.cards.size()); ++i) {
         auto card = cardAt(game, i);
-        if (card && eligibleForCursor(*card) && test(*card->object)) return i;
+        if (!card || !eligibleForCursor(*card) || !test(*card->object)) continue;
+        double d = distance(*card->object);
+        if (best == 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
     }
-    return 0;
+    return best;
 }
 
-// The card an arrow moves to from c: its own row or column first, then the wrap-around inside it, then
-// any card further that way. Searches go by list order, not by distance.
-int neighbour(core::Game& game, const std::string& key, const engine::DisplayObject& c) {
+// The nearest row or column beyond c in the arrow's direction that holds an eligible card.
+std::optional<double> nearestLine(const core::Game& game, const Distance& along, const CardTest& further, double from) {
+    int card = closest(game, further, [&](const engine::DisplayObject& o) { return std::abs(along(o) - from); });
+    if (card == 0) return std::nullopt;
+    return along(*game.cardGame.cards[static_cast<std::size_t>(card - 1)]->object);
+}
+
+// The card an arrow moves to from c. Left and right go to the nearest card of c's own row that way;
+// past the row's end, and for up and down always, to the nearest column or row further that way (its
+// card nearest to c's line, the first in list order among equals); with nothing further, to the far
+// end of c's own row or column (a wrap). Searching by list order instead, as a tidy grid would allow,
+// jumps over cards of the staggered layouts that the hand could then never reach, and a child on a
+// remote would be stuck.
+int neighbour(const core::Game& game, const std::string& key, const engine::DisplayObject& c) {
     bool horizontal = key == "left" || key == "right";
     bool ahead = key == "right" || key == "down";
     auto along = [horizontal](const engine::DisplayObject& o) { return horizontal ? o.x : o.y; };
     auto across = [horizontal](const engine::DisplayObject& o) { return horizontal ? o.y : o.x; };
     double from = along(c), line = across(c);
-    auto sameLine = [&](const engine::DisplayObject& o) { return across(o) == line; };
+    auto inLine = [&](const engine::DisplayObject& o) { return across(o) == line; };
     auto further = [&](const engine::DisplayObject& o) { return ahead ? along(o) > from : along(o) < from; };
-    auto behind = [&](const engine::DisplayObject& o) { return ahead ? along(o) < from : along(o) > from; };
-    if (int found = search(game, ahead, [&](const auto& o) { return sameLine(o) && further(o); })) return found;
-    if (int found = search(game, ahead, [&](const auto& o) { return sameLine(o) && behind(o); })) return found;
-    return search(game, true, further);
+    auto distanceAlong = [&](const engine::DisplayObject& o) { return std::abs(along(o) - from); };
+    if (horizontal) {
+        if (int found = closest(game, [&](const auto& o) { return inLine(o) && further(o); }, distanceAlong)) return found;
+    }
+    if (auto next = nearestLine(game, along, further, from)) {
+        auto inNext = [&](const engine::DisplayObject& o) { return further(o) && along(o) == *next; };
+        return closest(game, inNext, [&](const engine::DisplayObject& o) { return std::abs(across(o) - line); });
+    }
+    auto behindInLine = [&](const engine::DisplayObject& o) { return inLine(o) && along(o) != from; };
+    return closest(game, behindInLine, [&](const engine::DisplayObject& o) { return -distanceAlong(o); });
 }
 
 }  // namespace
+
+int cursorNeighbour(const core::Game& game, const std::string& arrow, int index) {
+    auto current = cardAt(game, index);
+    if (!current) return index;
+    int found = neighbour(game, arrow, *current->object);
+    return found == 0 ? index : found;
+}
 
 bool eligibleForCursor(const core::Card& card) {
     return card.object && card.object->alpha != 0 && card.object->rotation == 0;
@@ -164,6 +198,14 @@ void showCursor(core::Game& game) {
     core::makeButtonsActive(game);
 }
 
+void showCursorOn(core::Game& game, const core::CardRef& card) {
+    showCursor(game);
+    const auto& cards = game.cardGame.cards;
+    auto found = std::find(cards.begin(), cards.end(), card);
+    if (found == cards.end() || !exists(card) || !eligibleForCursor(*card)) return;
+    select(game, static_cast<int>(found - cards.begin()) + 1);
+}
+
 void hideCursorForPick(core::Game& game) {
     auto& state = game.cursorState;
     if (state.cursor) {
@@ -178,10 +220,7 @@ void trackCursor(core::Game& game, const input::GameKey& key) {
     if (!key.relayed && key.keyName == "menu") return;
     auto& state = game.cursorState;
     bool arrow = key.keyName == "left" || key.keyName == "right" || key.keyName == "up" || key.keyName == "down";
-    auto current = cardAt(game, state.currentCardSelected);
-    if (arrow && current) {
-        if (int found = neighbour(game, key.keyName, *current->object)) state.currentCardSelected = found;
-    }
+    if (arrow) state.currentCardSelected = cursorNeighbour(game, key.keyName, state.currentCardSelected);
     select(game, state.currentCardSelected);
 }
 

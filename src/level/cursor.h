@@ -20,11 +20,16 @@ void removeCursor(core::Game& game);
 // Puts the hand on a suitable card, fades it in and opens the input gate. Games call it once their cards
 // have settled after a pick.
 void showCursor(core::Game& game);
+// As showCursor, keeping the hand on the given card when it may stop there (a pick that did nothing).
+void showCursorOn(core::Game& game, const core::CardRef& card);
 // A pick handler that accepts a key pick: the hand fades out and the gate closes until showCursor.
 void hideCursorForPick(core::Game& game);
 
 // The key handler that moves the hand.
 void trackCursor(core::Game& game, const input::GameKey& key);
+// The card (its index, from 1) that an arrow key ("left", "right", "up", "down") takes the hand to from the
+// card at index; index itself when the hand stays.
+int cursorNeighbour(const core::Game& game, const std::string& arrow, int index);
 // Whether the hand may stop on a card: shown and upright (floating and wiggling cards are never upright).
 bool eligibleForCursor(const core::Card& card);
 

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "content/records.h"
@@ -7,6 +6,7 @@
 #include "level/cursor.h"
 #include "level/instructions.h"
 #include "level/level_run.h"
+#include "level/star_bob.h"
 
 namespace level {
 
@@ -141,9 +141,7 @@ void countTime(core::Game& game) {
 
 void worldStarFloat(core::Game& game) {
     auto& run = game.levelRun;
-    if (!run.worldStar) return;
-    run.worldStarFrame += 1;
-    run.worldStar->y = run.worldStarInitY + game.tunables.floatRangeStar * std::sin(run.worldStarFrame / 30.0);
+    bobStar(run.worldStar, run.worldStarInitY, run.worldStarFrame, game.tunables.floatRangeStar);
 }
 
 }  // namespace level

@@ -134,12 +134,6 @@ Voice questionVoice(const core::Game& game) {
     return {};
 }
 
-void cancelQuestionAudio(core::Game& game) {
-    auto& timer = game.levelRun.questionAudioTimer;
-    if (timer) game.rt.cancel(*timer);
-    timer.reset();
-}
-
 // Plays part `index` now and schedules the next one through the one question timer.
 void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t index) {
     content::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
@@ -153,6 +147,12 @@ void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t ind
 bool replayAllowed(const core::Game& game) { return game.screenState.buttonsActive; }
 
 }  // namespace
+
+void cancelQuestionAudio(core::Game& game) {
+    auto& timer = game.levelRun.questionAudioTimer;
+    if (timer) game.rt.cancel(*timer);
+    timer.reset();
+}
 
 void playInstructionsAudio(core::Game& game, bool replay) {
     const content::GameRecord* record = game.options.gameOptions;

@@ -1,16 +1,316 @@
 #include "menus/carousel.h"
 
+#include "content/channels.h"
+#include "content/records.h"
+#include "content/sounds.h"
+#include "core/input_gate.h"
+#include "effects/particles.h"
+#include "level/level_run.h"
+#include "menus/title_screen.h"
+#include "menus/worlds.h"
+
 namespace menus {
 
 namespace {
-// The carousel waits off to the right until Play brings it in.
+
 constexpr double offScreenX = 1000;
+constexpr double fadeMs = 700;
+constexpr double armingMs = 700;
+
+struct ZStart {
+    double rise, scale, alpha;
+};
+constexpr std::array<ZStart, 3> zStarts{{{0, 0.4, 1}, {30, 0.7, 0.6}, {60, 1.0, 0.2}}};
+
+engine::TweenSpec easeOut(engine::TweenValues values, double ms = fadeMs, std::function<void()> done = {}) {
+    return {.values = values, .time = ms, .easing = engine::Easing::outExpo, .onComplete = std::move(done)};
+}
+
+void removeFrameListener(core::Game& game, std::optional<engine::FrameListenerHandle>& listener) {
+    if (listener) game.rt.removeFrameListener(*listener);
+    listener.reset();
+}
+
+template <class Handle>
+void removeListener(core::Game& game, std::optional<Handle>& listener) {
+    if (listener) game.rt.events().removeListener(*listener);
+    listener.reset();
+}
+
+void menuInit(core::Game& game, engine::Group& container) {
+    auto& c = game.menus.carousel;
+    const auto& s = game.screen;
+    bool android = game.isAndroid();
+    c.menuGroup = game.rt.newGroup(container);
+    c.items.clear();
+    c.currentWorld = "World1";
+    c.nameText = game.rt.newText(container, "", c.selectFont, 33);
+    c.nameText->x = s.halfW;
+    c.nameText->y = s.halfH + (android ? 52 : 126);
+    c.levelTitleText = game.rt.newText(container, "", c.selectFont, 20);
+    c.levelTitleText->x = s.halfW;
+    c.levelTitleText->y = s.halfH + (android ? 108 : 155);
+    for (const auto& text : {c.nameText, c.levelTitleText}) text->tint = worldTextColour(game);
+    c.star = game.rt.newImage(container, "Images/UI/selectionStar.png", 31, 29);
+    c.star->x = s.halfW - 60;
+    c.star->y = s.halfH + 123;
+    c.star->alpha = 0;
+}
+
+void addMenuItem(core::Game& game, const content::CarouselRow& row, double pictureWidth, double pictureHeight) {
+    auto& c = game.menus.carousel;
+    core::CarouselItem item;
+    item.group = game.rt.newGroup(*c.menuGroup);
+    item.group->x = game.screen.center + core::Carousel::itemSpacing * static_cast<double>(c.items.size());
+    item.group->y = game.screen.halfH;
+    item.item = game.rt.newImage(*item.group, row.picture, pictureWidth, pictureHeight);
+    for (std::size_t k = 0; k < 3; ++k) {
+        auto z = game.rt.newImage(*item.group, "Images/UI/z.png", 28, 25);
+        z->x = row.z.x;
+        z->y = row.z.y - zStarts[k].rise;
+        z->xScale = z->yScale = zStarts[k].scale;
+        z->alpha = zStarts[k].alpha;
+        z->tint = worldTextColour(game);
+        item.z[k] = z;
+        item.zInitX[k] = z->x;
+    }
+    item.zInitY = row.z.y;
+    item.item->toFront();
+    item.eyelids = game.rt.newImage(*item.group, "Images/UI/" + row.eyelids.image + ".png", row.eyelids.width,
+                                    row.eyelids.height);
+    item.eyelids->x = row.eyelids.position.x;
+    item.eyelids->y = row.eyelids.position.y;
+    item.levelID = row.levelID;
+    item.world = row.world;
+    item.text = row.name;
+    item.text2 = row.title;
+    item.sound = game.rt.audio().load(row.voice);
+    if (isPromotional(item) || !isAsleep(game, item)) {
+        item.eyelids->alpha = 0;
+        for (const auto& z : item.z) z->alpha = 0;
+    }
+    item.group->x += row.offset.x;
+    item.group->y += row.offset.y;
+    c.items.push_back(std::move(item));
+}
+
+// The first unplayed character is always awake, and so is the one after every completed level.
+void applyWakeRules(core::Game& game) {
+    auto& progress = game.progress;
+    int first = 1;
+    while (first < 100 && progress.entry(first) != "not completed") ++first;
+    progress.setEntry(100 + first, "not locked");
+    for (int n = 1; n <= core::LevelRunState::totalLevels; ++n) {
+        if (progress.entry(n) == "completed") progress.setEntry(100 + n + 1, "not locked");
+    }
+}
+
+const core::CarouselItem* itemAt(const core::Game& game, int index) {
+    const auto& items = game.menus.carousel.items;
+    if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
+    return &items[static_cast<std::size_t>(index)];
+}
+
+bool completed(const core::Game& game, const core::CarouselItem& item) {
+    return game.progress.entry(item.levelID) == "completed";
+}
+
+bool shouldArm(const core::Game& game) {
+    const auto& run = game.levelRun;
+    const auto& c = game.menus.carousel;
+    const auto* after = itemAt(game, c.itemIndex + 1);
+    return (!run.levelNotCompleted && run.endOfGame) ||
+           (after && completed(game, *after) && run.endOfGame && !isPromotional(*after)) ||
+           (run.levelNotCompleted && !run.nextCharLocked && run.endOfGame) || c.itemIndex + 1 == c.totalAvailLevels ||
+           !run.endOfGame;
+}
+
+void arm(core::Game& game) {
+    if (!shouldArm(game)) return;
+    listenToCarousel(game);
+    game.screenState.currentState = core::Screen::select;
+    core::makeButtonsActive(game);
+}
+
+core::CarouselItem* targetItem(core::Game& game) {
+    auto& c = game.menus.carousel;
+    if (c.itemIndex < 0 || c.itemIndex >= static_cast<int>(c.items.size())) return nullptr;
+    return &c.items[static_cast<std::size_t>(c.itemIndex)];
+}
+
 }  // namespace
 
+bool isPromotional(const core::CarouselItem& item) { return item.levelID == core::Carousel::selectableChar; }
+
+bool isAsleep(const core::Game& game, const core::CarouselItem& item) {
+    return !isPromotional(item) && game.progress.entry(100 + item.levelID) == "locked";
+}
+
+bool offersPromotionalItem(const core::Game& game) {
+    const auto& store = game.version.appStore;
+    return store != "Amazon" && store != "Ouya" && hasPromotedApp(game) && game.savedData.enablePromo;
+}
+
+std::optional<int> itemOfLevel(const core::Game& game, int level) {
+    const auto& items = game.menus.carousel.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].levelID == level) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
 void loadSelectScreen(core::Game& game) {
-    if (game.layers.mainContainer) game.layers.mainContainer->removeSelf();
-    game.layers.mainContainer = game.rt.newGroup(game.rt.stage());
-    game.layers.mainContainer->x = offScreenX;
+    auto& c = game.menus.carousel;
+    c.selectFont = game.isAndroid() ? "BigSky_1" : "Big Sky";
+    c.snoreOne = game.rt.audio().load("Audio/snoreOut2.mp3");
+    c.snoreTwo = game.rt.audio().load("Audio/snoreIn1.mp3");
+    loadScrollMenu(game);
+}
+
+void loadScrollMenu(core::Game& game) {
+    auto& container = game.layers.mainContainer;
+    if (container) {
+        auto& children = container->children();
+        while (!children.empty()) children.back()->removeSelf();
+        container->removeSelf();
+    }
+    container = game.rt.newGroup(game.rt.stage());
+    container->x = 0;
+    menuInit(game, *container);
+    const auto& record = game.content->carousel;
+    for (const auto& row : record.rows) {
+        if (row.levelID == core::Carousel::selectableChar && !offersPromotionalItem(game)) continue;
+        addMenuItem(game, row, record.pictureWidth, record.pictureHeight);
+    }
+    applyWakeRules(game);
+    game.menus.carousel.totalAvailLevels = core::LevelRunState::totalLevels;
+    container->x = offScreenX;
+}
+
+void menuUnload(core::Game& game) {
+    auto& c = game.menus.carousel;
+    removeFrameListener(game, c.positionMenu);
+    removeFrameListener(game, c.itemCentered);
+    removeListener(game, c.touchListener);
+    stopCarouselKeys(game);
+    stopSleepingAnimations(game);
+}
+
+void menuReset(core::Game& game) {
+    if (game.layers.mainContainer) game.layers.mainContainer->x = 0;
+    if (game.menus.carousel.menuGroup) game.menus.carousel.menuGroup->x = 0;
+}
+
+void stopCarouselKeys(core::Game& game) { removeListener(game, game.menus.carousel.keyListener); }
+
+void selectAnimation1(core::Game& game) {
+    auto& c = game.menus.carousel;
+    game.rt.tweenTo(game.layers.mainContainer, easeOut({.x = 0, .alpha = 1}));
+    if (showsParentsButton(game)) game.rt.tweenTo(game.layers.backButton, easeOut({.alpha = 1}));
+    game.levelRun.fromMenu = true;
+    removeFrameListener(game, c.positionMenu);
+    c.positionMenu = game.rt.addFrameListenerFor(c.menuGroup, [&game] { positionMenu(game); });
+    game.rt.after(armingMs, [&game] { arm(game); });
+}
+
+void carouselClick(core::Game& game) {
+    const auto& store = game.version.appStore;
+    if (!game.savedData.enableSounds) return;
+    if (store == "Google Play" || store == "Amazon" || store == "Samsung") {
+        game.rt.audio().playShort(game.sounds.clickSound, [&game] { content::stopButtonSound(game); });
+        return;
+    }
+    content::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick);
+}
+
+void startCentredLevel(core::Game& game, LevelStart form) {
+    auto& c = game.menus.carousel;
+    auto& run = game.levelRun;
+    auto& layers = game.layers;
+    const auto* centred = itemAt(game, c.centredIndex);
+    if (!centred) return;
+    if (form == LevelStart::tap) stopCarouselKeys(game);
+    run.level = centred->levelID;
+    run.curGame = 1;
+    for (int side : {-1, 1}) {
+        if (const auto* neighbour = itemAt(game, c.centredIndex + side)) neighbour->group->xScale = neighbour->group->yScale = 1;
+    }
+    game.screenState.currentState = core::Screen::game;
+    if (form == LevelStart::tap) game.screenState.buttonsActive = false;
+    // The carousel is hidden for the whole level, so nothing of it runs meanwhile, in either form.
+    menuUnload(game);
+    layers.bgWhite->toFront();
+    for (const auto& line : {game.texts.line1, game.texts.line3, game.texts.line5}) {
+        if (line) line->toFront();
+    }
+    game.rt.tweenTo(layers.backButton, easeOut({.alpha = 0}));
+    auto character = centred->group;
+    game.rt.tweenTo(character, easeOut({.xScale = 1.5, .yScale = 1.5}, fadeMs, [&game, character] {
+        game.rt.tweenTo(character, {.values = {.xScale = 1, .yScale = 1}, .time = 1});
+    }));
+    engine::TweenSpec away = easeOut({.x = (c.centredIndex + 1) * 256.0 + 1000}, form == LevelStart::tap ? 700 : 900);
+    away.delay = 710;
+    game.rt.tweenTo(layers.mainContainer, away);
+    game.rt.tweenTo(layers.bgWhite, easeOut({.alpha = 1}, fadeMs, [&game] { level::gameStartAnim1(game); }));
+    for (const auto& text : {engine::Ref<engine::DisplayObject>(c.nameText), engine::Ref<engine::DisplayObject>(c.levelTitleText),
+                             engine::Ref<engine::DisplayObject>(c.star)}) {
+        game.rt.tweenTo(text, easeOut({.alpha = 0}));
+    }
+    game.rt.audio().fadeTo(content::channel::menuMusic, 0, 1000);
+    if (form == LevelStart::tap) carouselClick(game);
+    content::playReservedChannel(game, game.sounds.harpTransitionSound, content::channel::levelStart);
+    run.endOfGame = false;
+    run.endZZZ = false;
+    centred->eyelids->alpha = 0;
+    for (const auto& z : centred->z) z->alpha = 0;
+    if (run.endGameTimer) game.rt.cancel(*run.endGameTimer);
+    if (run.endGameTransition) game.rt.cancel(*run.endGameTransition);
+    run.endGameTimer.reset();
+    run.endGameTransition.reset();
+}
+
+std::optional<int> carouselItemLevel(const core::Game& game, int offset) {
+    auto played = itemOfLevel(game, game.levelRun.level);
+    if (!played) return std::nullopt;
+    const auto* item = itemAt(game, *played + offset);
+    if (!item || isPromotional(*item)) return std::nullopt;
+    return item->levelID;
+}
+
+void starPop(core::Game& game) {
+    auto& star = game.menus.carousel.star;
+    game.rt.tweenFrom(star, {.values = {.xScale = 1.5, .yScale = 1.5}, .time = 500, .easing = engine::Easing::inExpo});
+    engine::Point at = star->localToContent({0, 0});
+    effects::newEmitter(game, {.image = "Images/confettiParticle.png", .width = 12, .height = 12, .count = 40,
+                               .x = at.x, .y = at.y, .red = 255, .green = 255, .blue = 200});
+}
+
+void starSettle(core::Game& game) {
+    game.levelRun.endGameTransition = game.rt.tweenTo(
+        game.menus.carousel.star, easeOut({.xScale = 1.15, .yScale = 1.15}, 100));
+}
+
+void stepToNext(core::Game& game) { game.menus.carousel.itemIndex += 1; }
+
+void nextStopsSnoring(core::Game& game) {
+    auto* next = targetItem(game);
+    if (!next) return;
+    for (const auto& z : next->z) game.rt.tweenTo(z, easeOut({.alpha = 0}, 250));
+    game.rt.tweenTo(next->group, easeOut({.xScale = 1, .yScale = 1}, 250));
+    auto& pulse = game.menus.carousel.char2Transition;
+    if (pulse) game.rt.cancel(*pulse);
+    pulse.reset();
+}
+
+void nextWakes(core::Game& game) {
+    if (auto* next = targetItem(game)) game.rt.tweenTo(next->group, easeOut({.xScale = 1.3, .yScale = 1.3}, 100));
+}
+
+void nextOpensEyes(core::Game& game) {
+    auto* next = targetItem(game);
+    if (!next) return;
+    game.rt.tweenTo(next->eyelids, easeOut({.alpha = 0}, 250));
+    game.rt.tweenTo(next->group, {.values = {.xScale = 1, .yScale = 1}, .time = 100, .easing = engine::Easing::inExpo});
 }
 
 }  // namespace menus

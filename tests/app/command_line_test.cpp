@@ -32,10 +32,10 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options.seed, 4294967295u);
 }
 
-TEST(CommandLine, DefaultsToTheOuyaBuildInAWindow) {
+TEST(CommandLine, DefaultsToTheDesktopBuildInAWindow) {
     auto parsed = parseCommandLine({});
     const auto& options = std::get<AppOptions>(parsed);
-    EXPECT_EQ(options.store, "Ouya");
+    EXPECT_EQ(options.store, "Desktop");
     EXPECT_FALSE(options.headless);
     EXPECT_FALSE(options.windowSizeGiven);  // the window fits the display
     EXPECT_FALSE(options.runMs.has_value());
@@ -49,6 +49,8 @@ TEST(CommandLine, ReadsTheBotsOptions) {
     EXPECT_EQ(options.level, 3);
     EXPECT_EQ(options.mistakes, 0.25);
     EXPECT_TRUE(std::holds_alternative<AppOptions>(parseCommandLine({"--autoplay"})));  // on screen, any level
+    // Headless without a level the bot starts at the title and goes level after level.
+    EXPECT_TRUE(std::holds_alternative<AppOptions>(parseCommandLine({"--headless", "--autoplay"})));
 }
 
 TEST(CommandLine, RefusesBadArguments) {
@@ -56,7 +58,7 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--bogus"}, {"--store", "Steam"}, {"--store"}, {"--window", "800"}, {"--window", "800x"},
         {"--window", "10x10"}, {"--window", "axb"}, {"--run-ms", "-5"}, {"--run-ms", "soon"}, {"--data-dir", ""},
         {"extra"}, {"--mistakes", "0.5"}, {"--autoplay", "--mistakes", "1.5"}, {"--autoplay", "--mistakes", "-0.1"},
-        {"--autoplay", "--mistakes", "some"}, {"--headless", "--autoplay"},
+        {"--autoplay", "--mistakes", "some"},
         {"--input", ""}, {"--trace", ""}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "7x"},
     };
     for (const auto& args : bad) {

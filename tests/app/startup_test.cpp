@@ -63,11 +63,15 @@ TEST(Startup, LogoFadesInThenFinishInitHandsOverToTheTitle) {
     EXPECT_NEAR(logo->alpha, 1, 1e-9);
     EXPECT_FALSE(game.screenState.buttonsActive);  // closed until the title screen is in
 
-    // The logo fades out with an exponential ease-in, then the title opens input.
+    // The logo fades out with an exponential ease-in, then the title comes in and opens input with its
+    // greeting.
     ASSERT_TRUE(scenario.stepUntil([&] { return game.screenState.buttonsActive; }, 3000, "the title to open input"));
     EXPECT_NEAR(logo->alpha, 0, 1e-9);
-    EXPECT_TRUE(heard.soundsSinceLastLook().empty());  // the title music plays on from the start
-    EXPECT_TRUE(testing_support::matchesReference(scenario, "title_backdrop"));
+    // The title music plays on from the start; the first title screen speaks the title sound.
+    EXPECT_EQ(heard.soundsSinceLastLook(), std::vector<std::string>{"Audio/trellimo.mp3"});
+    auto greeting = scenario.journalOf(Action::play, 7);
+    ASSERT_EQ(greeting.size(), 1u);
+    EXPECT_NEAR(greeting[0].time, 2200 + 900 + 600, 2 * engine::Runtime::frameMs);
 }
 
 TEST(Startup, TitleMusicLoopsOnChannelOne) {

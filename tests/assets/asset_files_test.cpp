@@ -54,12 +54,15 @@ TEST(AssetFiles, EveryImageDecodesAtItsUnitSizeAndTwiceThat) {
     EXPECT_GT(checked, 0);
 }
 
-TEST(AssetFiles, EverySoundDecodes) {
+// The game's device format: a file at another rate is resampled on loading, and the resampler drops the
+// end of the sound, so every file must decode to the length its frames encode.
+TEST(AssetFiles, EverySoundDecodesToItsWholeEncodedLength) {
+    constexpr int rate = 44100, channels = 2, bytesPerFrame = channels * 2;
     json sounds = readManifest("Audio/manifest.json");
     ASSERT_TRUE(sounds.is_object() && !sounds.empty());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+    ASSERT_EQ(Mix_OpenAudio(rate, AUDIO_S16SYS, channels, 1024), 0) << Mix_GetError();
     for (const auto& [path, info] : sounds.items()) {
         auto bytes = resources().readResource(path);
         ASSERT_TRUE(bytes.has_value()) << path;
@@ -68,7 +71,10 @@ TEST(AssetFiles, EverySoundDecodes) {
         EXPECT_NEAR(*ms / 1000.0, info.at("seconds").get<double>(), 0.03) << path;
         Mix_Chunk* chunk = Mix_LoadWAV(resources().resourceFile(path).c_str());
         EXPECT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
-        if (chunk) Mix_FreeChunk(chunk);
+        if (!chunk) continue;
+        double decodedMs = 1000.0 * chunk->alen / bytesPerFrame / rate;
+        EXPECT_NEAR(decodedMs, *ms, 1.0) << path;
+        Mix_FreeChunk(chunk);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -33,15 +33,44 @@ if(NOT result EQUAL 2 OR NOT error MATCHES "--level takes a level number from 1 
   message(FATAL_ERROR "a bad level gave exit ${result} and \"${error}\"")
 endif()
 
-# No kind of game is built in yet: the bot says where it stopped, on one line, and fails.
-execute_process(COMMAND "${HAYLOFT}" --headless --level 1 --autoplay --data-dir "${WORK}/bot"
-                RESULT_VARIABLE result ERROR_VARIABLE error)
-if(NOT result EQUAL 1 OR NOT error MATCHES "hayloft: autoplay stuck: [^\n]*level 1, game 1[^\n]*\n$")
-  message(FATAL_ERROR "a bot's level with no game built in gave exit ${result} and \"${error}\"")
+# The bot plays level 1 to its close on the controller build; the trace holds what a child hears and the save.
+execute_process(COMMAND "${HAYLOFT}" --headless --level 1 --autoplay --seed 5 --store Ouya --trace "${WORK}/bot.jsonl"
+                        --data-dir "${WORK}/bot"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
+if(NOT result EQUAL 0 OR NOT output MATCHES "level 1 finished")
+  message(FATAL_ERROR "the bot's level 1 gave exit ${result}: ${output}${error}")
 endif()
+file(READ "${WORK}/bot.jsonl" trace)
+foreach(heard "\"channel\":13,\"sound\":\"Audio/intro1.mp3\"" "\"channel\":11,\"sound\":\"Audio/pickTheNumbersInOrder.mp3\""
+              "\"channel\":22," "Audio/victoryMusic.mp3" "Audio/youreDoingGreat.mp3")
+  if(NOT trace MATCHES "${heard}")
+    message(FATAL_ERROR "the bot's level 1 trace has no ${heard}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "\"kind\":\"save\",\"file\":\"levelData.txt\"" progressSaves "${trace}")
+list(LENGTH progressSaves progressSaveCount)
+if(progressSaveCount LESS 2)
+  message(FATAL_ERROR "the bot's level 1 saved no progress at its close")
+endif()
+
+# Level 14, the Farm Fair, has every kind of game: the bot plays it to its close on a touch store and on
+# both remote ones, with wrong picks among its own.
+foreach(store "Google Play" "Amazon FTV" "Ouya")
+  execute_process(COMMAND "${HAYLOFT}" --headless --level 14 --autoplay --mistakes 0.3 --seed 5 --store "${store}"
+                          --data-dir "${WORK}/fair-${store}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
+  if(NOT result EQUAL 0 OR NOT output MATCHES "level 14 finished")
+    message(FATAL_ERROR "the bot's level 14 on ${store} gave exit ${result}: ${output}${error}")
+  endif()
+endforeach()
 
 execute_process(COMMAND "${HAYLOFT}" --check-content RESULT_VARIABLE result OUTPUT_VARIABLE output)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the content check failed:\n${output}")
+endif()
+execute_process(COMMAND "${HAYLOFT}" --check-content --verbose RESULT_VARIABLE result OUTPUT_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "^level +games +stops[^\n]*\nlevel1 +[0-9]+ +[0-9]+ +[^\n]*counting"
+   OR NOT output MATCHES "\nlevel14 [^\n]*\ncontent check: everything holds\n$")
+  message(FATAL_ERROR "the verbose content check gave no course table:\n${output}")
 endif()
 file(REMOVE_RECURSE "${WORK}")

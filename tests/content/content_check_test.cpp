@@ -90,17 +90,17 @@ const FaultCase faultCases[] = {
     {"CountingPicturesBeyondTen",
      [](auto& r) { gameOf(r, 1, 12).counting->startNum = NumberOrRandom::number(3); },
      "level1 game12: counts 3 to 12, beyond the cards of 1 to 10"},
-    {"MatchingLayoutUnknown", [](auto& r) { gameOf(r, 14, 1).matching->layout = 18; },
-     "level14 game1: layout 18 is not one of 1 to 17"},
+    {"MatchingLayoutUnknown", [](auto& r) { gameOf(r, 2, 1).matching->layout = 18; },
+     "level2 game1: layout 18 is not one of 1 to 17"},
     {"MatchingRangeTooNarrow",
      [](auto& r) {
-         auto& game = gameOf(r, 14, 14);
+         auto& game = gameOf(r, 14, 2);
          game.cards.startRange = 0;
          game.cards.endRange = 4;
      },
-     "level14 game14: range 0-4 cannot deal 5 different pairs"},
-    {"MatchingColoursBeyondEight", [](auto& r) { gameOf(r, 14, 9).cards.endRange = 9; },
-     "level14 game9: range 1-9 goes beyond the 8 entries of its category"},
+     "level14 game2: range 0-4 cannot deal 5 different pairs"},
+    {"MatchingColoursBeyondEight", [](auto& r) { gameOf(r, 3, 1).cards.endRange = 9; },
+     "level3 game1: range 1-9 goes beyond the 8 entries of its category"},
     {"SequenceChoicesCannotBeDrawn",
      [](auto& r) {
          auto& game = gameOf(r, 4, 6);
@@ -111,45 +111,45 @@ const FaultCase faultCases[] = {
      "level4 game6: a random number of choices needs endRange - 3 > startRange"},
     {"SequenceBlankWithoutPlace",
      [](auto& r) {
-         auto& game = gameOf(r, 4, 8);
+         auto& game = gameOf(r, 12, 7);
          game.sequence->blankLocation = NumberOrRandom::random();
      },
-     "level4 game8: a row of 6 items has no place for the blank"},
+     "level12 game7: a row of 6 items has no place for the blank"},
     {"HowManyCountCannotChange",
      [](auto& r) {
-         auto& game = gameOf(r, 3, 4);
+         auto& game = gameOf(r, 12, 6);
          game.cards.startRange = 5;
          game.cards.endRange = 9;
      },
-     "level3 game4: range 5-9 needs two multiples of 5 so that the count can change from game to game"},
+     "level12 game6: range 5-9 needs two multiples of 5 so that the count can change from game to game"},
     {"TooManyScatteredPictures", [](auto& r) { gameOf(r, 1, 11).cards.endRange = 12; },
      "level1 game11: 11 things in pictures of 1 cannot be scattered (1 to 10 pictures)"},
     {"ShapeCannotChange",
      [](auto& r) {
-         auto& game = gameOf(r, 5, 2);
+         auto& game = gameOf(r, 2, 2);
          game.cards.startRange = 3;
          game.cards.endRange = 3;
      },
-     "level5 game2: the shape or colour is drawn again while it repeats: the range needs two"},
+     "level2 game2: the shape or colour is drawn again while it repeats: the range needs two"},
     {"SumWithoutEnd",
      [](auto& r) {
-         auto& game = gameOf(r, 8, 4);
+         auto& game = gameOf(r, 13, 7);
          game.cards.endRange = 3;
      },
-     "level8 game4: the sum is drawn from 3-3 without end when the last sum was none"},
+     "level13 game7: the sum is drawn from 3-3 without end when the last sum was none"},
     {"ApplesWithoutTarget",
      [](auto& r) {
-         auto& game = gameOf(r, 7, 4);
+         auto& game = gameOf(r, 8, 1);
          game.cards.startRange = 0;
          game.cards.endRange = 1;
      },
-     "level7 game4: has no target to make"},
-    {"LoneHowManyAre", [](auto& r) { gameOf(r, 6, 5) = gameOf(r, 6, 4); },
-     "level6 game6: asks about the shapes of the game before, which is not a \"How many are\" game"},
-    {"SmallEquationWithTwoBlanks", [](auto& r) { gameOf(r, 7, 1).equations->choiceOneBlank = true; },
-     "level7 game1: small equations have exactly one blank, the answer"},
-    {"SmallEquationChoicesTooFew", [](auto& r) { gameOf(r, 7, 1).cards.answerRange = 0; },
-     "level7 game1: the choices around the answer 1 hold fewer than 3 values"},
+     "level8 game1: has no target to make"},
+    {"LoneHowManyAre", [](auto& r) { gameOf(r, 3, 5) = gameOf(r, 3, 4); },
+     "level3 game6: asks about the shapes of the game before, which is not a \"How many are\" game"},
+    {"SmallEquationWithTwoBlanks", [](auto& r) { gameOf(r, 6, 3).equations->choiceOneBlank = true; },
+     "level6 game3: small equations have exactly one blank, the answer"},
+    {"SmallEquationChoicesTooFew", [](auto& r) { gameOf(r, 6, 3).cards.answerRange = 0; },
+     "level6 game3: the choices around the answer 1 hold fewer than 3 values"},
     {"EquationMoreChoicesThanNumbers",
      [](auto& r) {
          auto& game = gameOf(r, 8, 5);
@@ -157,6 +157,16 @@ const FaultCase faultCases[] = {
          game.equations->numChoices = 7;
      },
      "level8 game5: more choices than numbers in the range"},
+    {"GameTwiceInALevel", [](auto& r) { gameOf(r, 9, 4) = gameOf(r, 9, 2); }, "level9 game4: plays the same game as game2"},
+    {"GameTwiceAtAnotherPlaceAndSize",
+     [](auto& r) {
+         auto& copy = gameOf(r, 5, 6) = gameOf(r, 5, 2);
+         copy.nextWaypoint = !copy.nextWaypoint;
+         copy.cards.scale = 0.6;
+         copy.cards.offsetY += 20;
+         copy.grayBGY += 10;
+     },
+     "level5 game6: plays the same game as game2"},
     {"CatalogueLacksASound", [](auto& r) { r.tables.sounds.menuSounds.erase("clickSound"); },
      "content/sounds.json: menuSounds lacks clickSound"},
     {"PictureWithoutWord", [](auto& r) { r.tables.sounds.wordFiles["tenStars"] = "Audio/noSuchFile.mp3"; },

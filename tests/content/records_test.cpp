@@ -180,8 +180,8 @@ TEST_P(SpoiltGameField, IsALoadFaultNamedWithItsPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, SpoiltGameField,
     ::testing::Values(
-        std::make_tuple("level8 game9", "/questions/questionType2", "7x",
-                        "content/gameDetails.json: level8: game9: questions: questionType2 \"7x\" should be a whole "
+        std::make_tuple("level13 game5", "/questions/questionType2", "7x",
+                        "content/gameDetails.json: level13: game5: questions: questionType2 \"7x\" should be a whole "
                         "number or \"random\""),
         std::make_tuple("level1 game2", "/gameType", "puzzle",
                         "content/gameDetails.json: level1: game2: gameType \"puzzle\" is not a kind of game "

@@ -27,6 +27,7 @@ protected:
         options.profile.store = store;
         scenario = std::make_unique<Scenario>(options);
         untilLoaded(*scenario);
+        game().screenState.currentState = core::Screen::game;  // a level is being played
         game().cardGame.cardBacks = {"3", "1", "6", "2", "5", "4"};
         game().cardGame.currentBack = 1;
     }

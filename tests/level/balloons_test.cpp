@@ -16,7 +16,7 @@ struct Sky {
     double madeAt = 0;
 
     explicit Sky(bool sounds = true) {
-        scenario.stepMs(3000);  // start-up has loaded every sound
+        scenario.stepMs(4000);  // start-up has loaded every sound and the title idles
         game.savedData.enableSounds = sounds;
         game.screenState.currentState = core::Screen::game;
         madeAt = scenario.rt().now();

@@ -1,3 +1,6 @@
+#include <random>
+#include <set>
+
 #include "games/board_fixture.h"
 #include "input/game_keys.h"
 #include "level/cursor.h"
@@ -38,13 +41,17 @@ TEST_F(Cursor, InAGridTheArrowsStepToTheNeighbourAndWrapInsideTheRowOrColumn) {
     }
 }
 
-TEST_F(Cursor, SearchesGoByListOrderNotByDistance) {
+// Layout 15 is numbered right to left and bottom to top, with a middle row of two.
+TEST_F(Cursor, TheArrowsGoToTheNearestCardThatWayWhateverTheListOrder) {
     startRemote("Ouya", 15);
-    game().cursorState.currentCardSelected = 10;
-    move("right");
-    EXPECT_EQ(selected(), 7) << "the first card of the top row in list order";
-    move("down");
-    EXPECT_EQ(selected(), 1) << "slot 1 comes first in the list: the bottom row, past the middle one";
+    game().cursorState.currentCardSelected = 10;  // top left
+    const std::vector<std::pair<std::string, int>> steps{
+        {"right", 9}, {"down", 6}, {"down", 4}, {"right", 3}, {"right", 2}, {"right", 1},
+        {"right", 4}, {"up", 6},   {"right", 5}, {"up", 7},   {"down", 5}, {"left", 6}};
+    for (const auto& [key, expected] : steps) {
+        move(key);
+        EXPECT_EQ(selected(), expected) << key;
+    }
 }
 
 TEST_F(Cursor, FloatingAndFoundCardsAreSkipped) {
@@ -144,6 +151,39 @@ TEST_F(Cursor, RemovingTheHandStopsItsKeys) {
     EXPECT_DOUBLE_EQ(handObject.get()->alpha, 0);
     scenario->pressKey("right");
     EXPECT_EQ(game().cursorState.targetCard, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every eligible card can be reached from every other by the arrows, whichever cards have gone.
+TEST_F(Cursor, EveryCardTheHandMayStopOnCanBeReached) {
+    std::mt19937 draws(11);
+    for (int layout = 1; layout <= 17; ++layout) {
+        startRemote("Ouya", layout);
+        const int n = static_cast<int>(game().cardGame.cards.size());
+        for (int round = 0; round < 20; ++round) {
+            for (int slot = 1; slot <= n; ++slot) cardAt(slot)->object->alpha = round > 0 && draws() % 3 == 0 ? 0 : 1;
+            std::vector<int> eligible;
+            for (int i = 1; i <= n; ++i) {
+                if (level::eligibleForCursor(*game().cardGame.cards[static_cast<std::size_t>(i - 1)])) eligible.push_back(i);
+            }
+            for (int from : eligible) {
+                std::set<int> reached{from};
+                std::vector<int> frontier{from};
+                while (!frontier.empty()) {
+                    int at = frontier.back();
+                    frontier.pop_back();
+                    for (const char* arrow : {"left", "right", "up", "down"}) {
+                        int next = level::cursorNeighbour(game(), arrow, at);
+                        if (reached.insert(next).second) frontier.push_back(next);
+                    }
+                }
+                for (int to : eligible) EXPECT_TRUE(reached.count(to)) << "layout " << layout << ": " << from << " -> " << to;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ std::vector<Heard> instructionVoices(LevelGame& level, double from) {
 }
 
 void prepare(core::Game& game, const InstructionCase& c, content::GameRecord& record) {
+    game.screenState.currentState = core::Screen::game;  // a level is being played
     record.gameType = content::valueIn(content::gameKindNames, c.gameType).value();
     record.cards.category = content::valueIn(content::cardCategoryNames, c.category).value();
     record.question.line1 = c.line1;

@@ -24,11 +24,17 @@ content::WalkRecord walkOf(std::vector<engine::Point> points, double time = 0, s
     return walk;
 }
 
+// The title is in and idles, so the only frame listeners that come and go are the walk's.
+std::size_t settledListeners(Scenario& scenario) {
+    scenario.stepMs(4000);
+    return scenario.rt().frameListenerCount();
+}
+
 struct Walker {
     Scenario scenario;
     engine::Ref<engine::DisplayObject> object = scenario.rt().newRect(scenario.rt().stage(), 0, 0, 10, 10);
     int calls = 0;
-    std::size_t listenersBefore = scenario.rt().frameListenerCount();
+    std::size_t listenersBefore = settledListeners(scenario);
 
     void start(const content::WalkRecord& walk) {
         level::animateCharacter(scenario.game(), object, walk, [this](engine::Ref<engine::DisplayObject> done) {

@@ -10,6 +10,8 @@ areas=(vocab scenes audio)
 
 licence_parts=()
 for area in "${areas[@]}"; do licence_parts+=("$here/$area/LICENSES.part.md"); done
+# The font is copied by the build, not made here; its licence ships all the same.
+licence_parts+=("$here/font/LICENSES.part.md")
 packages=$(sed -n 's/^Debian packages: *//p' "${licence_parts[@]}" | tr ' ' '\n' | sort -u | tr '\n' ' ')
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
@@ -33,7 +35,9 @@ done
 {
   echo "# Licences of the game's images, font and sounds"
   echo
-  echo "Every asset under resources/ is made by tools/assets/ from the sources below."
+  echo "Every image and sound under resources/ is made by tools/assets/ from the sources"
+  echo "below; the font is copied from Debian by the build. The game's own code and"
+  echo "drawings are under the MIT licence in LICENSE."
   for part in "${licence_parts[@]}"; do
     echo
     cat "$part"

@@ -17,6 +17,7 @@ struct CursorState {
     CardRef targetCard;           // the card a key pick picks
     std::optional<engine::TimerHandle> cursorTransition;  // the pending placement at a game start
     std::optional<engine::TweenHandle> cursorFade;
+    std::optional<engine::TimerHandle> cursorTimer;  // the counting game: the hand's return after a wrong pick
     std::optional<engine::AnyListenerHandle> trackCursor;
 };
 

@@ -10,7 +10,9 @@ from concurrent.futures import ThreadPoolExecutor
 AUDIO_TOOLS = os.path.dirname(os.path.abspath(__file__))
 REPO_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(AUDIO_TOOLS)))
 AUDIO_DIR = os.path.join(REPO_ROOT, "resources", "Audio")
-SPEECH_RATE = 22050
+# The game's device rate: a file at any other rate loses its last milliseconds
+# to the loader's resampler.
+OUTPUT_RATE = 44100
 
 
 def work_dir():

@@ -1,6 +1,7 @@
 """Sound effects: simple ones are sox synth recipes, the layered ones
 (claps, applause, chime, wiggle, snores) small scripts with fixed seeds.
-All mono 44.1 kHz."""
+All mono 44.1 kHz, each faded in over 2 ms and brought to its own
+loudness."""
 import array
 import math
 import os
@@ -8,30 +9,34 @@ import random
 import sys
 import wave
 
-from audiolib import encode_mp3, parallel, sox, wav_seconds, work_dir, write_record
+from audiolib import OUTPUT_RATE, encode_mp3, parallel, sox, wav_seconds, work_dir, write_record
+from loudness import level
 
-RATE = 44100
+RATE = OUTPUT_RATE
+# Long enough that no effect starts with a click, short enough to keep its attack.
+FADE_IN_SECONDS = 0.002
 
-# name: (sox effects after "-n", peak level in dBFS)
+# name: (sox effects after "-n", integrated loudness in LUFS)
 SOX_RECIPES = {
     # menu button: a soft wooden tick
     "click": (["synth", "0.045", "sine", "1250", "synth", "sine", "amod", "2500", "0", "0",
-               "fade", "p", "0", "0.045", "0.04", "lowpass", "6000"], -6),
+               "fade", "p", "0", "0.045", "0.04", "lowpass", "6000"], -21),
     # card turning over: a short brushed swish
     "flip": (["synth", "0.13", "pinknoise", "bandpass", "2800", "0.9q",
-              "fade", "p", "0.03", "0.13", "0.09"], -6),
+              "fade", "p", "0.03", "0.13", "0.09"], -21),
     # right card bursts; balloons pop
-    "pop1": (["synth", "0.07", "sine", "420/1500", "fade", "p", "0", "0.07", "0.06"], -3),
-    "pop2": (["synth", "0.06", "sine", "560/1900", "fade", "p", "0", "0.06", "0.05"], -3),
-    "pop3": (["synth", "0.08", "sine", "330/1200", "fade", "p", "0", "0.08", "0.07"], -3),
+    "pop1": (["synth", "0.07", "sine", "420/1500", "fade", "p", "0", "0.07", "0.06"], -20),
+    "pop2": (["synth", "0.06", "sine", "560/1900", "fade", "p", "0", "0.06", "0.05"], -20),
+    "pop3": (["synth", "0.08", "sine", "330/1200", "fade", "p", "0", "0.08", "0.07"], -20),
     # the traditional-mode hint: a rounder bloop
-    "pop": (["synth", "0.16", "sine", "260/720", "fade", "p", "0.005", "0.16", "0.12"], -4),
+    "pop": (["synth", "0.16", "sine", "260/720", "fade", "p", "0.005", "0.16", "0.12"], -20),
     # card hop: a quick springy rise
     "corner": (["synth", "0.14", "triangle", "300/950", "lowpass", "3000",
-                "fade", "p", "0.005", "0.14", "0.1"], -5),
-    # wrong answer: a gentle falling "bwip", never harsh
-    "bwip": (["synth", "0.22", "square", "520/190", "lowpass", "1400",
-              "fade", "p", "0.01", "0.22", "0.12"], -6),
+                "fade", "p", "0.005", "0.14", "0.1"], -20),
+    # wrong answer: a gentle falling "bwip", never harsh ("-" sweeps like "/",
+    # which leaves a swept square wave mostly a DC offset)
+    "bwip": (["synth", "0.22", "square", "520-190", "lowpass", "1400",
+              "fade", "p", "0.01", "0.22", "0.12"], -20),
 }
 
 
@@ -175,27 +180,29 @@ def snore_out():
 
 
 SCRIPTED = {
-    "soundShortClap": (short_clap, -4),
-    "applause": (applause, -4),
-    "magic2": (magic, -3),
-    "alarm": (alarm, -6),
-    "wiggle": (wiggle, -6),
-    "snoreIn1": (snore_in, -9),
-    "snoreOut2": (snore_out, -12),
+    "soundShortClap": (short_clap, -19),
+    "applause": (applause, -19),
+    "magic2": (magic, -19),
+    "alarm": (alarm, -20),
+    "wiggle": (wiggle, -20),
+    "snoreIn1": (snore_in, -22),
+    "snoreOut2": (snore_out, -23),
 }
 
 
 def make(name):
     folder = os.path.join(work_dir(), "effects")
     made = os.path.join(folder, name + ".made.wav")
+    faded = os.path.join(folder, name + ".faded.wav")
     final = os.path.join(folder, name + ".wav")
     if name in SOX_RECIPES:
-        recipe, level = SOX_RECIPES[name]
+        recipe, loudness = SOX_RECIPES[name]
         sox("-n", "-r", str(RATE), "-c", "1", "-b", "16", made, *recipe)
     else:
-        script, level = SCRIPTED[name]
+        script, loudness = SCRIPTED[name]
         write_wav(made, script())
-    sox(made, "-b", "16", final, "norm", str(level))
+    sox(made, faded, "fade", "t", str(FADE_IN_SECONDS))
+    level(faded, final, loudness)
     encode_mp3(final, name, 5)
     return name, {"text": None, "seconds": wav_seconds(final)}
 

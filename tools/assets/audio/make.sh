@@ -1,6 +1,7 @@
 #!/bin/bash
 # Regenerates every sound under resources/Audio from scratch: voices,
-# effects, music, the manifest, then checks the voices with a recogniser.
+# effects, music, the manifest, then checks every loudness and the voices
+# with a recogniser.
 # Byte-identical on every run. Needs the Debian packages listed in
 # LICENSES.part.md.
 set -euo pipefail
@@ -23,4 +24,5 @@ music=$!
 "$python" effects.py
 wait "$music"
 "$python" manifest.py
+"$python" loudness_qa.py
 "$python" qa.py

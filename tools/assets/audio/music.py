@@ -1,42 +1,48 @@
 """Music: our tunes written as Standard MIDI Files, rendered by fluidsynth
-with the FluidR3 General MIDI soundfont at 48 kHz, encoded as stereo MP3.
+with the FluidR3 General MIDI soundfont at 48 kHz, resampled to the game's
+44.1 kHz and encoded as stereo MP3.
 
 A loop is rendered three times over and the middle copy kept: its start
 already carries the reverb tail of the copy before, so its end runs into
 its start without a seam. At 48 kHz both tunes last a whole number of
 fluidsynth's 64-sample blocks, at a tempo of whole microseconds a beat,
-so the three copies are rendered alike."""
+so the three copies are rendered alike; the whole render is resampled
+before the cut, so the cut needs a whole number of samples at 44.1 kHz."""
 import os
 import sys
 import wave
 
-from audiolib import encode_mp3, run, sox, wav_seconds, work_dir, write_record
+from audiolib import OUTPUT_RATE, encode_mp3, run, sox, wav_seconds, work_dir, write_record
+from loudness import TARGETS, level
 from midi import write_midi
 from tunes import farm, outdoors, victory
 
-RATE = 48000
+RENDER_RATE = 48000
 SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 LOOP_COPIES = 3
 TAIL_SECONDS = 2.0
-# The loops play under the voices, so they stay well below them.
-LOOP_PEAK_DBFS = -6
-FANFARE_PEAK_DBFS = -3
+# Headroom of the cut before it is brought to the music's loudness.
+CUT_PEAK_DBFS = -6
 
 
 def render(midi_path, wav_path):
     # The chorus runs on a free LFO whose phase would differ between the
     # two ends of a loop; reverb alone keeps the copies alike.
-    run("fluidsynth", "-ni", "-q", "-C", "0", "-R", "1", "-g", "0.6", "-r", str(RATE),
+    run("fluidsynth", "-ni", "-q", "-C", "0", "-R", "1", "-g", "0.6", "-r", str(RENDER_RATE),
         "-F", wav_path, "-O", "s16", "-T", "wav", SOUNDFONT, midi_path)
 
 
 def loop_samples(tune):
-    """The loop's length; the tempo must be a whole number of microseconds
-    a beat (as the file stores it) and the loop whole blocks long."""
-    samples = tune["beats"] * 60 * RATE / tune["bpm"]
-    if 60_000_000 % tune["bpm"] or samples != int(samples) or int(samples) % 64:
-        raise SystemExit("a loop must last whole microseconds a beat and whole 64-sample blocks")
-    return int(samples)
+    """The loop's length at the output rate; the tempo must be a whole number
+    of microseconds a beat (as the file stores it), the loop whole blocks
+    long as rendered and whole samples long as cut."""
+    rendered = tune["beats"] * 60 * RENDER_RATE / tune["bpm"]
+    cut = tune["beats"] * 60 * OUTPUT_RATE / tune["bpm"]
+    if (60_000_000 % tune["bpm"] or rendered != int(rendered) or int(rendered) % 64
+            or cut != int(cut)):
+        raise SystemExit("a loop must last whole microseconds a beat, whole 64-sample blocks"
+                         " as rendered and whole samples as cut")
+    return int(cut)
 
 
 def make_loop(name, tune, folder):
@@ -49,9 +55,10 @@ def make_loop(name, tune, folder):
     rendered = os.path.join(folder, name + ".rendered.wav")
     render(midi_path, rendered)
     length = loop_samples(tune)
-    final = os.path.join(folder, name + ".wav")
-    sox(rendered, final, "trim", f"{length}s", f"{length}s", "norm", str(LOOP_PEAK_DBFS))
-    return final
+    cut = os.path.join(folder, name + ".cut.wav")
+    sox(rendered, cut, "rate", str(OUTPUT_RATE), "trim", f"{length}s", f"{length}s",
+        "norm", str(CUT_PEAK_DBFS))
+    return level(cut, os.path.join(folder, name + ".wav"), TARGETS["music"][0])
 
 
 def make_once(name, tune, folder):
@@ -59,11 +66,11 @@ def make_once(name, tune, folder):
     write_midi(midi_path, tune["bpm"], tune["numerator"], tune["parts"])
     rendered = os.path.join(folder, name + ".rendered.wav")
     render(midi_path, rendered)
-    final = os.path.join(folder, name + ".wav")
+    cut = os.path.join(folder, name + ".cut.wav")
     seconds = tune["beats"] * 60 / tune["bpm"] + TAIL_SECONDS
-    sox(rendered, final, "trim", "0", str(seconds), "fade", "t", "0", str(seconds), "0.8",
-        "norm", str(FANFARE_PEAK_DBFS))
-    return final
+    sox(rendered, cut, "rate", str(OUTPUT_RATE), "trim", "0", str(seconds),
+        "fade", "t", "0", str(seconds), "0.8", "norm", str(CUT_PEAK_DBFS))
+    return level(cut, os.path.join(folder, name + ".wav"), TARGETS["music"][0])
 
 
 def main():

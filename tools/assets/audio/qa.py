@@ -2,7 +2,11 @@
 with a grammar whose sentences are everything the game says, and the
 words it heard are scored against the clip's text by word edit distance.
 So a clip fails when it sounds more like another of the game's lines
-(forty six for forty seven, birds for boots) than like its own."""
+(forty six for forty seven, birds for boots) than like its own.
+
+Then the confusion test: every number clip is heard against a grammar of
+all the number lines, every group clip the game plays against all those
+group lines; each must be heard as itself."""
 import json
 import os
 import re
@@ -10,7 +14,9 @@ import subprocess
 import sys
 import tempfile
 
-from audiolib import AUDIO_DIR, AUDIO_TOOLS, parallel, run, sox, work_dir
+from audiolib import AUDIO_DIR, AUDIO_TOOLS, REPO_ROOT, parallel, run, sox, work_dir
+from common.number_words import number_clips
+from intros import intro_clips
 
 MODEL_DICT = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict"
 OVERALL_MINIMUM = 0.97
@@ -50,6 +56,7 @@ def write_dictionary(vocabulary, path):
 
 
 def write_grammar(sentences, path):
+    """A JSGF grammar whose utterances are exactly the sentences."""
     with open(path, "w") as f:
         f.write("#JSGF V1.0;\ngrammar game;\npublic <utterance> =\n    ")
         f.write("\n  | ".join(f"( {s} )" for s in sorted(sentences)) + ";\n")
@@ -62,16 +69,18 @@ def decode_for_recogniser(name, qa_dir):
         os.path.join(qa_dir, name + ".wav"), "pad", "0.3", "0.3")
 
 
-def hear(name, qa_dir):
-    """One recogniser per clip: a batch run carries its noise and
-    cepstral estimates from clip to clip, so a clip's score would depend
-    on its neighbours. The dither (fixed seed) keeps the digital silence
+def hear(name, qa_dir, grammar="game"):
+    """The words heard in the clip against the grammar (the clip is decoded
+    on first hearing). One recogniser per clip: a batch run carries its
+    noise and cepstral estimates from clip to clip, so a clip's score would
+    depend on its neighbours. The dither (fixed seed) keeps the digital silence
     around a clip from upsetting those estimates."""
-    decode_for_recogniser(name, qa_dir)
+    if not os.path.exists(os.path.join(qa_dir, name + ".wav")):
+        decode_for_recogniser(name, qa_dir)
     result = subprocess.run(
         ["pocketsphinx_continuous", "-infile", os.path.join(qa_dir, name + ".wav"),
-         "-jsgf", os.path.join(qa_dir, "game.gram"),
-         "-dict", os.path.join(qa_dir, "game.dict"),
+         "-jsgf", os.path.join(qa_dir, grammar + ".gram"),
+         "-dict", os.path.join(qa_dir, grammar + ".dict"),
          "-dither", "yes", "-seed", "1", "-logfn", os.devnull],
         check=True, capture_output=True, text=True)
     return result.stdout.split()
@@ -99,23 +108,86 @@ def report(scores, overall, total_words, clips):
         print(f"  {accuracy:6.1%}  {name}: heard \"{hyp}\"")
 
 
-def main():
-    with open(os.path.join(work_dir(), "speech.json")) as f:
-        clips = json.load(f)
+SOUND_CATALOGUE = os.path.join(REPO_ROOT, "resources", "content", "sounds.json")
+
+
+def unplayed_words():
+    """Words whose picture the game names by another clip (two boots by "boots")."""
+    with open(SOUND_CATALOGUE) as f:
+        return set(json.load(f)["wordFiles"])
+
+
+def confusion_sets(references):
+    """{set name: (clip names, sentences of its grammar)}: number clips among
+    all number lines; group clips (a number and a plural, or the plural
+    alone) among all group lines."""
+    numbers = set(number_clips())
+    number_lines = {" ".join(references[n]) for n in numbers}
+    number_words = {w for n in numbers for w in references[n]}
+    phrases = {name for name, words in references.items()
+               if len(words) == 2 and words[0] in number_words and name not in numbers
+               and name not in unplayed_words()}
+    plurals = {words[-1] for name in phrases for words in [references[name]]}
+    alone = {name for name, words in references.items() if len(words) == 1 and words[0] in plurals}
+    group_lines = {" ".join(references[n]) for n in phrases | alone}
+    return {"number": (sorted(numbers), number_lines),
+            "group": (sorted(phrases | alone), group_lines)}
+
+
+def confusion_test(references, qa_dir):
+    """Prints how many clips of each set were heard as themselves; the failures."""
+    failures = []
+    for set_name, (names, sentences) in confusion_sets(references).items():
+        vocabulary = {w for s in sentences for w in s.split()}
+        write_dictionary(vocabulary, os.path.join(qa_dir, set_name + ".dict"))
+        write_grammar(sentences, os.path.join(qa_dir, set_name + ".gram"))
+        heard = dict(zip(names, parallel(
+            lambda name: hear(name, qa_dir, set_name), names)))
+        wrong = [f"{n} heard \"{' '.join(heard[n])}\"" for n in names if heard[n] != references[n]]
+        print(f"speech confusion test, {set_name} clips: {len(names) - len(wrong)} of {len(names)}"
+              f" heard as themselves among {len(sentences)} lines"
+              + ("" if not wrong else ": " + "; ".join(wrong)))
+        failures += wrong
+    return failures
+
+
+def shipped_voices():
+    """{name: {"text", ...}} of every voice clip the manifest lists."""
+    with open(os.path.join(AUDIO_DIR, "manifest.json")) as f:
+        manifest = json.load(f)
+    return {os.path.basename(path)[:-len(".mp3")]: entry
+            for path, entry in manifest.items() if entry.get("text")}
+
+
+def main(argv):
+    """With --intros only the level introductions are heard, against the
+    grammar of everything the game says; otherwise every clip just made,
+    and the number and group clips among their look-alikes."""
+    intros_only = "--intros" in argv[1:]
+    if intros_only:
+        clips = shipped_voices()
+        names = sorted(intro_clips())
+    else:
+        with open(os.path.join(work_dir(), "speech.json")) as f:
+            clips = json.load(f)
+        names = sorted(clips)
     qa_dir = os.path.join(work_dir(), "qa")
     os.makedirs(qa_dir, exist_ok=True)
-    names = sorted(clips)
-    references = {name: words_of(clips[name]["text"]) for name in names}
-    write_dictionary(set().union(*references.values()), os.path.join(qa_dir, "game.dict"))
-    write_grammar({" ".join(words) for words in references.values()},
+    grammar = {name: words_of(clips[name]["text"]) for name in clips}
+    references = {name: grammar[name] for name in names}
+    write_dictionary(set().union(*grammar.values()), os.path.join(qa_dir, "game.dict"))
+    write_grammar({" ".join(words) for words in grammar.values()},
                   os.path.join(qa_dir, "game.gram"))
     heard = dict(zip(names, parallel(lambda name: hear(name, qa_dir), names)))
     scores, overall, total_words = score(references, heard)
     report(scores, overall, total_words, clips)
+    confused = [] if intros_only else confusion_test(references, qa_dir)
     failing = [name for accuracy, name, _ in scores if accuracy < CLIP_MINIMUM]
     if overall < OVERALL_MINIMUM or failing:
         raise SystemExit(f"speech QA failed: overall {overall:.1%}, below half: {failing}")
+    if confused:
+        raise SystemExit(f"speech confusion test failed: {len(confused)} clips")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

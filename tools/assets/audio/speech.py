@@ -1,14 +1,15 @@
 """Every voice clip: festival with the US "slt" HTS voice reads the text,
-sox resamples and normalises it, the silence around it is cut, lame
-encodes it as mono 22.05 kHz MP3."""
+sox resamples it, the silence around it is cut, it is brought to the
+voices' loudness and lame encodes it as mono 44.1 kHz MP3."""
 import json
 import os
 import subprocess
 import sys
 
-from audiolib import (AUDIO_TOOLS, SPEECH_RATE, encode_mp3, parallel, sox,
+from audiolib import (AUDIO_DIR, AUDIO_TOOLS, OUTPUT_RATE, encode_mp3, parallel, sox,
                       wav_seconds, work_dir, write_record)
 from intros import intro_clips
+from loudness import TARGETS, level
 from common.number_words import number_clips
 from trim import trim_wav
 
@@ -48,7 +49,7 @@ def load_clips():
         add(name, {"text": text})
     for name, text in intro_clips().items():
         add(name, {"text": text})
-    for name, rate in table["slower"].items():
+    for name, rate in table["rates"].items():
         if name != "_about":
             clips[name]["rate"] = rate
     return clips
@@ -88,10 +89,12 @@ def finish(name, clips, raw_dir):
     raw = os.path.join(raw_dir, name + ".wav")
     levelled = os.path.join(raw_dir, name + ".levelled.wav")
     clean = os.path.join(raw_dir, name + ".clean.wav")
-    sox(raw, "-b", "16", "-c", "1", levelled, "rate", str(SPEECH_RATE), "norm", "-1")
+    final = os.path.join(raw_dir, name + ".final.wav")
+    sox(raw, "-b", "16", "-c", "1", levelled, "rate", str(OUTPUT_RATE), "norm", "-1")
     trim_wav(levelled, clean)
-    encode_mp3(clean, name, 5)
-    return name, {"text": clips[name]["text"], "seconds": wav_seconds(clean)}
+    level(clean, final, TARGETS["voice"][0])
+    encode_mp3(final, name, 5)
+    return name, {"text": clips[name]["text"], "seconds": wav_seconds(final)}
 
 
 def too_long(record, clips):
@@ -101,8 +104,25 @@ def too_long(record, clips):
             and entry["seconds"] > clips[name]["maxSeconds"]]
 
 
-def main():
+def update_manifest(record):
+    """Puts remade clips into the manifest in place, when the other sounds stay as they are."""
+    path = os.path.join(AUDIO_DIR, "manifest.json")
+    with open(path) as f:
+        manifest = json.load(f)
+    for name, entry in record.items():
+        manifest[f"Audio/{name}.mp3"] = {"seconds": entry["seconds"], "text": entry["text"]}
+    with open(path, "w") as f:
+        json.dump({key: manifest[key] for key in sorted(manifest)}, f, indent=1)
+        f.write("\n")
+
+
+def main(argv):
+    """With --intros only the level introductions are remade, and the manifest
+    takes their new entries; otherwise every clip, for the manifest step."""
     clips = load_clips()
+    intros_only = "--intros" in argv[1:]
+    if intros_only:
+        clips = {name: clips[name] for name in intro_clips()}
     raw_dir = os.path.join(work_dir(), "speech")
     os.makedirs(raw_dir, exist_ok=True)
     synthesise(clips, raw_dir)
@@ -110,9 +130,12 @@ def main():
     failures = too_long(record, clips)
     if failures:
         raise SystemExit("\n".join(failures))
-    write_record("speech", record)
+    if intros_only:
+        update_manifest(record)
+    else:
+        write_record("speech", record)
     print(f"speech: {len(record)} clips")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

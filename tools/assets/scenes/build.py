@@ -13,6 +13,7 @@ from common.manifest import Manifest  # noqa: E402
 from common.paths import CONTACT_DIR, IMAGES_DIR  # noqa: E402
 from common.raster import render_all  # noqa: E402
 
+import edge_check  # noqa: E402
 import family_backgrounds  # noqa: E402
 import family_characters  # noqa: E402
 import family_sky  # noqa: E402
@@ -46,6 +47,7 @@ def main():
     for name, _, w, h in jobs:
         manifest.add(name, w, h)
     manifest.write()
+    edge_check.check(names)
     sizes = {name: (w, h) for name, _, w, h in jobs}
     previews.write_all(families, sizes, placements)
     with open(os.path.join(CONTACT_DIR, "scenes", "eyelids.json"), "w") as f:

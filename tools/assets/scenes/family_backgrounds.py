@@ -147,6 +147,22 @@ def emoji(name, x, y, size, key, flip=False):
     return placed(emoji_body(name), x - size / 2, y - size, size, prefix=key, flip=flip)
 
 
+# The level pictures are narrower than the world behind them: their sides
+# fade out over this many units, so no hard edge shows on a wide screen.
+SIDE_FADE = 70
+
+
+def faded_sides(body, w, h):
+    inner = SIDE_FADE / w
+    stops = "".join(f'<stop offset="{o:.4f}" stop-color="{c}"/>'
+                    for o, c in ((0, "#000000"), (inner, "#ffffff"),
+                                 (1 - inner, "#ffffff"), (1, "#000000")))
+    return (f'<defs><linearGradient id="sides" x1="0" y1="0" x2="1" y2="0">{stops}</linearGradient>'
+            f'<mask id="fade" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
+            f'<rect width="{w}" height="{h}" fill="url(#sides)"/></mask></defs>'
+            f'<g mask="url(#fade)">{body}</g>')
+
+
 def level_picture(palette, props, seed):
     rng = random.Random(seed)
     back = [(0, 96), (140, 70), (300, 92), (440, 64), (580, 88), (700, 72)]
@@ -159,7 +175,7 @@ def level_picture(palette, props, seed):
     body += props["middle"]
     body += dirt_path(PATH, palette["night"])
     body += props["front"]
-    return body
+    return faded_sides(body, 700, 236)
 
 
 def hay(x, base, w=44, h=30):

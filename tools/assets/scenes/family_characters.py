@@ -1,6 +1,7 @@
 """Jobs for the level-select characters, their eyelids and walking icons."""
 from characters import CHARACTERS, EYELID_MARGIN, HEIGHT, PROMO, WIDTH
-from svgkit import eyes_box
+from fit import fit_inside
+from svgkit import boxes_box, group
 
 ICON_WIDTH, ICON_HEIGHT = 49, 50
 # Characters drawn looking left are mirrored for the walk, which goes right.
@@ -20,10 +21,16 @@ def picture(draw, eyes):
                 f"0 0 {WIDTH} {HEIGHT}")
 
 
-def eyelid(draw, eyes):
+def fitted(draw):
+    """The drawing kept clear of the picture's edges, and the Fit that does it."""
+    fit = fit_inside(draw(""), WIDTH, HEIGHT)
+    return (lambda eyes: group(draw(eyes), fit.transform())), fit
+
+
+def eyelid(draw, eyes, fit):
     """The closed-eyed drawing cropped to the eyes: laid over the picture at
     the same spot it replaces exactly the open eyes."""
-    x, y, w, h = eyes_box(eyes, EYELID_MARGIN)
+    x, y, w, h = boxes_box([fit.box(*e.box()) for e in eyes], EYELID_MARGIN)
     body = draw("".join(e.sleeping() for e in eyes))
     return _svg(body, w, h, f"{x:.2f} {y:.2f} {w} {h}"), (x, y, w, h)
 
@@ -42,15 +49,17 @@ def jobs():
     """(image name, svg, width, height) for every image of this family, and
     the eyelid placements (name -> (width, height, x, y) from the centre)."""
     out, placements = [], {}
-    for number, name, draw, eyes, box in CHARACTERS:
+    for number, name, drawing, eyes, box in CHARACTERS:
+        draw, fit = fitted(drawing)
         out.append((f"UI/selection{number}", picture(draw, eyes), WIDTH, HEIGHT))
-        svg, (x, y, w, h) = eyelid(draw, eyes)
+        svg, (x, y, w, h) = eyelid(draw, eyes, fit)
         out.append((f"UI/eyelids{number}", svg, w, h))
         placements[name] = (f"eyelids{number}", w, h,
                             round(x + w / 2 - WIDTH / 2, 2),
                             round(y + h / 2 - HEIGHT / 2, 2))
-        out.append((f"UI/worldIcon{number}", icon(name, draw, eyes, box),
+        out.append((f"UI/worldIcon{number}", icon(name, draw, eyes, fit.rect(*box)),
                     ICON_WIDTH, ICON_HEIGHT))
-    number, _, draw = PROMO
+    number, _, drawing = PROMO
+    draw, _ = fitted(drawing)
     out.append((f"UI/selection{number}", picture(draw, []), WIDTH, HEIGHT))
     return out, placements

@@ -1,7 +1,9 @@
 """Menu and level furniture: logo, buttons, switches, banners, markers,
 cursor, card overlays and the promo panel."""
+import re
+
 from characters import star_points
-from common.emoji import emoji_body, placed
+from common.emoji import EMOJI_SIZE, emoji_body, placed
 from family_sky import doc, star
 from svgkit import (FONT, INK, circle, ellipse, group, outlined_text, path,
                     polygon, rect, shade, stroke, text)
@@ -15,23 +17,30 @@ CAPTION = "UI/parentsMenuLabels"
 PROMO = "Promo/firstGradeMath"
 
 
+# The rims are wide, so the words stand further apart than a space.
+WORD_GAP_EM = 0.22
+
+
 def wordmark(cx, cy, size):
-    """'Hayloft Math' as a sticker: coloured letters, white and brown rims."""
-    letters = "Hayloft"
-    spans = "".join(f'<tspan fill="{LETTER_COLOURS[i]}">{c}</tspan>'
-                    for i, c in enumerate(letters))
-    math = '<tspan fill="#2f8fe0"> Math</tspan>'
+    """'Hayloft Math' as a sticker: coloured letters, white and brown rims.
+    Every layer is the same text with the same spans, laid out alike, so
+    each rim sits exactly under its letters; only the paint differs."""
+    letters = list("Hayloft")
+    colours = LETTER_COLOURS[:len(letters)] + ["#2f8fe0"]
 
-    def layer(fill_attr, stroke_colour, width):
+    def layer(paint):
+        spans = "".join(f'<tspan {paint(colour)}>{letter}</tspan>'
+                        for letter, colour in zip(letters, colours))
+        spans += f'<tspan dx="{size * WORD_GAP_EM:.2f}" {paint(colours[-1])}> Math</tspan>'
         return (f'<text x="{cx}" y="{cy}" font-family="{FONT}" font-weight="bold" '
-                f'font-size="{size}" text-anchor="middle" {fill_attr} '
-                f'stroke="{stroke_colour}" stroke-width="{width}" '
-                f'stroke-linejoin="round">Hayloft Math</text>')
+                f'font-size="{size}" text-anchor="middle" stroke-linejoin="round">'
+                f"{spans}</text>")
 
-    return (layer('fill="#6b3f1f"', "#6b3f1f", size * 0.26)
-            + layer('fill="#ffffff"', "#ffffff", size * 0.16)
-            + f'<text x="{cx}" y="{cy}" font-family="{FONT}" font-weight="bold" '
-              f'font-size="{size}" text-anchor="middle">{spans}{math}</text>')
+    def rim(colour, width):
+        return lambda _: f'fill="{colour}" stroke="{colour}" stroke-width="{width:.2f}"'
+
+    return (layer(rim("#6b3f1f", size * 0.26)) + layer(rim("#ffffff", size * 0.16))
+            + layer(lambda colour: f'fill="{colour}"'))
 
 
 def hay_bale(cx, cy, w, h):
@@ -167,17 +176,22 @@ def peek_button():
     return (rect(3, 3, 47, 53, "#ffd23f", r=14, line="#c98a12", width=3) + eyes)
 
 
+def silhouette(body, colour, width):
+    """Every shape of body in one colour, widened by a stroke: a rim that
+    is geometry, so it renders alike at every resolution."""
+    return re.sub(r'fill="[^"]*"', f'fill="{colour}" stroke="{colour}" stroke-width="{width:.3f}" '
+                  'stroke-linejoin="round"', body)
+
+
 def cursor_hand():
-    hand = placed(emoji_body("backhand-index-pointing-up"), 4, 2, 52, prefix="hand")
-    outline = ('<filter id="rim" x="-20%" y="-20%" width="140%" height="140%">'
-               '<feMorphology in="SourceAlpha" operator="dilate" radius="2.2" result="d"/>'
-               '<feFlood flood-color="#ffffff"/><feComposite in2="d" operator="in" result="w"/>'
-               '<feMorphology in="SourceAlpha" operator="dilate" radius="3.4" result="d2"/>'
-               '<feFlood flood-color="#40403f"/><feComposite in2="d2" operator="in" result="k"/>'
-               '<feMerge><feMergeNode in="k"/><feMergeNode in="w"/>'
-               '<feMergeNode in="SourceGraphic"/></feMerge></filter>')
-    return (f"<defs>{outline}</defs>"
-            + group(group(hand, "rotate(-28 30 30)"), extra='filter="url(#rim)"'))
+    size = 52
+    body = emoji_body("backhand-index-pointing-up")
+    emoji_units = EMOJI_SIZE / size
+    hand = "".join(placed(layer, 4, 2, size, prefix=f"hand{i}")
+                   for i, layer in enumerate([silhouette(body, "#40403f", 6.8 * emoji_units),
+                                              silhouette(body, "#ffffff", 4.4 * emoji_units),
+                                              body]))
+    return group(hand, "rotate(-28 30 30)")
 
 
 def marker(n):

@@ -100,13 +100,13 @@ def head(eyes):
 
 def hat():
     band = "#c8442f"
-    return (ellipse(-17, -388, 128, 26, STRAW)
-            + path("M-78,-392 C-80,-440 -50,-451 -17,-451 C16,-451 46,-440 44,-392 Z",
+    return (ellipse(-17, -388, 121, 26, STRAW)
+            + path("M-78,-392 C-80,-436 -50,-446 -17,-446 C16,-446 46,-436 44,-392 Z",
                    STRAW)
             + path("M-79,-402 C-40,-392 6,-392 45,-402 L44,-390 C6,-380 -40,-380 "
                    "-79,-390 Z", band, width=2)
-            + stroke("M-120,-392 Q-17,-372 86,-392", shade(STRAW, -0.25), 2.5)
-            + stroke("M-60,-430 Q-17,-440 26,-430", shade(STRAW, -0.2), 2.5))
+            + stroke("M-114,-392 Q-17,-372 80,-392", shade(STRAW, -0.25), 2.5)
+            + stroke("M-60,-426 Q-17,-436 26,-426", shade(STRAW, -0.2), 2.5))
 
 
 def _svg(body, width, height, cx, cy):

@@ -134,9 +134,8 @@ class Eye:
         return stroke(lid, INK, w) + lashes
 
 
-def eyes_box(eyes, margin):
-    """Integer-sized box (x, y, w, h) around the eyes, centred on them."""
-    boxes = [e.box() for e in eyes]
+def boxes_box(boxes, margin):
+    """Integer-sized box (x, y, w, h) around (x0, y0, x1, y1) boxes, centred on them."""
     x0 = min(b[0] for b in boxes) - margin
     y0 = min(b[1] for b in boxes) - margin
     x1 = max(b[2] for b in boxes) + margin

@@ -11,7 +11,9 @@ from common.contact import contact_sheet  # noqa: E402
 from common.manifest import Manifest  # noqa: E402
 from common.paths import IMAGES_DIR  # noqa: E402
 from common.raster import render_all  # noqa: E402
+import colour_check  # noqa: E402
 import faces  # noqa: E402
+import group_check  # noqa: E402
 from common.number_words import picture_name  # noqa: E402
 
 SHAPE_ORDER = ["square", "circle", "triangle", "rectangle", "oval", "star",
@@ -93,7 +95,10 @@ def write_contact_sheets(made):
 
 
 def main():
-    made = families(load_design())
+    design = load_design()
+    colour_check.check(design)
+    group_check.check(design)
+    made = families(design)
     manifest = Manifest("vocab")
     jobs = []
     for images in made.values():

@@ -6,10 +6,10 @@ import math
 from common.raster import svg_document
 import cards
 from geometry import shape
-from layouts import CARD_ROWS, PICTURE_ROWS, arrange
+from layouts import CARD_ROWS, PICTURE_ROWS, arrange, arrange_things, best_rows
 from common.number_words import written_word
 from text import CAP_EM, fitted_size, outlined_text, text
-from things import place
+from things import ink_box, place, place_ink
 
 INK = "#404040"
 NUMERAL = "#2563c9"
@@ -58,19 +58,24 @@ def number_word_card(size, n):
 
 
 def things_in_box(thing, n, box, rows_for, key, fill=0.86, pair=False):
-    """n things in their counting rows; a pair shows its first mirrored, as
-    a left and a right boot."""
+    """n things in their counting rows, one SVG fragment each; a pair shows
+    its first mirrored, as a left and a right boot."""
     x, y, bw, bh = box
-    spots, item = arrange(rows_for[n], x, y, bw, bh, fill)
+    ink = ink_box(thing)
+    rows = best_rows(rows_for[n], bw, bh, ink, fill)
+    spots, item = arrange_things(rows, x, y, bw, bh, ink, fill)
     if len(spots) != n:
         raise ValueError(f"layout for {n} shows {len(spots)} things")
-    return "".join(place(thing, cx, cy, item, f"{key}{i}", pair and i == 0)
-                   for i, (cx, cy) in enumerate(spots))
+    return [place_ink(thing, cx, cy, item, f"{key}{i}", pair and i == 0)
+            for i, (cx, cy) in enumerate(spots)]
+
+
+def group_card_things(size, thing, n):
+    return things_in_box(thing, n, cards.content_box(*size), CARD_ROWS, "g", 0.9)
 
 
 def group_card(size, thing, n):
-    box = cards.content_box(*size)
-    return _card(size, things_in_box(thing, n, box, CARD_ROWS, "g", 0.9))
+    return _card(size, "".join(group_card_things(size, thing, n)))
 
 
 def item_card(size, thing):
@@ -86,7 +91,7 @@ def _dot(cx, cy, r, colour):
 
 def dots_card(size, n, colour):
     x, y, bw, bh = cards.content_box(*size)
-    spots, item = arrange(CARD_ROWS[n], x, y, bw, bh, 0.8)
+    spots, item = arrange(CARD_ROWS[n][0], x, y, bw, bh, 0.8)
     r = min(item / 2, 15)
     return _card(size, "".join(_dot(cx, cy, r, colour) for cx, cy in spots))
 
@@ -170,15 +175,24 @@ def picture(size, thing):
     return svg_document(place(thing, w / 2, h / 2, w - 4, "p"), w, h)
 
 
+GROUP_PANEL_MARGIN = 4
+
+
+def group_picture_things(size, thing, n):
+    w, h = size
+    inside = GROUP_PANEL_MARGIN + 2
+    return things_in_box(thing, n, (inside, inside, w - 2 * inside, h - 2 * inside),
+                         PICTURE_ROWS, "q", 0.9, n == 2)
+
+
 def group_picture(size, thing, n):
     """A bundle of n things on a panel. The panel leaves a margin so that
     bundles placed close together on the question band never overlap."""
     w, h = size
-    m = 4
+    m = GROUP_PANEL_MARGIN
     panel = (f'<rect x="{m}" y="{m}" width="{w - 2 * m}" height="{h - 2 * m}" rx="8" '
              'fill="#ffffff" fill-opacity="0.85" stroke="#f2a93b" stroke-width="1.6"/>')
-    return svg_document(panel + things_in_box(thing, n, (m + 2, m + 2, w - 2 * m - 4, h - 2 * m - 4),
-                                              PICTURE_ROWS, "q", 0.9, n == 2), w, h)
+    return svg_document(panel + "".join(group_picture_things(size, thing, n)), w, h)
 
 
 def digit(size, d):

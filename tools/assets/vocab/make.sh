@@ -16,7 +16,7 @@ fi
 # Start from nothing: whatever the previous run made goes first, so that a
 # renamed image leaves no stale file behind.
 if [ -f "$manifest" ]; then
-    python3 - "$manifest" <<'PY'
+    /usr/bin/python3 - "$manifest" <<'PY'
 import json, os, sys
 manifest = sys.argv[1]
 resources = os.path.dirname(os.path.dirname(manifest))
@@ -29,4 +29,4 @@ os.remove(manifest)
 PY
 fi
 
-PYTHONDONTWRITEBYTECODE=1 python3 "$here/build.py" "$@"
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/build.py" "$@"

@@ -4,6 +4,7 @@ import json
 import os
 
 from common.emoji import EMOJI_SIZE, emoji_body, unique_ids
+from common.measure import drawn_box
 from common.recolor import recolor, recolor_to
 from drawings import drawing
 
@@ -33,6 +34,20 @@ def thing_body(name):
         body = (f'<g transform="translate(0 {EMOJI_SIZE * (1 - s) / 2:.3f}) '
                 f'scale(1 {s})">{body}</g>')
     return body
+
+
+@functools.lru_cache(maxsize=None)
+def ink_box(name):
+    """(x0, y0, x1, y1) of the thing's drawn ink as fractions of its box."""
+    box = drawn_box(thing_body(name), 0, 0, EMOJI_SIZE, EMOJI_SIZE, pixels_per_unit=8)
+    return tuple(v / EMOJI_SIZE for v in box)
+
+
+def place_ink(name, cx, cy, size, key, mirrored=False):
+    """The thing size units across with its ink (not its box) centred on (cx, cy)."""
+    x0, y0, x1, y1 = ink_box(name)
+    dx, dy = ((x0 + x1) / 2 - 0.5) * size, ((y0 + y1) / 2 - 0.5) * size
+    return place(name, cx + dx if mirrored else cx - dx, cy - dy, size, key, mirrored)
 
 
 def place(name, cx, cy, size, key, mirrored=False):

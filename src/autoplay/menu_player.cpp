@@ -1,0 +1,83 @@
+#include "autoplay/menu_player.h"
+
+#include "autoplay/child_input.h"
+
+namespace autoplay {
+
+namespace {
+
+constexpr int menuTouchId = 2;
+
+// The first character, in row order, whose level is not completed; none when all are.
+std::optional<int> firstUnplayed(const core::Game& game) {
+    const auto& items = game.menus.carousel.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        int level = items[i].levelID;
+        if (level <= core::LevelRunState::totalLevels && game.progress.entry(level) != "completed") return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+MenuPlayer::MenuPlayer(core::Game& game, std::uint32_t seed) : game_(game), random_(seed) {
+    listener_ = game_.rt.addFrameListener([this] { tick(); });
+}
+
+MenuPlayer::~MenuPlayer() { game_.rt.removeFrameListener(listener_); }
+
+void MenuPlayer::tick() {
+    if (liftTouch_) releaseAt(game_, *liftTouch_, menuTouchId);
+    if (releaseKey_) keyUp(game_, *releaseKey_);
+    liftTouch_.reset();
+    releaseKey_.reset();
+    auto state = game_.screenState.currentState;
+    bool menu = state == core::Screen::title || state == core::Screen::select;
+    if (!menu || !game_.screenState.buttonsActive) {
+        actAt_.reset();
+        return;
+    }
+    // A pause to look before each press, as a child takes.
+    if (!actAt_) actAt_ = game_.rt.now() + random_.range(minThinkMs, maxThinkMs);
+    if (game_.rt.now() < *actAt_) return;
+    actAt_.reset();
+    act();
+}
+
+void MenuPlayer::act() {
+    if (game_.screenState.currentState == core::Screen::select) return onCarousel();
+    if (!game_.isRemote()) {
+        if (const auto& play = game_.menus.title.playLogoButton) press(canvasCentre(*play));
+        return;
+    }
+    pressKey(pickKeyName());
+}
+
+void MenuPlayer::onCarousel() {
+    const auto& c = game_.menus.carousel;
+    auto wanted = firstUnplayed(game_);
+    if (!wanted) {
+        allDone_ = true;
+        return;
+    }
+    const auto& s = game_.screen;
+    if (c.centredIndex != *wanted || c.itemIndex != *wanted) {
+        bool right = *wanted > c.itemIndex;
+        if (game_.isRemote()) return pressKey(right ? "right" : "left");
+        return press({right ? s.screenEdgeX - 40 : s.screenOriginX + 40, s.halfH});
+    }
+    if (game_.isRemote()) return pressKey(pickKeyName());
+    press({s.halfW, s.halfH});
+}
+
+void MenuPlayer::press(engine::Point point) {
+    pressAt(game_, point, menuTouchId);
+    liftTouch_ = point;
+}
+
+void MenuPlayer::pressKey(const std::string& name) {
+    keyDown(game_, name);
+    releaseKey_ = name;
+}
+
+}  // namespace autoplay

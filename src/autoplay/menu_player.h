@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/game.h"
+#include "engine/random.h"
+
+namespace autoplay {
+
+// Goes through the menus as a child would, only by touches and keys: Play on the title screen, then on the
+// carousel to the first character whose level is not completed, a tap to wake it when it sleeps and one to
+// start its level. A first completion starts the next level by itself; otherwise the carousel takes input
+// again and the player picks the next character the same way.
+class MenuPlayer {
+public:
+    static constexpr int minThinkMs = 300, maxThinkMs = 1500;
+
+    MenuPlayer(core::Game& game, std::uint32_t seed);
+    ~MenuPlayer();
+    MenuPlayer(const MenuPlayer&) = delete;
+    MenuPlayer& operator=(const MenuPlayer&) = delete;
+
+    // Set once every level is completed: nothing is left to choose.
+    bool allDone() const { return allDone_; }
+
+private:
+    void tick();
+    void act();
+    void onCarousel();
+    void press(engine::Point point);
+    void pressKey(const std::string& name);
+
+    core::Game& game_;
+    engine::Random random_;
+    engine::FrameListenerHandle listener_;
+    std::optional<double> actAt_;
+    std::optional<engine::Point> liftTouch_;
+    std::optional<std::string> releaseKey_;
+    bool allDone_ = false;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace effects {
+
+enum class LeaveMode { down, fade };
+
+// Builds the presenter figure with its group at (x, 725), below the screen, and raises it; it waves, then
+// breathes, blinks and tilts its head until it leaves. A figure still on screen goes at once.
+void startCharAnim(core::Game& game, double x);
+// Stops the figure and takes it away: sinking ("down") or fading ("fade"); removed when that ends.
+void removeCharAnim(core::Game& game, LeaveMode mode);
+
+}  // namespace effects

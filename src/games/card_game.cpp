@@ -1,0 +1,129 @@
+#include "games/card_game.h"
+
+#include <array>
+#include <algorithm>
+
+#include "content/channels.h"
+#include "content/records.h"
+#include "core/input_gate.h"
+#include "effects/particles.h"
+
+namespace games {
+
+namespace {
+
+constexpr double offScreenX = 900;
+constexpr double slideMs = 700;
+constexpr double armDelayMs = 550;
+constexpr double remoteGateDelayMs = 700;
+constexpr double fadeMs = 700;
+constexpr int starCount = 10;
+constexpr double starSize = 32;
+
+const std::array<std::string, 8> nonPickKeys{"back", "left", "right", "up", "down", "buttonY", "mediaPlayPause", "menu"};
+
+void replaceAll(std::string& line, const std::string& from, const std::string& to) {
+    for (auto at = line.find(from); at != std::string::npos; at = line.find(from, at + to.size()))
+        line.replace(at, from.size(), to);
+}
+
+void fadeIn(core::Game& game, const engine::Ref<engine::DisplayObject>& object) {
+    if (object) game.rt.tweenTo(object, {.values = {.alpha = 1}, .time = fadeMs, .easing = engine::Easing::outExpo});
+}
+
+}  // namespace
+
+bool isPickKey(const std::string& keyName) {
+    return std::find(nonPickKeys.begin(), nonPickKeys.end(), keyName) == nonPickKeys.end();
+}
+
+std::string deviceWording(const core::Game& game, std::string line) {
+    if (!game.isRemote()) return line;
+    replaceAll(line, "Touch", "Pick");
+    replaceAll(line, "touch", "pick");
+    return line;
+}
+
+void showQuestionLines(core::Game& game, const std::string& first, const std::string& second) {
+    auto& texts = game.texts;
+    for (const auto& [line, words] : {std::pair{texts.questionText, first}, std::pair{texts.questionTextTwo, second}}) {
+        if (!line) continue;
+        line->x = offScreenX;
+        line->setText(words);
+        line->anchorX = line->anchorY = 0.5;
+        line->alpha = 1;
+    }
+}
+
+void slideInCards(core::Game& game) {
+    auto& state = game.cardGame;
+    auto& group = game.layers.cardGroup;
+    group->x = offScreenX;
+    state.cardGroupTargetX = game.screen.halfW + game.options.cardOptions->offsetX;
+    state.cardTrans = game.rt.tweenTo(group, {.values = {.x = state.cardGroupTargetX},
+                                              .time = slideMs,
+                                              .easing = engine::Easing::outExpo,
+                                              .onComplete = [&game] { game.cardGame.cardTrans.reset(); }});
+    for (const auto& line : {game.texts.questionText, game.texts.questionTextTwo}) {
+        if (line) game.rt.tweenTo(line, {.values = {.x = game.screen.halfW}, .time = slideMs, .easing = engine::Easing::outExpo});
+    }
+    if (!game.isRemote()) fadeIn(game, game.layers.backButton);
+}
+
+void finishSlide(core::Game& game) {
+    auto& state = game.cardGame;
+    if (!state.cardTrans) return;
+    game.rt.cancel(*state.cardTrans);
+    state.cardTrans.reset();
+    if (game.layers.cardGroup) game.layers.cardGroup->x = state.cardGroupTargetX;
+}
+
+void armInput(core::Game& game, std::function<void()> attachCards, std::function<void(const input::GameKey&)> onKey) {
+    auto group = game.layers.cardGroup;
+    game.rt.afterFor(group, armDelayMs, [&game, group, attachCards, onKey] {
+        attachCards();
+        if (!game.isRemote()) {
+            core::makeButtonsActive(game);
+            return;
+        }
+        game.rt.afterFor(group, remoteGateDelayMs, [&game, group, onKey] {
+            core::makeButtonsActive(game);
+            if (auto keys = input::listenForGameKeys(game, onKey, engine::Ref<engine::DisplayObject>(group)))
+                game.cardGame.gameKeyListeners.push_back(*keys);
+        });
+    });
+}
+
+void stopInstruction(core::Game& game) {
+    game.rt.audio().stop(content::channel::instruction);
+    auto& timer = game.levelRun.questionAudioTimer;
+    if (timer) game.rt.cancel(*timer);
+    timer.reset();
+}
+
+void fadeOutQuestionLines(core::Game& game) {
+    for (const auto& line : {game.texts.questionText, game.texts.questionTextTwo}) {
+        if (line) game.rt.tweenTo(line, {.values = {.alpha = 0}, .time = fadeMs, .easing = engine::Easing::outExpo});
+    }
+}
+
+void starBurst(core::Game& game, const engine::DisplayObject& card) {
+    auto at = card.localToContent({0, 0});
+    effects::newEmitter(game, {.image = "Images/starParticle.png",
+                               .width = starSize,
+                               .height = starSize,
+                               .count = starCount,
+                               .x = at.x,
+                               .y = at.y,
+                               .red = 252,
+                               .green = 234,
+                               .blue = 27});
+}
+
+void stopIdleClock(core::Game& game) {
+    auto& clock = game.levelRun.countTime;
+    if (clock) game.rt.removeFrameListener(*clock);
+    clock.reset();
+}
+
+}  // namespace games

@@ -1,0 +1,273 @@
+#include "games/counting/counting_game.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/channels.h"
+#include "content/records.h"
+#include "content/shuffle.h"
+#include "content/sounds.h"
+#include "core/input_gate.h"
+#include "games/card_game.h"
+#include "games/cards/card_float.h"
+#include "games/cards/number_card.h"
+#include "level/cursor.h"
+#include "level/good_job.h"
+
+namespace games {
+
+namespace {
+
+constexpr double cardWidth = 79;
+constexpr double cardHeight = 99;
+constexpr double popScale = 1.5;
+constexpr double countedScale = 1.15;
+constexpr double popMs = 100;
+constexpr double floatDelayMs = 100;
+constexpr double reopenMs = 150;
+constexpr double completionDelayMs = 100;
+constexpr double hintFadeMs = 100;
+constexpr double wrongCursorMs = 100;
+constexpr double reattachMs = 200;
+constexpr double hopMs = 150;
+constexpr double hopUp = 20;
+constexpr double hopDown = 25;
+
+enum class Category { numbers = 1, groups = 2, dots = 3, all = 4 };
+
+void after(core::Game& game, double ms, std::function<void()> action) {
+    game.rt.afterFor(game.layers.cardGroup, ms, std::move(action));
+}
+
+int lastNumber(const core::Game& game) {
+    const auto& options = game.options;
+    return options.startNumber + (options.row * options.column - 1) * options.countingOptions->skip;
+}
+
+// A move of the card and the same move of its digits, which stand over it at their own offset.
+void moveCard(core::Game& game, const core::CardRef& card, engine::TweenValues values, double ms, engine::Easing easing,
+              std::function<void()> done = {}) {
+    if (card->textGroup) {
+        auto digits = values;
+        if (digits.y) *digits.y += card->textOffset.y;
+        game.rt.tweenTo(card->textGroup, {.values = digits, .time = ms, .easing = easing});
+    }
+    if (card->object) game.rt.tweenTo(card->object, {.values = values, .time = ms, .easing = easing, .onComplete = std::move(done)});
+}
+
+void scaleCard(core::Game& game, const core::CardRef& card, double scale, double ms, engine::Easing easing,
+               std::function<void()> done = {}) {
+    moveCard(game, card, {.xScale = scale, .yScale = scale}, ms, easing, std::move(done));
+}
+
+void attachCountingTap(core::Game& game, const core::CardRef& card) {
+    std::weak_ptr<core::Card> weak = card;
+    card->object->setTouchListener([&game, weak](const engine::TouchEvent& event) {
+        if (event.phase != engine::TouchPhase::began) return true;
+        if (auto picked = weak.lock()) CheckCounting(game, picked);
+        return true;
+    });
+}
+
+void attachAll(core::Game& game) {
+    for (const auto& card : game.cardGame.cards) {
+        if (!card->object) continue;
+        card->object->setTouchListener(nullptr);
+        attachCountingTap(game, card);
+    }
+}
+
+core::CardRef pictureCard(core::Game& game, engine::Group& grid, const std::string& picture, engine::SoundRef sound) {
+    auto card = std::make_shared<core::Card>();
+    double scale = game.tunables.scaleCards;
+    card->object = game.rt.newImage(grid, "Images/" + picture + ".png", cardWidth * scale, cardHeight * scale);
+    card->sound = std::move(sound);
+    return card;
+}
+
+// The card of one number: its number card, its dot pattern, or one of the three pictures of that many
+// things; "all" mixes number cards and pictures, never dots.
+core::CardRef makeCard(core::Game& game, engine::Group& grid, int number) {
+    const auto& v = game.vocabulary;
+    auto category = static_cast<Category>(game.options.gameplayMatch);
+    if (category == Category::dots) return pictureCard(game, grid, v.fifthImageSet[number], game.sounds.word(v.firstImageSet[number]));
+    if (category == Category::groups || category == Category::all) {
+        int die = game.rt.random().range(1, category == Category::groups ? 3 : 6);
+        const core::OneBasedList<std::string>* groups[] = {&v.fourthImageSet, &v.secondImageSet, &v.thirdImageSet};
+        if (die <= 3) {
+            const auto& picture = (*groups[die - 1])[number];
+            return pictureCard(game, grid, picture, game.sounds.word(picture));
+        }
+    }
+    return dynamicNumberCard(game, grid, std::to_string(number), game.tunables.scaleCards);
+}
+
+void layOutBoard(core::Game& game, const std::vector<int>& numbers) {
+    const auto& options = game.options;
+    auto& cards = game.cardGame.cards;
+    auto grid = game.rt.newGroup(*game.layers.cardGroup);
+    double scale = game.tunables.scaleCards;
+    auto next = numbers.begin();
+    for (int j = 1; j <= options.column; ++j) {
+        for (int k = 1; k <= options.row && next != numbers.end(); ++k, ++next) {
+            auto card = makeCard(game, *grid, *next);
+            card->id = *next;
+            card->object->name = "card";
+            card->object->x = k * (cardWidth * scale + options.spacing);
+            card->object->y = j * (cardHeight * scale + options.spacing);
+            card->frame = 0;
+            card->initY = card->object->y;
+            dynamicNumberOffsets(*card);
+            cards.push_back(card);
+        }
+    }
+    auto& group = *game.layers.cardGroup;
+    group.anchorChildren = true;
+    group.anchorX = group.anchorY = 0.5;
+}
+
+// On a touch device the hand only shows where to begin: it goes at the first right pick.
+void dismissHint(core::Game& game) {
+    auto& cursor = game.cursorState;
+    for (auto* timer : {&cursor.cursorTimer, &cursor.cursorTransition}) {
+        if (*timer) game.rt.cancel(**timer);
+        timer->reset();
+    }
+    if (cursor.cursorFade) game.rt.cancel(*cursor.cursorFade);
+    cursor.cursorFade.reset();
+    if (cursor.cursor) cursor.cursorFade = game.rt.tweenTo(cursor.cursor, {.values = {.alpha = 0}, .time = hintFadeMs});
+}
+
+void completeBoard(core::Game& game) {
+    auto& state = game.cardGame;
+    for (const auto& card : state.cards) {
+        if (card->object) card->object->setTouchListener(nullptr);
+    }
+    state.floaters.clear();
+    stopCardFloat(game);
+    for (const auto& card : state.cards)
+        moveCard(game, card, {.y = card->initY - hopUp, .rotation = 0.0}, hopMs, engine::Easing::outExpo);
+    content::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
+    after(game, hopMs, [&game] {
+        for (const auto& card : game.cardGame.cards) {
+            for (const auto& part : {engine::Ref<engine::DisplayObject>(card->object), engine::Ref<engine::DisplayObject>(card->textGroup)}) {
+                if (part) game.rt.tweenTo(part, {.values = {.y = part->y + hopDown}, .time = hopMs, .easing = engine::Easing::inExpo});
+            }
+        }
+    });
+    after(game, 2 * hopMs, [&game] {
+        auto& cards = game.cardGame.cards;
+        while (!cards.empty()) {
+            auto card = cards.back();
+            if (card->textGroup) card->textGroup->removeSelf();
+            if (card->object) {
+                starBurst(game, *card->object);
+                card->object->removeSelf();
+            }
+            cards.pop_back();
+        }
+        content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
+        fadeOutQuestionLines(game);
+        after(game, 0, [&game] { level::goodJobSequence(game); });
+        content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
+    });
+}
+
+void counted(core::Game& game, const core::CardRef& card) {
+    game.rt.audio().stop(content::channel::instruction);
+    content::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
+    if (card->id != lastNumber(game)) {
+        after(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
+        after(game, reopenMs, [&game] {
+            if (game.isRemote()) {
+                level::showCursor(game);
+            } else {
+                core::makeButtonsActive(game);
+            }
+        });
+    } else {
+        after(game, completionDelayMs, [&game] { completeBoard(game); });
+    }
+    game.cardGame.currentCountingNumber += game.options.countingOptions->skip;
+    scaleCard(game, card, countedScale, popMs, engine::Easing::outExpo);
+    card->frame = 0;
+}
+
+void rightPick(core::Game& game, const core::CardRef& card) {
+    card->object->setTouchListener(nullptr);
+    scaleCard(game, card, popScale, popMs, engine::Easing::inExpo, [&game, card] { counted(game, card); });
+    content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
+    stopInstruction(game);
+    if (!game.isRemote()) dismissHint(game);
+}
+
+void wrongPick(core::Game& game) {
+    auto& state = game.cardGame;
+    state.floaters.clear();
+    for (const auto& card : state.cards) {
+        if (card->object && card->object->xScale > 1)
+            moveCard(game, card, {.y = card->initY, .xScale = 1.0, .yScale = 1.0, .rotation = 0.0}, popMs,
+                     engine::Easing::outExpo);
+    }
+    state.currentCountingNumber = game.options.startNumber;
+    stopCardFloat(game);
+    content::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
+    game.cursorState.cursorTimer = game.rt.afterFor(game.layers.cardGroup, wrongCursorMs, [&game] {
+        game.cursorState.cursorTimer.reset();
+        level::showCursor(game);
+    });
+    after(game, reattachMs, [&game] { attachAll(game); });
+}
+
+bool isCurrentCard(const core::Game& game, const core::CardRef& card) {
+    const auto& cards = game.cardGame.cards;
+    return card && card->object && std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
+}  // namespace
+
+std::vector<int> countingNumbers(core::Game& game) {
+    const auto& options = game.options;
+    std::vector<int> numbers;
+    for (int i = 0; i < options.row * options.column; ++i) numbers.push_back(options.startNumber + i * options.countingOptions->skip);
+    if (options.choicesOrderRand) content::randomizeTable(game.rt, numbers);
+    return numbers;
+}
+
+void AddCountingGame(core::Game& game) {
+    const auto& question = *game.options.questionOptions;
+    if (question.line1.empty()) {
+        showQuestionLines(game, game.isRemote() ? "Pick the numbers in order." : "Touch the numbers in order.",
+                          game.texts.questionTextTwo->text());
+    } else {
+        showQuestionLines(game, question.line1, question.line2);
+    }
+    auto numbers = countingNumbers(game);
+    game.options.numChoices = static_cast<int>(numbers.size());
+    game.cardGame.currentCountingNumber = game.options.startNumber;
+    layOutBoard(game, numbers);
+    slideInCards(game);
+    armInput(game, [&game] { attachAll(game); }, [&game](const input::GameKey& key) { countingKey(game, key); });
+}
+
+void countingKey(core::Game& game, const input::GameKey& key) {
+    if (!key.pressed || !isPickKey(key.keyName)) return;
+    CheckCounting(game, game.cursorState.targetCard);
+}
+
+void CheckCounting(core::Game& game, const core::CardRef& card) {
+    if (!game.screenState.buttonsActive || !isCurrentCard(game, card)) return;
+    if (game.isRemote()) {
+        level::hideCursorForPick(game);
+    } else {
+        game.screenState.buttonsActive = false;
+    }
+    finishSlide(game);
+    if (card->id == game.cardGame.currentCountingNumber) {
+        rightPick(game, card);
+    } else {
+        wrongPick(game);
+    }
+}
+
+}  // namespace games

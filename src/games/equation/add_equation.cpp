@@ -1,0 +1,249 @@
+#include "games/equation/add_equation.h"
+
+#include "content/records.h"
+#include "content/shuffle.h"
+#include "games/choices/choice_motion.h"
+#include "games/choices/choice_row.h"
+#include "games/choices/choice_tap.h"
+#include "games/equation/equation_draw.h"
+
+namespace games {
+
+namespace {
+
+constexpr double slideMs = 700;
+constexpr double offScreenX = 900;
+constexpr double bandWidth = 800;
+constexpr double bandHeight = 110;
+constexpr double dotStripWidth = 82;
+constexpr double dotStripHeight = 29;
+
+void slide(core::Game& game, const engine::Ref<engine::DisplayObject>& object, double x) {
+    if (object) game.rt.tweenTo(object, {.values = {.x = x}, .time = slideMs, .easing = engine::Easing::outExpo});
+}
+
+template <class T>
+void remove(engine::Ref<T>& object) {
+    if (object) object->removeSelf();
+    object.reset();
+}
+
+core::OneBasedList<core::EquationPair>& tableList(core::Game& game, bool plus, int& cursor) {
+    auto& v = game.vocabulary;
+    auto& c = game.cardGame;
+    bool five = game.options.gameOptions->cards.endRange == 5;
+    if (plus) {
+        cursor = five ? c.equationAddition5 : c.equationAddition3;
+        return five ? v.additionEquations5 : v.additionEquations3;
+    }
+    cursor = five ? c.equationSubtraction5 : c.equationSubtraction3;
+    return five ? v.subtractionEquations5 : v.subtractionEquations3;
+}
+
+void advanceTableCursor(core::Game& game, bool plus, int size) {
+    auto& c = game.cardGame;
+    bool five = game.options.gameOptions->cards.endRange == 5;
+    int& cursor = plus ? (five ? c.equationAddition5 : c.equationAddition3) : (five ? c.equationSubtraction5 : c.equationSubtraction3);
+    cursor = cursor >= size ? 1 : cursor + 1;
+}
+
+void takeTablePair(core::Game& game) {
+    auto& o = game.options;
+    bool plus = o.equationSign == "+";
+    int cursor = 1;
+    const auto& list = tableList(game, plus, cursor);
+    if (list.empty()) return;
+    const auto& pair = list[std::clamp(cursor, 1, list.size())];
+    o.choiceOne = core::EquationNumber::of(pair.first);
+    o.choiceTwo = core::EquationNumber::of(pair.second);
+    o.answer = core::EquationNumber::of(plus ? pair.first + pair.second : pair.first - pair.second);
+    advanceTableCursor(game, plus, list.size());
+}
+
+void drawShownNumbers(core::Game& game) {
+    auto& o = game.options;
+    EquationShape shape{.plus = o.equationSign == "+",
+                        .firstBlank = o.choiceOneBlank,
+                        .secondBlank = o.choiceTwoBlank,
+                        .answerBlank = o.answerBlank,
+                        .startRange = o.startRange,
+                        .endRange = o.endRange};
+    EquationMemory memory{game.choices.prevEquationAddGame, game.choices.prevEquationSubGame};
+    DrawnEquation drawn = drawEquation(game.rt.random(), shape, memory);
+    game.choices.prevEquationAddGame = memory.prevAdd;
+    game.choices.prevEquationSubGame = memory.prevSub;
+    auto number = [](std::optional<int> n) { return n ? core::EquationNumber::of(*n) : core::EquationNumber::blank(); };
+    o.choiceOne = number(drawn.first);
+    o.choiceTwo = number(drawn.second);
+    o.answer = number(drawn.answer);
+}
+
+// A place of the row shows its number, or its blank card.
+void showPlace(const engine::Ref<engine::Text>& text, const engine::Ref<engine::Image>& blank, const core::EquationNumber& number,
+               bool isBlank) {
+    if (number.value) text->setText(std::to_string(*number.value));
+    text->alpha = isBlank ? 0 : 1;
+    blank->alpha = isBlank ? 1 : 0;
+}
+
+// The row's height and its blank cards' drop below the texts' line, by platform and category.
+void placeRow(core::Game& game) {
+    const auto& record = *game.options.gameOptions;
+    auto& texts = game.texts;
+    bool dots = game.options.numOrGroup == "numbersDots";
+    bool android = game.isAndroid();
+    double lineY = texts.choiceOneText->y;
+    const double drops[2][3] = {{-5, -5, -5}, {0, 0, -15}};
+    const double androidDrops[2][3] = {{165, 165, 165}, {151, 151, 157}};
+    const engine::Ref<engine::Image> blanks[] = {texts.underlineOneImage, texts.underlineTwoImage, texts.underlineThreeImage};
+    for (int i = 0; i < 3; ++i) blanks[i]->y = lineY + (android ? androidDrops[dots][i] : drops[dots][i]);
+    auto& group = *game.layers.equationGroup;
+    group.xScale = group.yScale = record.equation.scale;
+    group.centerOnContent();
+    group.y = dots ? record.grayBGY + 15 : record.grayBGY + record.equation.offsetY;
+    if (android) group.y = record.grayBGY + record.equation.offsetY + (dots ? 30 : 23);
+}
+
+void makeDotStrips(core::Game& game) {
+    auto& texts = game.texts;
+    auto& o = game.options;
+    auto& group = *game.layers.dotsGroup;
+    struct Place {
+        const engine::Ref<engine::Text>& text;
+        const core::EquationNumber& number;
+        bool blank;
+    };
+    const Place places[] = {{texts.choiceOneText, o.choiceOne, o.choiceOneBlank},
+                            {texts.choiceTwoText, o.choiceTwo, o.choiceTwoBlank},
+                            {texts.answerText, o.answer, o.answerBlank}};
+    const auto& strips = game.vocabulary.dotImages;
+    for (const auto& place : places) {
+        int n = place.number.value.value_or(0);
+        if (!place.blank && (n == 0 || !strips.contains(n))) continue;
+        auto strip = game.rt.newImage(group, "Images/" + strips[place.blank ? 1 : n] + ".png", dotStripWidth, dotStripHeight);
+        strip->x = place.text->x;
+        strip->y = 0;
+        strip->alpha = place.blank ? 0 : 1;
+        game.cardGame.dots.push_back(strip);
+    }
+    group.xScale = group.yScale = o.equationOptions->scale;
+    group.centerOnContent();
+    group.x = offScreenX;
+    group.alpha = 1;
+}
+
+void arm(core::Game& game) { armChoiceInput(game, ChoiceTap); }
+
+}  // namespace
+
+engine::Ref<engine::Image> newGreyBand(core::Game& game) {
+    auto band = game.rt.newImage(game.rt.stage(), "Images/UI/messageBG.png", bandWidth, bandHeight);
+    band->x = -offScreenX;
+    band->y = game.options.gameOptions->grayBGY;
+    game.cardGame.howManyBackground = band;
+    return band;
+}
+
+void clearPictures(core::Game& game) {
+    auto& cards = game.cardGame;
+    remove(cards.howManyBackground);
+    for (auto& picture : cards.howManyImages) remove(picture);
+    cards.howManyImages.clear();
+    remove(cards.howManyGroup);
+}
+
+void showRecordLines(core::Game& game) {
+    auto& texts = game.texts;
+    const auto& lines = *game.options.questionOptions;
+    for (const auto& line : {texts.questionText, texts.questionTextTwo}) {
+        line->x = offScreenX;
+        line->anchorX = line->anchorY = 0.5;
+        line->alpha = 1;
+    }
+    if (lines.line1.empty()) return;
+    texts.questionText->setText(lines.line1);
+    texts.questionTextTwo->setText(lines.line2);
+}
+
+void slideInLinesAndCards(core::Game& game) {
+    auto& texts = game.texts;
+    double halfW = game.screen.halfW;
+    slide(game, texts.questionText, halfW);
+    slide(game, texts.questionTextTwo, halfW);
+    auto& cards = game.cardGame;
+    cards.cardGroupTargetX = halfW + game.options.cardOptions->offsetX;
+    game.layers.cardGroup->x = offScreenX;
+    cards.cardTrans = game.rt.tweenTo(game.layers.cardGroup,
+                                      {.values = {.x = cards.cardGroupTargetX}, .time = slideMs, .easing = engine::Easing::outExpo});
+    if (!game.isRemote() && game.layers.backButton) {
+        game.rt.tweenTo(game.layers.backButton, {.values = {.alpha = 1}, .time = slideMs, .easing = engine::Easing::outExpo});
+    }
+}
+
+void decideEquation(core::Game& game) {
+    auto band = newGreyBand(game);
+    auto& texts = game.texts;
+    game.layers.equationGroup->toFront();
+    texts.signText->setText(game.options.equationSign);
+    if (isTableMode(game.options.gameOptions->cards.endRange)) {
+        takeTablePair(game);
+    } else {
+        drawShownNumbers(game);
+    }
+    const auto& o = game.options;
+    showPlace(texts.choiceOneText, texts.underlineOneImage, o.choiceOne, o.choiceOneBlank);
+    showPlace(texts.choiceTwoText, texts.underlineTwoImage, o.choiceTwo, o.choiceTwoBlank);
+    showPlace(texts.answerText, texts.underlineThreeImage, o.answer, o.answerBlank);
+    texts.signText->alpha = texts.equalText->alpha = 1;
+    placeRow(game);
+    slide(game, band, game.screen.halfW);
+}
+
+void decideChoices(core::Game& game) {
+    auto& o = game.options;
+    const auto& cards = o.gameOptions->cards;
+    auto& random = game.rt.random();
+    game.choices.spentIds.clear();
+    game.choices.fillsInFlight = 0;
+    game.choices.choiceOneComplete = false;
+    std::vector<int> values;
+    bool table = o.gameplayMode == core::GameplayMode::equation && isTableMode(cards.endRange);
+    if (table) {
+        values = tableChoiceValues(random, o.answer.value.value_or(0), cards.answerRange, o.numChoices);
+        o.answer = core::EquationNumber::blank();
+    } else {
+        ChoiceRules rules{.numChoices = o.numChoices,
+                          .endRange = o.endRange,
+                          .answerRange = cards.answerRange,
+                          .numbersCategory = o.numOrGroup == "numbers",
+                          .sumQuestion = o.gameplayMode == core::GameplayMode::question};
+        values = drawnChoiceValues(random, currentEquation(game), rules);
+    }
+    content::randomizeTable(game.rt, values);
+    layOutChoices(game, values, categoryFace(game, o.numOrGroup), true);
+}
+
+void AddEquation(core::Game& game) {
+    clearPictures(game);
+    showRecordLines(game);
+    decideEquation(game);
+    decideChoices(game);
+    slideInLinesAndCards(game);
+    const auto& o = game.options;
+    if (o.numOrGroup == "numbersDots") {
+        makeDotStrips(game);
+        auto& dots = *game.layers.dotsGroup;
+        dots.y = o.gameOptions->grayBGY + o.equationsOptions->dotsOffsetY;
+        slide(game, game.layers.dotsGroup, game.screen.halfW + o.equationsOptions->dotsOffsetX);
+    }
+    auto& row = *game.layers.equationGroup;
+    row.xScale = row.yScale = o.equationOptions->scale;
+    row.x = offScreenX;
+    row.alpha = 1;
+    if (game.isAndroid()) row.y -= 168;
+    slide(game, game.layers.equationGroup, game.screen.halfW);
+    game.layers.dotsGroup->toFront();
+    arm(game);
+}
+
+}  // namespace games

@@ -1,0 +1,88 @@
+#include "menus/hold_gate.h"
+
+#include "content/channels.h"
+#include "content/sounds.h"
+
+namespace menus {
+
+namespace {
+
+constexpr double fadeMs = 700;
+constexpr double barFullScale = 18.75;
+constexpr double barEmptyScale = 0.1;
+constexpr double barGrowMs = 3000;
+const engine::Color darkGrey = engine::Color::fromRgb255(64, 64, 64);
+
+void cancel(core::Game& game, std::optional<engine::TweenHandle>& tween) {
+    if (tween) game.rt.cancel(*tween);
+    tween.reset();
+}
+
+}  // namespace
+
+void buildHoldPrompt(core::Game& game) {
+    auto& gate = game.menus.holdGate;
+    const auto& screen = game.screen;
+    gate.unlockMessage = game.rt.newImage(game.rt.stage(), "Images/UI/threeSecondMessage.png", 188, 15);
+    gate.unlockMessage->x = screen.halfW;
+    gate.unlockMessage->y = screen.screenOriginY + 15;
+    gate.unlockMessage->tint = darkGrey;
+    gate.unlockMessage->alpha = 0;
+    gate.unlockBar = game.rt.newRect(game.rt.stage(), screen.halfW, screen.screenOriginY + 21.5, 10, 2);
+    gate.unlockBar->xScale = barEmptyScale;
+    gate.unlockBar->alpha = 0;
+}
+
+void fadeInUnlockMessage(core::Game& game) {
+    auto& gate = game.menus.holdGate;
+    engine::TweenSpec show{.values = {.alpha = 1}, .time = fadeMs, .easing = engine::Easing::outExpo};
+    game.rt.tweenTo(gate.unlockMessage, show);
+    game.rt.tweenTo(gate.unlockBar, show);
+    cancel(game, gate.barTrans);
+    gate.barTrans = game.rt.tweenTo(gate.unlockBar, {.values = {.xScale = barFullScale}, .time = barGrowMs});
+}
+
+void fadeOutUnlockMessage(core::Game& game) {
+    auto& gate = game.menus.holdGate;
+    cancel(game, gate.barTrans);
+    cancelPromptFade(game);
+    gate.holdMessageTrans =
+        game.rt.tweenTo(gate.unlockMessage, {.values = {.alpha = 0}, .time = fadeMs, .easing = engine::Easing::outExpo});
+    gate.holdImageTrans = game.rt.tweenTo(
+        gate.unlockBar, {.values = {.xScale = barEmptyScale, .alpha = 0}, .time = fadeMs, .easing = engine::Easing::outExpo});
+}
+
+void cancelPromptFade(core::Game& game) {
+    auto& gate = game.menus.holdGate;
+    cancel(game, gate.holdMessageTrans);
+    cancel(game, gate.holdImageTrans);
+}
+
+void clearHold(core::Game& game) {
+    auto& screen = game.screenState;
+    screen.hold = false;
+    if (screen.holdTimer) game.rt.cancel(*screen.holdTimer);
+    screen.holdTimer.reset();
+}
+
+void startHold(core::Game& game, std::function<void()> action) {
+    auto& screen = game.screenState;
+    if (game.settings.parentsButtonDelay) fadeInUnlockMessage(game);
+    if (screen.holdTimer) game.rt.cancel(*screen.holdTimer);
+    screen.holdTimer = game.rt.after(game.tunables.parentsHold, [&game, action = std::move(action)] {
+        if (!game.screenState.hold) return;
+        action();
+        clearHold(game);
+        click(game);
+        fadeOutUnlockMessage(game);
+    });
+}
+
+void breakHold(core::Game& game) {
+    clearHold(game);
+    fadeOutUnlockMessage(game);
+}
+
+void click(core::Game& game) { content::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick); }
+
+}  // namespace menus

@@ -1,0 +1,152 @@
+#include "menus/parents_menu.h"
+
+#include "content/channels.h"
+#include "core/save_data.h"
+#include "menus/carousel.h"
+#include "menus/hold_gate.h"
+#include "menus/menu_controller.h"
+#include "menus/title_screen.h"
+
+namespace menus {
+
+namespace {
+
+constexpr double parentsSpacing = 32;
+constexpr double firstLayoutDrop = 16;  // the rows are laid out this much lower, then moved up
+constexpr double rebuildDelayMs = 100;
+
+struct Switch {
+    engine::Ref<engine::Image> core::ParentsMenu::*on;
+    engine::Ref<engine::Image> core::ParentsMenu::*off;
+    const char* onName;
+    const char* offName;
+    bool core::SavedData::*setting;
+};
+
+constexpr Switch musicSwitch{&core::ParentsMenu::musicOnButton, &core::ParentsMenu::musicOffButton, "musicOn", "musicOff",
+                             &core::SavedData::enableMusic};
+constexpr Switch soundSwitch{&core::ParentsMenu::soundOnButton, &core::ParentsMenu::soundOffButton, "soundOn", "soundOff",
+                             &core::SavedData::enableSounds};
+constexpr Switch promoSwitch{&core::ParentsMenu::promoOnButton, &core::ParentsMenu::promoOffButton, "promoOn", "promoOff",
+                             &core::SavedData::enablePromo};
+
+double stripeY(const core::Game& game) { return game.screen.halfH - 25; }
+
+engine::Ref<engine::Image> image(core::Game& game, const std::string& file, double w, double h, double x, double y) {
+    auto picture = game.rt.newImage(*game.layers.parentsMenuGroup, file, w, h);
+    picture->x = x;
+    picture->y = y;
+    return picture;
+}
+
+void show(const Switch& which, core::ParentsMenu& menu, bool on) {
+    (menu.*which.on)->alpha = on ? 1 : 0;
+    (menu.*which.off)->alpha = on ? 0 : 1;
+}
+
+void rebuildCarouselSoon(core::Game& game) {
+    auto& timer = game.menus.rebuildTimer;
+    if (timer) game.rt.cancel(*timer);
+    timer = game.rt.after(rebuildDelayMs, [&game] {
+        menuUnload(game);
+        menuReset(game);
+        loadScrollMenu(game);
+    });
+}
+
+void setMusic(core::Game& game, bool on) {
+    auto& audio = game.rt.audio();
+    audio.setVolume(content::channel::menuMusic, on ? 1 : 0);
+    // After a level left with the music off nothing plays on the music channel: switching on starts it.
+    if (on && !audio.isPlaying(content::channel::menuMusic) && game.screenState.currentState != core::Screen::game) {
+        audio.play(content::channel::menuMusic, game.sounds.introMenuSound, -1);
+    }
+}
+
+void toggle(core::Game& game, const Switch& which, bool on) {
+    game.savedData.*which.setting = on;
+    show(which, game.menus.parents, on);
+    if (which.setting == &core::SavedData::enableMusic) setMusic(game, on);
+    if (which.setting == &core::SavedData::enablePromo) rebuildCarouselSoon(game);
+}
+
+// Only a press switches; every touch that reaches a switch writes the settings file.
+void menuToggleTouched(core::Game& game, const engine::TouchEvent& touch) {
+    if (touch.phase == engine::TouchPhase::began && touch.target) {
+        click(game);  // only while sounds are still on: switching them off clicks, switching on does not
+        const std::string& name = touch.target->name;
+        for (const Switch* which : {&musicSwitch, &soundSwitch, &promoSwitch}) {
+            if (name == which->onName) toggle(game, *which, false);
+            if (name == which->offName) toggle(game, *which, true);
+        }
+    }
+    core::save(game);
+}
+
+void buildSwitch(core::Game& game, const Switch& which, double y) {
+    auto& menu = game.menus.parents;
+    double x = game.screen.halfW + 130;
+    for (auto [member, name] : {std::pair{which.on, which.onName}, std::pair{which.off, which.offName}}) {
+        auto picture = image(game, name == which.onName ? "Images/UI/onButton.png" : "Images/UI/offButton.png", 77, 27, x, y);
+        picture->name = name;
+        picture->setTouchListener([&game](const engine::TouchEvent& touch) {
+            menuToggleTouched(game, touch);
+            return true;
+        });
+        menu.*member = picture;
+    }
+    show(which, menu, game.savedData.*which.setting);
+}
+
+// The rows stand 16 units lower at first and move up into their places.
+void updateParentsMenu(core::Game& game) {
+    auto& menu = game.menus.parents;
+    for (const auto& row : {menu.musicOnButton, menu.musicOffButton, menu.soundOnButton, menu.soundOffButton,
+                            menu.promoOnButton, menu.promoOffButton}) {
+        row->y -= firstLayoutDrop;
+    }
+    if (menu.rateAppButton) menu.rateAppButton->y = menu.promoOnButton->y + 75;
+}
+
+}  // namespace
+
+bool hasRateButton(const core::Game& game) {
+    const auto& store = game.version.appStore;
+    return store != "Samsung" && store != "Desktop";
+}
+
+void buildParentsMenu(core::Game& game) {
+    auto& menu = game.menus.parents;
+    auto& group = game.layers.parentsMenuGroup;
+    const double s = stripeY(game);
+    const double halfW = game.screen.halfW;
+    menu.stripes = game.rt.newImage(game.rt.stage(), "Images/UI/stripesWide.png", 800, 108);
+    menu.stripes->x = game.screen.center;
+    menu.stripes->y = s;
+    menu.stripes->alpha = 0;
+    group->toFront();
+    group->x = engine::canvasWidth + 200;
+    group->alpha = 0;
+    menu.thankYouImage = image(game, "Images/UI/thankYou.png", 400, 32, halfW, s - 92);
+    menu.captionImage = image(game, "Images/UI/parentsMenuLabels.png", 199, 119, halfW - 65, s + 18);
+    menu.captionImage->alpha = 0;
+    const double firstRow = s - parentsSpacing + firstLayoutDrop;
+    buildSwitch(game, musicSwitch, firstRow);
+    buildSwitch(game, soundSwitch, firstRow + parentsSpacing);
+    buildSwitch(game, promoSwitch, firstRow + 2 * parentsSpacing);
+    // Without a promoted app the promotion stays off and its switch is not offered.
+    if (!hasPromotedApp(game)) menu.promoOnButton->isVisible = menu.promoOffButton->isVisible = false;
+    if (hasRateButton(game)) {
+        menu.rateAppButton = image(game, "Images/UI/rateButton.png", 105, 60, halfW, 0);
+        menu.rateAppButton->name = "rateApp";
+        listenAsMenuButton(game, menu.rateAppButton);
+    }
+    menu.privacyPolicyButton = image(game, "Images/UI/privacyPolicy.png", 153, 43, halfW, s + 173);
+    menu.privacyPolicyButton->name = "privacyPolicy";
+    listenAsMenuButton(game, menu.privacyPolicyButton);
+    updateParentsMenu(game);
+}
+
+void showParentsMenuCaption(core::Game& game) { game.menus.parents.captionImage->alpha = 1; }
+
+}  // namespace menus

@@ -1,0 +1,212 @@
+#include <algorithm>
+#include <tuple>
+
+#include "games/card_game.h"
+#include "games/play_fixture.h"
+
+namespace {
+
+using games_tests::PlayedLevel;
+using games_tests::shippedGame;
+constexpr double frame = engine::Runtime::frameMs;
+
+// Level 1's first counting record as a board of row x column from start, by skip.
+content::GameRecord board(core::Game& game, int row, int column, int start, int skip,
+                          content::CardCategory category = content::CardCategory::numbers,
+                          const std::string& line1 = "") {
+    auto record = shippedGame(game, 1, 1);
+    record.counting->rowNum = row;
+    record.counting->columnNum = column;
+    record.counting->startNum = content::NumberOrRandom::number(start);
+    record.counting->skip = skip;
+    record.cards.category = category;
+    record.cards.startRange = start;
+    record.cards.endRange = start + (row * column - 1) * skip;
+    record.question.line1 = line1;
+    return record;
+}
+
+core::CardRef cardOf(core::Game& game, int number) {
+    for (const auto& card : game.cardGame.cards) {
+        if (card->id == number) return card;
+    }
+    return nullptr;
+}
+
+struct CountingTest : ::testing::Test {
+    // A board in ascending order (the shuffle flag off) on a touch store, ready for picks.
+    void start(int row, int column, int first, int skip, const std::string& store = "Google Play", bool shuffled = false) {
+        level = std::make_unique<PlayedLevel>(store);
+        level->game().options.choicesOrderRand = shuffled;
+        auto record = board(level->game(), row, column, first, skip);
+        level->play(1, {record, record});
+        ASSERT_TRUE(level->untilPlayable());
+    }
+    core::Game& game() { return level->game(); }
+    // Touches the card of the number once the gate is open; returns when it arrived.
+    double pick(int number) {
+        EXPECT_TRUE(level->stepUntil([this] { return game().screenState.buttonsActive; }));
+        return level->touch(cardOf(game(), number));
+    }
+    std::unique_ptr<PlayedLevel> level;
+};
+
+TEST_F(CountingTest, AnAscendingRowCountedInOrderHopsBurstsAndClapsAfterTheLastPick) {
+    start(4, 1, 1, 1);
+    const auto& cards = game().cardGame.cards;
+    ASSERT_EQ(cards.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(cards[static_cast<std::size_t>(i)]->id, i + 1);
+        if (i > 0) {
+            EXPECT_GT(cards[static_cast<std::size_t>(i)]->object->x, cards[static_cast<std::size_t>(i - 1)]->object->x);
+        }
+    }
+    for (int n = 1; n <= 3; ++n) pick(n);
+    double last = pick(4);
+    EXPECT_FALSE(game().screenState.buttonsActive);
+    level->stepUntil([&] { return level->now() >= last + 550; });
+    auto hops = level->playsOf("Audio/corner.mp3", 16);
+    ASSERT_EQ(hops.size(), 1u);
+    EXPECT_NEAR(hops.front(), last + 200, frame) << "the pop (100 ms), then 100 ms to the completion";
+    auto claps = level->playsOf("Audio/soundShortClap.mp3", 21);
+    ASSERT_EQ(claps.size(), 1u);
+    EXPECT_NEAR(claps.front(), last + 500, 2 * frame);
+    EXPECT_EQ(level->playsOf("Audio/pop1.mp3", 15).size(), 1u);
+    EXPECT_TRUE(game().cardGame.cards.empty()) << "every card burst";
+    EXPECT_EQ(level->plays(22).size(), 1u) << "praised once";
+    level->scenario().stepMs(100);
+    EXPECT_EQ(game().levelRun.curGame, 2);
+}
+
+TEST_F(CountingTest, CountingByTwosAWrongFirstPickKeepsTheCountAtTheStart) {
+    start(3, 2, 2, 2);
+    pick(4);
+    EXPECT_EQ(game().cardGame.currentCountingNumber, 2);
+    EXPECT_EQ(level->playsOf("Audio/bwip.mp3").size(), 1u);
+    for (int n = 2; n <= 12; n += 2) {
+        pick(n);
+        level->scenario().stepMs(120);
+        EXPECT_EQ(game().cardGame.currentCountingNumber, n == 12 ? 14 : n + 2);
+    }
+    level->scenario().stepMs(600);
+    EXPECT_EQ(level->playsOf("Audio/soundShortClap.mp3", 21).size(), 1u);
+}
+
+TEST_F(CountingTest, AWrongPickSendsTheCountedCardsBackAndTheyTakeTouchesAgainAfter200Ms) {
+    start(5, 1, 1, 1);
+    pick(1);
+    pick(2);
+    level->scenario().stepMs(300);
+    auto one = cardOf(game(), 1), two = cardOf(game(), 2);
+    EXPECT_GT(one->object->xScale, 1);
+    EXPECT_FALSE(one->object->touchListener()) << "a counted card takes no touch";
+    double wrong = pick(4);
+    level->stepUntil([&] { return level->now() >= wrong + 150; });
+    for (const auto& card : {one, two}) {
+        EXPECT_DOUBLE_EQ(card->object->xScale, 1);
+        EXPECT_DOUBLE_EQ(card->object->y, card->initY);
+        EXPECT_DOUBLE_EQ(card->object->rotation, 0);
+    }
+    EXPECT_EQ(game().cardGame.currentCountingNumber, 1);
+    EXPECT_TRUE(game().screenState.buttonsActive) << "the gate reopens at 100 ms";
+    level->touch(one);
+    EXPECT_TRUE(game().screenState.buttonsActive) << "card 1 is not tappable yet at 150 ms";
+    level->stepUntil([&] { return level->now() >= wrong + 200 + frame; });
+    level->touch(one);
+    EXPECT_FALSE(game().screenState.buttonsActive);
+    level->scenario().stepMs(120);
+    EXPECT_EQ(game().cardGame.currentCountingNumber, 2) << "1 counts again";
+}
+
+TEST(CountingBoard, AnEmptyFirstLineSaysTouchOrPickByDevice) {
+    for (const auto& [store, line1, shown] :
+         {std::tuple{"Google Play", "", "Touch the numbers in order."}, std::tuple{"Amazon FTV", "", "Pick the numbers in order."},
+          std::tuple{"Ouya", "", "Pick the numbers in order."}, std::tuple{"Ouya", "Count by twos!", "Count by twos!"}}) {
+        PlayedLevel level(store);
+        auto record = board(level.game(), 4, 1, 1, 1, content::CardCategory::numbers, line1);
+        level.play(1, {record, record});
+        ASSERT_TRUE(level.untilPlayable());
+        EXPECT_EQ(level.game().texts.questionText->text(), shown) << store;
+        EXPECT_EQ(level.game().texts.questionTextTwo->text(), "");
+    }
+}
+
+TEST(CountingBoard, TheAllCategoryMixesNumberCardsAndGroupPicturesNeverDots) {
+    int numberCards = 0, pictures = 0;
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        PlayedLevel level("Google Play", seed, seed);
+        auto record = board(level.game(), 5, 2, 1, 1, content::CardCategory::all);
+        level.play(1, {record, record});
+        ASSERT_TRUE(level.untilPlayable());
+        const auto& v = level.game().vocabulary;
+        for (const auto& card : level.game().cardGame.cards) {
+            const auto& path = dynamic_cast<engine::Image&>(*card->object).path();
+            int n = card->id;
+            if (card->textGroup) {
+                EXPECT_EQ(path, "Images/blankWideCard.png");
+                ++numberCards;
+                continue;
+            }
+            ++pictures;
+            EXPECT_NE(path, "Images/" + v.fifthImageSet[n] + ".png") << "a dot card in \"all\"";
+            EXPECT_TRUE(path == "Images/" + v.secondImageSet[n] + ".png" || path == "Images/" + v.thirdImageSet[n] + ".png" ||
+                        path == "Images/" + v.fourthImageSet[n] + ".png")
+                << path << " is no picture of " << n;
+        }
+        EXPECT_TRUE(level.faults().empty());
+    }
+    EXPECT_GT(numberCards, 5);
+    EXPECT_GT(pictures, 5);
+}
+
+// The hand starts on the smallest number, and comes back to it after a wrong pick, on every device.
+TEST(CountingCursor, StartsAndReturnsOnTheSmallestNumberOnEveryDevice) {
+    for (const auto& store : games_tests::allProfiles()) {
+        PlayedLevel level(store);
+        level.game().options.choicesOrderRand = true;
+        auto record = board(level.game(), 5, 2, 3, 1);
+        level.play(1, {record, record});
+        ASSERT_TRUE(level.untilPlayable());
+        auto& cursor = level.game().cursorState;
+        EXPECT_TRUE(level.stepUntil([&] { return cursor.cursor->alpha > 0; }, 1000)) << store << ": the hand shows";
+        ASSERT_TRUE(cursor.targetCard);
+        EXPECT_EQ(cursor.targetCard->id, 3) << store;
+        // A wrong pick: by touch, or by the key on the card the hand points at after one move.
+        if (level.game().isRemote()) {
+            level.press("right");
+            if (cursor.targetCard->id == 3) level.press("down");
+            ASSERT_NE(cursor.targetCard->id, 3);
+            level.press("buttonA");
+        } else {
+            level.touch(cardOf(level.game(), 7));
+        }
+        EXPECT_EQ(level.playsOf("Audio/bwip.mp3").size(), 1u) << store;
+        level.scenario().stepMs(250);
+        EXPECT_EQ(cursor.targetCard->id, 3) << store;
+        EXPECT_GT(cursor.cursor->alpha, 0) << store;
+    }
+}
+
+// Any key name outside the excluded list picks the card under the hand, on both remote devices.
+TEST(CountingKeys, OnlyNamesOutsideTheExcludedListPick) {
+    const std::vector<std::pair<std::string, bool>> keys{
+        {"left", false}, {"right", false}, {"up", false}, {"down", false}, {"back", false}, {"buttonY", false},
+        {"mediaPlayPause", false}, {"menu", false}, {"select", true}, {"buttonA", true}, {"buttonX", true},
+        {"rightShoulderButton1", true}};
+    for (const auto& [name, picks] : keys) EXPECT_EQ(games::isPickKey(name), picks) << name;
+    for (const std::string store : {"Amazon FTV", "Ouya"}) {
+        for (const auto& [name, picks] : keys) {
+            PlayedLevel level(store);
+            auto record = board(level.game(), 4, 1, 1, 1);
+            level.game().options.choicesOrderRand = false;
+            level.play(1, {record, record});
+            ASSERT_TRUE(level.untilPlayable());
+            level.press(name);
+            EXPECT_EQ(level.playsOf("Audio/flip.mp3", 14).size(), picks ? 1u : 0u) << store << " " << name;
+            level.scenario().stepMs(300);
+            EXPECT_EQ(level.game().cardGame.currentCountingNumber, picks ? 2 : 1) << store << " " << name;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "menu_fixture.h"
+
+#include "level/level_fixture.h"
+
+namespace menu_tests {
+namespace {
+
+using engine::AudioJournalEntry;
+
+// Drags along the band: under 10 units a tap, 60 springs back, 160 moves one item either way.
+TEST(Carousel, DragDistancesTapSpringBackOrMoveOneItem) {
+    struct Case {
+        double dx;
+        int startAt;
+        int settlesOn;
+        bool tapped;
+    };
+    for (const auto& c : std::vector<Case>{{9, 1, 1, true}, {60, 1, 1, false}, {-60, 1, 1, false}, {160, 1, 0, false},
+                                           {-160, 1, 2, false}, {160, 0, 0, false}, {-200, 13, 13, false}}) {
+        SCOPED_TRACE(c.dx);
+        Menus menus;
+        menus.toCarousel();
+        menus.carousel().itemIndex = c.startAt;
+        menus.scenario().stepMs(1500);
+        ASSERT_EQ(menus.carousel().centredIndex, c.startAt);
+        menus.drag(c.dx);
+        menus.scenario().stepMs(1500);
+        EXPECT_EQ(menus.carousel().itemIndex, c.settlesOn);
+        EXPECT_EQ(menus.carousel().centredIndex, c.settlesOn);
+        EXPECT_NEAR(menus.carousel().menuGroup->x, -c.settlesOn * core::Carousel::itemSpacing, 1e-9);
+        // A tap on a sleeper wakes it; no drag does.
+        EXPECT_EQ(menus.game().progress.entry(100 + c.startAt + 1) == "not locked", c.tapped || c.startAt == 0);
+    }
+}
+
+// One tap wakes a sleeper with the alarm and saves it; it is still awake after a restart, and the next tap
+// starts its level. Taps above or below the band do nothing.
+TEST(Carousel, ATapWakesASleeperWhichStaysAwakeAndTheNextTapStartsItsLevel) {
+    Menus menus;
+    menus.toCarousel();
+    menus.scenario().tap(menus.game().screen.screenEdgeX - 40, menus.game().screen.halfH);
+    menus.scenario().stepMs(1500);
+    ASSERT_EQ(menus.carousel().centredIndex, 1);
+    for (double y : {menus.game().screen.halfH - 101, menus.game().screen.halfH + 101}) {
+        menus.scenario().tap(menus.game().screen.halfW, y);
+        menus.scenario().stepMs(300);
+    }
+    EXPECT_EQ(menus.game().progress.entry(102), "locked");
+    double tapped = menus.now();
+    menus.tapCentre();
+    menus.scenario().stepMs(500);
+    EXPECT_EQ(menus.game().progress.entry(102), "not locked");
+    EXPECT_EQ(menus.state(), core::Screen::select);
+    bool alarm = false;
+    for (const auto& play : menus.scenario().journalOf(AudioJournalEntry::Action::play, 16))
+        alarm = alarm || (play.sound == "Audio/alarm.mp3" && play.time >= tapped);
+    EXPECT_TRUE(alarm);
+    EXPECT_EQ(menus.carousel().items[1].eyelids->alpha, 0);
+
+    Menus restarted(storeProfile("Desktop"), menus.scenario().dataDir());
+    EXPECT_EQ(restarted.game().progress.entry(102), "not locked");
+    restarted.toCarousel();
+    restarted.carousel().itemIndex = 1;
+    restarted.scenario().stepMs(1500);
+    restarted.tapCentre();
+    EXPECT_EQ(restarted.state(), core::Screen::game);
+    EXPECT_EQ(restarted.game().levelRun.level, 2);
+}
+
+// A centred sleeper breathes out as it shrinks and in as it grows; its neighbours pulse silently; the z's
+// rise 100 units in 200 frames and start again. With sounds off it breathes without a sound.
+TEST(Carousel, ACentredSleeperSnoresInTimeWithItsBreath) {
+    for (bool sounds : {true, false}) {
+        SCOPED_TRACE(sounds);
+        Menus menus;
+        menus.game().savedData.enableSounds = sounds;
+        menus.toCarousel();
+        menus.carousel().itemIndex = 2;
+        menus.scenario().stepMs(2000);
+        double from = menus.now();
+        menus.scenario().stepMs(6200);
+        std::vector<AudioJournalEntry> heard;
+        for (const auto& play : menus.scenario().journalOf(AudioJournalEntry::Action::play)) {
+            if (play.time >= from && (play.channel == 11 || play.channel == 12)) heard.push_back(play);
+        }
+        if (sounds) {
+            // One breath each 1500 ms, in and out by turns, each on its own channel.
+            ASSERT_GE(heard.size(), 4u);
+            for (std::size_t i = 0; i < heard.size(); ++i) {
+                EXPECT_EQ(heard[i].sound, heard[i].channel == 12 ? "Audio/snoreIn1.mp3" : "Audio/snoreOut2.mp3");
+                if (i == 0) continue;
+                EXPECT_NE(heard[i].channel, heard[i - 1].channel);
+                EXPECT_NEAR(heard[i].time - heard[i - 1].time, 1500, 20);
+            }
+        } else {
+            EXPECT_TRUE(heard.empty());
+        }
+        const auto& items = menus.carousel().items;
+        EXPECT_LT(items[1].group->xScale, 1);  // the sleeping neighbours pulse
+        EXPECT_LT(items[3].group->xScale, 1);
+        EXPECT_EQ(items[4].group->xScale, 1);  // outside the trio nothing moves
+        const auto& z = *items[2].z[0];
+        EXPECT_GE(z.y, items[2].zInitY - 100.5);
+        EXPECT_LE(z.y, items[2].zInitY);
+    }
+}
+
+// Stepping from the first world to the third switches the background twice, with the sun, the clouds, the
+// bird and the colours of the third world there.
+TEST(Carousel, WorldsChangeWithTheTargetCharacter) {
+    Menus menus;
+    menus.toCarousel();
+    auto& game = menus.game();
+    menus.carousel().itemIndex = 6;  // Albert
+    menus.scenario().stepMs(800);
+    EXPECT_EQ(menus.carousel().currentWorld, "World2");
+    EXPECT_NEAR(game.layers.bgTwo->alpha, 1, 1e-6);
+    EXPECT_NEAR(game.sky.sunTwo->alpha, 1, 1e-6);
+    menus.carousel().itemIndex = 10;  // Denki
+    menus.scenario().stepMs(800);
+    EXPECT_EQ(menus.carousel().currentWorld, "World3");
+    EXPECT_NEAR(game.layers.bgThree->alpha, 1, 1e-6);
+    EXPECT_NEAR(game.layers.bgTwo->alpha, 0, 1e-6);
+    EXPECT_NEAR(game.sky.sun->alpha, 1, 1e-6);
+    EXPECT_NEAR(game.layers.cloudGroup->alpha, 0, 1e-6);
+    EXPECT_NEAR(game.layers.cloudGroupTwo->alpha, 1, 1e-6);
+    EXPECT_NEAR(game.sky.ufo->alpha, 1, 1e-6);
+    EXPECT_EQ(game.menus.holdGate.unlockMessage->tint, (engine::Color{1, 1, 1}));
+    EXPECT_EQ(game.menus.holdGate.unlockBar->tint, engine::Color::fromRgb255(64, 64, 64));
+    EXPECT_EQ(menus.carousel().items[3].z[0]->tint, (engine::Color{1, 1, 1}));
+    menus.scenario().pressKey("escape");
+    menus.scenario().stepMs(800);
+    EXPECT_EQ(menus.carousel().currentWorld, "World1");
+    EXPECT_NEAR(game.layers.bg->alpha, 1, 1e-6);
+    EXPECT_NEAR(game.sky.bird->alpha, 1, 1e-6);
+}
+
+// On a remote build the arrows step and any other key wakes or starts; the first item ignores "left".
+TEST(Carousel, KeysStepWakeAndStartOnRemoteBuilds) {
+    for (const char* store : {"Ouya", "Amazon FTV"}) {
+        SCOPED_TRACE(store);
+        Menus menus(storeProfile(store));
+        menus.scenario().pressKey("return");  // any key on the title starts play
+        ASSERT_TRUE(menus.stepUntil([&] { return menus.open() && menus.state() == core::Screen::select; }));
+        menus.scenario().pressKey("left");
+        menus.scenario().stepMs(1000);
+        EXPECT_EQ(menus.carousel().itemIndex, 0);
+        menus.scenario().pressKey("right");
+        menus.scenario().stepMs(1500);
+        EXPECT_EQ(menus.carousel().centredIndex, 1);
+        menus.scenario().pressKey("return");
+        EXPECT_EQ(menus.game().progress.entry(102), "not locked");
+        menus.scenario().pressKey("return");
+        EXPECT_EQ(menus.state(), core::Screen::game);
+        EXPECT_EQ(menus.game().levelRun.level, 2);
+    }
+}
+
+}  // namespace
+}  // namespace menu_tests

@@ -1,0 +1,49 @@
+#include "menu_fixture.h"
+
+#include "support/reference_image.h"
+
+namespace menu_tests {
+namespace {
+
+// Pictures at one pixel per canvas unit, on a touch build, so every menu element is on screen.
+testing_support::ScenarioOptions pictureScreen() {
+    auto options = storeProfile("Google Play");
+    options.pixelWidth = 512;
+    options.pixelHeight = 384;
+    return options;
+}
+
+TEST(MenuPictures, TitleScreen) {
+    Menus menus(pictureScreen());
+    menus.scenario().stepMs(1000);
+    EXPECT_TRUE(testing_support::matchesReference(menus.scenario(), "menus_title"));
+}
+
+TEST(MenuPictures, ParentsMenu) {
+    Menus menus(pictureScreen());
+    const auto& button = *menus.game().menus.title.forParentsButton;
+    menus.touch(engine::TouchPhase::began, button.x, button.y);
+    menus.scenario().stepMs(3100);
+    menus.touch(engine::TouchPhase::ended, button.x, button.y);
+    menus.scenario().stepMs(2500);
+    ASSERT_EQ(menus.state(), core::Screen::parentsMenu);
+    EXPECT_TRUE(testing_support::matchesReference(menus.scenario(), "menus_parents"));
+}
+
+// The awake first character in the centre with the sleeping second beside it, then a sleeper centred in
+// each of the three worlds, its lids on its eyes.
+TEST(MenuPictures, CarouselInEveryWorld) {
+    Menus menus(pictureScreen());
+    menus.toCarousel();
+    menus.scenario().stepMs(1500);
+    EXPECT_TRUE(testing_support::matchesReference(menus.scenario(), "menus_carousel_awake_and_asleep"));
+    for (auto [index, name] : {std::pair{3, "menus_world1_asleep"}, std::pair{7, "menus_world2_asleep"},
+                               std::pair{11, "menus_world3_asleep"}}) {
+        menus.carousel().itemIndex = index;
+        menus.scenario().stepMs(1500);
+        EXPECT_TRUE(testing_support::matchesReference(menus.scenario(), name));
+    }
+}
+
+}  // namespace
+}  // namespace menu_tests

@@ -1,0 +1,152 @@
+#include "menu_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace menu_tests {
+namespace {
+
+using engine::AudioJournalEntry;
+using engine::TouchPhase;
+
+void openParentsMenu(Menus& menus) {
+    const auto& button = *menus.game().menus.title.forParentsButton;
+    menus.touch(TouchPhase::began, button.x, button.y);
+    menus.scenario().stepMs(3100);
+    menus.touch(TouchPhase::ended, button.x, button.y);
+    ASSERT_TRUE(menus.stepUntil([&] { return menus.open(); }, 2000));
+    menus.scenario().stepMs(500);
+}
+
+std::string settingsFile(Menus& menus) {
+    std::ifstream in(menus.scenario().dataDir() / "savedData.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::size_t clicksSince(Menus& menus, double from) {
+    std::size_t clicks = 0;
+    for (const auto& play : menus.scenario().journalOf(AudioJournalEntry::Action::play, 8)) clicks += play.time >= from ? 1 : 0;
+    return clicks;
+}
+
+// Each switch writes the settings file at once; sounds off clicks and sounds on does not; the music goes
+// silent at once and comes back without starting over; the switches hold after a restart.
+TEST(ParentsMenu, SwitchesActAtOnceAndSurviveARestart) {
+    Menus menus;
+    openParentsMenu(menus);
+    ASSERT_EQ(menus.state(), core::Screen::parentsMenu);
+
+    double from = menus.now();
+    ASSERT_TRUE(menus.scenario().tapNamed("soundOn").missed.empty());
+    EXPECT_EQ(clicksSince(menus, from), 1u);
+    EXPECT_NE(settingsFile(menus).find("\"enableSounds\":false"), std::string::npos) << settingsFile(menus);
+    from = menus.now();
+    ASSERT_TRUE(menus.scenario().tapNamed("soundOff").missed.empty());
+    EXPECT_EQ(clicksSince(menus, from), 0u);
+    EXPECT_TRUE(menus.game().savedData.enableSounds);
+
+    auto musicPlays = menus.scenario().journalOf(AudioJournalEntry::Action::play, 1).size();
+    ASSERT_TRUE(menus.scenario().tapNamed("musicOn").missed.empty());
+    EXPECT_EQ(menus.scenario().rt().audio().volume(1), 0);
+    EXPECT_TRUE(menus.scenario().rt().audio().isPlaying(1));
+    ASSERT_TRUE(menus.scenario().tapNamed("musicOff").missed.empty());
+    EXPECT_EQ(menus.scenario().rt().audio().volume(1), 1);
+    EXPECT_EQ(menus.scenario().journalOf(AudioJournalEntry::Action::play, 1).size(), musicPlays) << "not restarted";
+
+    ASSERT_TRUE(menus.scenario().tapNamed("musicOn").missed.empty());
+    ASSERT_TRUE(menus.scenario().tapNamed("soundOn").missed.empty());
+    EXPECT_NE(settingsFile(menus).find("\"enableMusic\":false"), std::string::npos);
+
+    Menus restarted(storeProfile("Desktop"), menus.scenario().dataDir());
+    EXPECT_FALSE(restarted.game().savedData.enableSounds);
+    EXPECT_FALSE(restarted.game().savedData.enableMusic);
+    EXPECT_EQ(restarted.scenario().rt().audio().volume(1), 0);
+    EXPECT_TRUE(restarted.scenario().journalOf(AudioJournalEntry::Action::play, 7).empty()) << "no greeting";
+}
+
+// What each build offers: the for-parents button and promotion panel on touch builds, the rate button where
+// there is a store to rate in, and 14 carousel items or 15 with the promotional one.
+TEST(ParentsMenu, EachBuildOffersItsOwnButtonsAndItems) {
+    struct Case {
+        const char* store;
+        bool promo;
+        bool parentsButton, rateButton, promoPanel;
+        std::size_t items;
+    };
+    const std::vector<Case> cases{
+        {"Desktop", true, true, false, false, 14},     {"Google Play", true, true, true, true, 15},
+        {"Google Play", false, true, true, false, 14}, {"iTunes", true, true, true, true, 15},
+        {"Samsung", true, true, false, true, 15},      {"Amazon", true, true, true, true, 14},
+        {"Amazon FTV", true, false, true, false, 15},  {"Ouya", true, false, true, false, 14},
+        {"Ouya", false, false, true, false, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.store) + (c.promo ? " promo on" : " promo off"));
+        testing_support::TempDir data;
+        {
+            std::ofstream out(data.path() / "savedData.txt");
+            out << R"({"enableSounds":true,"enableMusic":true,"enablePromo":)" << (c.promo ? "true" : "false")
+                << R"(,"showPopupAt":0,"appOpenNum":0})";
+        }
+        Menus menus(storeProfile(c.store), data.path());
+        auto& game = menus.game();
+        EXPECT_EQ(game.menus.title.forParentsButton->alpha > 0.5, c.parentsButton);
+        EXPECT_EQ(static_cast<bool>(game.menus.parents.rateAppButton), c.rateButton);
+        EXPECT_EQ(game.menus.title.promo->alpha > 0.5, c.promoPanel);
+        EXPECT_EQ(game.menus.carousel.items.size(), c.items);
+        const double stripes = game.screen.halfH - 25;
+        EXPECT_EQ(game.menus.parents.privacyPolicyButton->y, stripes + 173);
+        EXPECT_EQ(game.menus.parents.musicOnButton->y, stripes - 32);  // each switch beside its label
+        EXPECT_EQ(game.menus.parents.promoOffButton->y, stripes + 32);
+    }
+}
+
+// The privacy link opens unchanged; the rate button's link takes the store's suffix.
+TEST(ParentsMenu, TheLinkButtonsOpenTheirPages) {
+    Menus menus(storeProfile("iTunes"));
+    openParentsMenu(menus);
+    ASSERT_TRUE(menus.scenario().tapNamed("privacyPolicy").missed.empty());
+    menus.scenario().stepMs(200);
+    ASSERT_TRUE(menus.scenario().tapNamed("rateApp").missed.empty());
+    const auto& opened = menus.scenario().rt().openedUrls();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], menus.game().settings.privacyPolicy);
+    EXPECT_EQ(opened[1], menus.game().version.rateURL + "&at=hayloft&ct=game");
+}
+
+// Back during a level: the level's music fades over a second, the menu music returns, nothing is saved, and
+// the carousel is back with the same character.
+TEST(ParentsMenu, BackDuringALevelFadesItsMusicAndSavesNothing) {
+    Menus menus;
+    menus.toCarousel();
+    menus.tapCentre();
+    ASSERT_TRUE(menus.stepUntil([&] { return menus.game().levelRun.gameBackground.alive(); }, 10000));
+    menus.scenario().stepMs(1000);
+    auto levelFile = [&] {
+        std::ifstream in(menus.scenario().dataDir() / "levelData.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::string before = levelFile();
+    menus.game().screenState.buttonsActive = true;  // as a game opens it once its cards are in
+    double pressed = menus.now() + engine::Runtime::frameMs;
+    menus.scenario().pressKey("escape");
+    EXPECT_EQ(menus.state(), core::Screen::select);
+    bool faded = false;
+    for (const auto& fade : menus.scenario().journalOf(AudioJournalEntry::Action::fade, 2))
+        faded = faded || (fade.volume == 0 && fade.ms == 1000 && fade.time >= pressed - 1);
+    EXPECT_TRUE(faded);
+    menus.scenario().stepMs(1100);
+    auto plays = menus.scenario().journalOf(AudioJournalEntry::Action::play, 1);
+    ASSERT_FALSE(plays.empty());
+    EXPECT_NEAR(plays.back().time, pressed + 1000, 20);
+    ASSERT_TRUE(menus.stepUntil([&] { return menus.open(); }, 3000));
+    EXPECT_EQ(levelFile(), before);
+    EXPECT_EQ(menus.carousel().centredIndex, 0);
+}
+
+}  // namespace
+}  // namespace menu_tests
