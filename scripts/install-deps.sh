@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and run, when any is missing.
+# scripts/install-deps.sh fuzz also installs clang and its fuzzer runtime (only scripts/fuzz.sh needs them);
+# scripts/install-deps.sh xwindow the X server, window manager and X tools of the real-window test.
 set -euo pipefail
 
 packages=(
@@ -7,6 +9,12 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libasound2-dev
   nlohmann-json3-dev libgtest-dev fonts-sil-andika
 )
+case "${1:-}" in
+  "") ;;
+  fuzz) packages+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
+  xwindow) packages+=(xvfb openbox xdotool x11-apps imagemagick) ;;
+  *) echo "usage: $0 [fuzz|xwindow]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -64,6 +64,12 @@ std::variant<ScriptEvent, std::string> parseLine(const std::vector<std::string>&
     return event;
 }
 
+std::string numberText(double value) {
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
 }  // namespace
 
 std::variant<std::vector<ScriptEvent>, ScriptError> parseInputScript(const std::string& text) {
@@ -86,6 +92,22 @@ std::variant<std::vector<ScriptEvent>, ScriptError> parseInputScript(const std::
         events.push_back(std::move(event));
     }
     return events;
+}
+
+std::string scriptLine(const ScriptEvent& event) {
+    for (const auto& [word, form] : actionForms()) {
+        if (form.action != event.action) continue;
+        std::string line = numberText(event.timeMs) + " " + word + " ";
+        if (form.arguments == ActionForm::Arguments::name) return line + event.name;
+        return line + numberText(event.x) + " " + numberText(event.y);
+    }
+    return {};
+}
+
+std::string scriptText(const std::vector<ScriptEvent>& events) {
+    std::string text;
+    for (const auto& event : events) text += scriptLine(event) + "\n";
+    return text;
 }
 
 }  // namespace app

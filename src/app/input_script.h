@@ -26,4 +26,10 @@ struct ScriptError {
 // blank lines are skipped. Times may repeat but never go back. The first bad line is the error.
 std::variant<std::vector<ScriptEvent>, ScriptError> parseInputScript(const std::string& text);
 
+// The script line of one event (without its line end), which reads back as the same event: times and
+// positions are written in the shortest form that gives the same number. A name must be one word.
+std::string scriptLine(const ScriptEvent& event);
+// A whole script of these events, one line each.
+std::string scriptText(const std::vector<ScriptEvent>& events);
+
 }  // namespace app

@@ -9,6 +9,8 @@ TraceWriter::TraceWriter(core::Game& game, std::ostream& out, std::uint32_t seed
     rt.files().setWriteObserver([this](const std::string& name, bool written) {
         catchUp();
         write(saveLine(game_.rt.now(), name, written));
+        // A killed run's trace never lags its files: what it says was saved, was saved.
+        out_.flush();
     });
     rt.events().setPostObserver([this](const engine::NamedEvent& event) {
         catchUp();

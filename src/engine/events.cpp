@@ -143,6 +143,16 @@ EventListenerHandle Events::addListener(const std::string& eventName, NamedListe
     return {nextId_++};
 }
 
+std::size_t Events::listenerCount() const {
+    auto live = [](const auto& list) {
+        return static_cast<std::size_t>(
+            std::count_if(list.begin(), list.end(), [](const auto& entry) { return !(entry.owner && !*entry.owner); }));
+    };
+    std::size_t count = live(screenListeners_) + live(keyListeners_);
+    for (const auto& [name, list] : namedListeners_) count += live(list);
+    return count;
+}
+
 void Events::removeListener(TouchListenerHandle handle) { eraseId(screenListeners_, handle.id); }
 
 void Events::removeListener(KeyListenerHandle handle) { eraseId(keyListeners_, handle.id); }

@@ -1,0 +1,86 @@
+#include <cmath>
+#include <fstream>
+
+#include "core/game.h"
+#include "core/save_data.h"
+#include "engine/files.h"
+#include "fuzz_checks.h"
+
+namespace fuzz_checks {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+engine::RuntimeConfig benchConfig(const fs::path& documents) {
+    engine::RuntimeConfig config;
+    config.resourceDir = HAYLOFT_RESOURCE_DIR;
+    config.documentsDir = documents;
+    return config;
+}
+
+void writeFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string differences(const core::SavedData& first, const core::SavedData& again) {
+    std::string found;
+    auto compare = [&](const char* name, auto a, auto b) {
+        if (a != b) found += std::string(name) + " changed through a save; ";
+    };
+    compare("enableSounds", first.enableSounds, again.enableSounds);
+    compare("enableMusic", first.enableMusic, again.enableMusic);
+    compare("enablePromo", first.enablePromo, again.enablePromo);
+    compare("showPopupAt", first.showPopupAt, again.showPopupAt);
+    compare("appOpenNum", first.appOpenNum, again.appOpenNum);
+    return found;
+}
+
+bool isKnownEntry(int entry, const std::string& value) {
+    if (entry <= 100) return value == "completed" || value == "not completed";
+    return value == "locked" || value == "not locked";
+}
+
+}  // namespace
+
+SaveFileBench::SaveFileBench() : runtime_(benchConfig(documents_.path())) {}
+
+std::string SaveFileBench::settingsFile(std::string_view bytes) {
+    std::error_code error;
+    fs::remove(documents_.path() / core::progressFileName, error);
+    writeFile(documents_.path() / core::settingsFileName, bytes);
+    core::Game first(runtime_);
+    core::load(first);
+    const core::SavedData& loaded = first.savedData;
+    if (!std::isfinite(loaded.showPopupAt) || !std::isfinite(loaded.appOpenNum)) return "a number field loaded as not finite";
+    core::save(first);
+    core::Game again(runtime_);
+    core::load(again);
+    return differences(loaded, again.savedData);
+}
+
+std::string SaveFileBench::progressFile(std::string_view bytes) {
+    writeFile(documents_.path() / core::progressFileName, bytes);
+    core::Game first(runtime_);
+    core::load(first);
+    const core::Progress& loaded = first.progress;
+    if (loaded.levels.size() != static_cast<std::size_t>(core::Progress::entryCount)) return "the progress list lost its length";
+    auto lines = engine::splitLines(std::string(bytes));
+    for (int entry = 1; entry <= core::Progress::entryCount; ++entry) {
+        const std::string& value = loaded.entry(entry);
+        if (!isKnownEntry(entry, value)) return "entry " + std::to_string(entry) + " loaded as \"" + value + "\"";
+        auto index = static_cast<std::size_t>(entry - 1);
+        if (index < lines.size() && isKnownEntry(entry, lines[index]) && lines[index] != value) {
+            return "entry " + std::to_string(entry) + " of the file, \"" + lines[index] + "\", was lost";
+        }
+    }
+    first.levelRun.charWakeUp = true;  // writes the list as it is, marking nothing
+    core::saveLevelData(first);
+    core::Game again(runtime_);
+    core::load(again);
+    if (again.progress.levels != loaded.levels) return "the progress list changed through a save";
+    return {};
+}
+
+}  // namespace fuzz_checks

@@ -1,0 +1,10 @@
+#include <cstddef>
+#include <cstdint>
+
+#include "../checks/fuzz_checks.h"
+#include "fuzz_main.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    failOn(fuzz_checks::inputScript({reinterpret_cast<const char*>(data), size}));
+    return 0;
+}
