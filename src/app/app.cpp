@@ -90,7 +90,13 @@ bool launchWithOptions(core::Game& game, const AppOptions& options, std::vector<
 struct RunTools {
     std::vector<ScriptEvent> script;
     std::unique_ptr<std::ofstream> traceFile;
+    std::unique_ptr<std::ofstream> frameLogFile;
 };
+
+// Writes the clock at each frame to the frame log.
+std::function<void()> frameLogWriter(std::ofstream& out) {
+    return [&out] { out << engine::monotonicMicroseconds() << '\n'; };
+}
 
 // The script player and the trace writer while the game runs.
 struct RunWatch {
@@ -122,6 +128,14 @@ std::optional<RunTools> prepareTools(const AppOptions& options, int& exitCode) {
         tools.traceFile = std::make_unique<std::ofstream>(*options.trace, std::ios::binary | std::ios::trunc);
         if (!*tools.traceFile) {
             std::cerr << "hayloft: cannot write the trace " << *options.trace << '\n';
+            exitCode = 1;
+            return std::nullopt;
+        }
+    }
+    if (options.frameLog) {
+        tools.frameLogFile = std::make_unique<std::ofstream>(*options.frameLog, std::ios::binary | std::ios::trunc);
+        if (!*tools.frameLogFile) {
+            std::cerr << "hayloft: cannot write the frame log " << *options.frameLog << '\n';
             exitCode = 1;
             return std::nullopt;
         }
@@ -161,6 +175,7 @@ int runHeadless(const AppOptions& options, engine::RuntimeConfig config, RunTool
     if (std::vector<std::string> problems; !launchWatched(game, options, tools, seed, watch, problems)) {
         return contentFailure(problems);
     }
+    if (tools.frameLogFile) runtime.addFrameListener(frameLogWriter(*tools.frameLogFile));
     if (options.autoplay) {
         int result = playHeadless(game, options, options.runMs);
         int saved = saveLastFrame(runtime, options);
@@ -198,6 +213,7 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config, RunTool
         return contentFailure(problems);
     }
     auto demo = options.autoplay ? startDemo(game, options) : nullptr;
+    if (tools.frameLogFile) window->setPresentObserver(frameLogWriter(*tools.frameLogFile));
     window->run(runtime, options.runMs);
     return saveLastFrame(runtime, options);
 }

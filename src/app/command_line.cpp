@@ -100,6 +100,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
              o.trace = v;
              return std::nullopt;
          }},
+        {"--frame-log", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--frame-log needs a file name");
+             o.frameLog = v;
+             return std::nullopt;
+         }},
         {"--seed", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
              auto seed = parseSeed(v);
              if (!seed) return "--seed takes a whole number from 0 to 4294967295, not \"" + v + "\"";
@@ -166,6 +171,8 @@ std::string usageText() {
            "  --trace FILE       write one JSON object a line with its game time \"t\" in ms: audio calls,\n"
            "                     screen changes, saved files, links, alerts and answers, named events,\n"
            "                     delivered input; the first line names the random seed\n"
+           "  --frame-log FILE   write the monotonic clock in microseconds at every frame shown (headless:\n"
+           "                     every frame run), one a line, for timing the start and the frames\n"
            "  --seed N           seed the random draws of the game and the bot (replays a trace's run)\n"
            "  --check-content    check the game's content records and files, then exit\n"
            "  --verbose          write the diagnostic log to standard error; with --check-content,\n"

@@ -23,6 +23,7 @@ struct AppOptions {
     std::optional<std::string> screenshot;
     std::optional<std::string> inputScript;
     std::optional<std::string> trace;
+    std::optional<std::string> frameLog;
     std::optional<std::uint32_t> seed;
     bool verbose = false;
     bool checkContent = false;

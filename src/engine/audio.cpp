@@ -16,6 +16,8 @@ Audio::Audio(Files& files, Log& log, CallbackGuard& guard, std::unique_ptr<Audio
 
 Audio::~Audio() = default;
 
+std::size_t Audio::decodedSoundBytes() const { return device_ ? device_->decodedBytes() : 0; }
+
 SoundRef Audio::load(const std::string& resourcePath) {
     if (auto cached = cache_.find(resourcePath); cached != cache_.end()) return cached->second;
     auto bytes = files_.readResource(resourcePath);

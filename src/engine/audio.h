@@ -65,6 +65,9 @@ public:
     void advance(double now);
     const std::vector<AudioJournalEntry>& journal() const { return journal_; }
     bool hasDevice() const { return device_ != nullptr; }
+    // Decoded sound the device keeps for replay: at most about this much (music is streamed, not kept).
+    static constexpr std::size_t decodedSoundBudgetBytes = 16u << 20;
+    std::size_t decodedSoundBytes() const;
 
 private:
     struct Channel {
@@ -103,6 +106,8 @@ public:
     virtual void setVolume(int channel, double volume) = 0;
     virtual void reserve(int count) = 0;
     virtual bool isPlaying(int channel) const = 0;
+    // The bytes of decoded sound it holds for replay.
+    virtual std::size_t decodedBytes() const = 0;
 };
 
 // Opens SDL_mixer; null (and one log line) when no device can be opened.

@@ -14,10 +14,10 @@ double ease(Easing easing, double p) {
         case Easing::inQuad: return p * p;
         case Easing::outQuad: return -p * (p - 2);
         case Easing::inOutQuad: return p < 0.5 ? 2 * p * p : -2 * p * p + 4 * p - 1;
-        case Easing::inExpo: return std::pow(2.0, 10 * (p - 1));
-        case Easing::outExpo: return 1 - std::pow(2.0, -10 * p);
+        case Easing::inExpo: return std::exp2(10 * (p - 1));
+        case Easing::outExpo: return 1 - std::exp2(-10 * p);
         case Easing::inOutExpo:
-            return p < 0.5 ? 0.5 * std::pow(2.0, 10 * (2 * p - 1)) : 0.5 * (2 - std::pow(2.0, -10 * (2 * p - 1)));
+            return p < 0.5 ? 0.5 * std::exp2(10 * (2 * p - 1)) : 0.5 * (2 - std::exp2(-10 * (2 * p - 1)));
     }
     return p;
 }

@@ -37,6 +37,11 @@ std::filesystem::path userDataDir(const std::string& organisation, const std::st
     return folder;
 }
 
+std::int64_t monotonicMicroseconds() {
+    auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<std::int64_t>(static_cast<double>(SDL_GetPerformanceCounter()) * 1e6 / frequency);
+}
+
 std::uint32_t entropySeed() {
     return static_cast<std::uint32_t>(SDL_GetTicks64() ^ static_cast<Uint64>(std::time(nullptr)));
 }

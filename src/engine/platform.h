@@ -25,6 +25,9 @@ std::filesystem::path executableDir();
 // The per-user folder the system gives this organisation's program for its files, made when missing;
 // empty when there is none.
 std::filesystem::path userDataDir(const std::string& organisation, const std::string& program);
+// The monotonic clock in microseconds, the one SDL's performance counter reads: comparable between
+// programs on one machine, so a launcher can time another program's frames from its exec.
+std::int64_t monotonicMicroseconds();
 // A seed that differs from run to run.
 std::uint32_t entropySeed();
 

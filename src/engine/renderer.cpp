@@ -144,6 +144,7 @@ void Renderer::draw(const Group& stage, const ScreenFit& fit) {
     SDL_RenderClear(renderer_);
     for (const auto& child : stage.children()) drawObject(*child, 1.0, fit);
     forgetUnused();
+    keepPicturesWithinBudget();
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
@@ -179,15 +180,36 @@ void Renderer::drawQuad(const DisplayObject& object, SDL_Texture* texture, const
 SDL_Texture* Renderer::imageTexture(const std::string& path, double pixelsPerUnit) {
     bool sharp = pixelsPerUnit >= 1.5;
     std::string key = (sharp ? "2x:" : "1x:") + path;
-    if (auto found = images_.find(key); found != images_.end()) return found->second.get();
-    std::string chosen = sharp && files_.resourceExists(doubleResolutionName(path)) ? doubleResolutionName(path) : path;
-    std::shared_ptr<SDL_Texture> texture;
-    if (files_.resourceExists(chosen)) {
-        texture = linearTexture(IMG_LoadTexture(renderer_, files_.resourceFile(chosen).c_str()));
-        if (!texture) log_.printOnce("image:" + chosen, "cannot decode " + chosen + ": " + IMG_GetError());
+    if (auto found = images_.find(key); found != images_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.texture.get();
     }
-    images_[key] = texture;
-    return texture.get();
+    std::string chosen = sharp && files_.resourceExists(doubleResolutionName(path)) ? doubleResolutionName(path) : path;
+    PictureTexture picture;
+    picture.lastUsed = frame_;
+    if (files_.resourceExists(chosen)) {
+        picture.texture = linearTexture(IMG_LoadTexture(renderer_, files_.resourceFile(chosen).c_str()));
+        if (!picture.texture) log_.printOnce("image:" + chosen, "cannot decode " + chosen + ": " + IMG_GetError());
+    }
+    int width = 0, height = 0;
+    if (picture.texture && SDL_QueryTexture(picture.texture.get(), nullptr, nullptr, &width, &height) == 0) {
+        picture.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    }
+    pictureBytes_ += picture.bytes;
+    return images_.emplace(key, std::move(picture)).first->second.texture.get();
+}
+
+void Renderer::keepPicturesWithinBudget() {
+    while (pictureBytes_ > pictureBudgetBytes_) {
+        auto oldest = images_.end();
+        for (auto it = images_.begin(); it != images_.end(); ++it) {
+            if (it->second.lastUsed == frame_ || it->second.bytes == 0) continue;
+            if (oldest == images_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        }
+        if (oldest == images_.end()) return;  // everything left is on screen now
+        pictureBytes_ -= oldest->second.bytes;
+        images_.erase(oldest);
+    }
 }
 
 SDL_Texture* Renderer::textTexture(const Text& text, double pixelsPerUnit) {

@@ -19,7 +19,8 @@ struct SDL_Texture;
 namespace engine {
 
 // Draws a scene with an SDL renderer: a window's, or a software one on a surface for headless pictures.
-// Every texture it makes is its own and dies with it. Textures are filtered linearly; a turned object's
+// Every texture it makes is its own and dies with it; pictures from files are kept within a budget,
+// least recently drawn first out. Textures are filtered linearly; a turned object's
 // edges fade out over one screen pixel, so they do not step.
 class Renderer {
 public:
@@ -40,7 +41,18 @@ public:
     bool savePng(const Group& stage, const ScreenFit& fit, const std::filesystem::path& file);
     SDL_Renderer* sdl() const { return renderer_; }
 
+    // Pictures from files are kept as textures up to this many bytes; beyond it the least recently drawn
+    // ones not drawn this frame are let go (and read again when next drawn).
+    static constexpr std::size_t defaultPictureBudgetBytes = 32u << 20;
+    void setPictureBudget(std::size_t bytes) { pictureBudgetBytes_ = bytes; }
+    std::size_t pictureBytes() const { return pictureBytes_; }
+
 private:
+    struct PictureTexture {
+        std::shared_ptr<SDL_Texture> texture;  // null when the file is missing or cannot be read
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0;
+    };
     struct TextTexture {
         std::string signature;
         std::shared_ptr<SDL_Texture> texture;
@@ -57,6 +69,7 @@ private:
     SDL_Texture* textTexture(const Text& text, double pixelsPerUnit);
     SDL_Texture* pixelsTexture(const std::shared_ptr<SDL_Surface>& pixels);
     void forgetUnused();
+    void keepPicturesWithinBudget();
     std::shared_ptr<SDL_Surface> readPixels();
 
     SDL_Renderer* renderer_;
@@ -64,7 +77,9 @@ private:
     Files& files_;
     Log& log_;
     FontLibrary& fonts_;
-    std::map<std::string, std::shared_ptr<SDL_Texture>> images_;
+    std::map<std::string, PictureTexture> images_;
+    std::size_t pictureBytes_ = 0;
+    std::size_t pictureBudgetBytes_ = defaultPictureBudgetBytes;
     std::map<const Text*, TextTexture> texts_;
     std::map<const SDL_Surface*, PixelsTexture> pixels_;
     std::uint64_t frame_ = 0;

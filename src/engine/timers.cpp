@@ -24,7 +24,10 @@ Timers::Timer* Timers::find(std::uint64_t id) {
 }
 
 void Timers::cancel(TimerHandle handle) {
-    if (Timer* timer = find(handle.id)) timer->cancelled = true;
+    if (Timer* timer = find(handle.id)) {
+        timer->cancelled = true;
+        cancelledSinceSweep_ = true;
+    }
 }
 
 bool Timers::isPending(TimerHandle handle) const {
@@ -33,22 +36,34 @@ bool Timers::isPending(TimerHandle handle) const {
 }
 
 void Timers::fireDue(double now) {
-    std::vector<std::pair<double, std::uint64_t>> due;
-    for (const auto& timer : timers_) {
+    // Positions stay valid while the actions run: they only add timers at the end or mark them cancelled.
+    struct Due {
+        double when;
+        std::uint64_t id;
+        std::size_t at;
+        bool operator<(const Due& other) const { return when != other.when ? when < other.when : id < other.id; }
+    };
+    std::vector<Due> due;
+    for (std::size_t at = 0; at < timers_.size(); ++at) {
+        const Timer& timer = timers_[at];
         bool startedThisFrame = timer.createdAt + timeEpsilon >= now;
-        if (!timer.cancelled && !startedThisFrame && timer.due <= now + timeEpsilon) due.emplace_back(timer.due, timer.id);
+        if (!timer.cancelled && !startedThisFrame && timer.due <= now + timeEpsilon) due.push_back({timer.due, timer.id, at});
     }
     std::sort(due.begin(), due.end());
-    for (const auto& [when, id] : due) {
-        Timer* timer = find(id);
-        if (!timer || timer->cancelled) continue;
+    bool anyEnded = false;
+    for (const Due& entry : due) {
+        Timer* timer = &timers_[entry.at];
+        if (timer->cancelled) {
+            anyEnded = true;
+            continue;
+        }
         if (timer->owner && !*timer->owner) {
-            timer->cancelled = true;
+            timer->cancelled = anyEnded = true;
             continue;
         }
         bool last = timer->remaining == 1;
         if (last) {
-            timer->cancelled = true;
+            timer->cancelled = anyEnded = true;
         } else {
             if (timer->remaining > 1) --timer->remaining;
             timer->due += std::max(timer->interval, timeEpsilon * 10);
@@ -57,7 +72,8 @@ void Timers::fireDue(double now) {
         auto action = last ? std::move(timer->action) : timer->action;
         guard_.run("timer callback", action);
     }
-    std::erase_if(timers_, [](const Timer& timer) { return timer.cancelled; });
+    if (anyEnded || cancelledSinceSweep_) std::erase_if(timers_, [](const Timer& timer) { return timer.cancelled; });
+    cancelledSinceSweep_ = false;
 }
 
 }  // namespace engine

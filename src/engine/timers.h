@@ -41,6 +41,7 @@ private:
 
     CallbackGuard& guard_;
     std::vector<Timer> timers_;
+    bool cancelledSinceSweep_ = false;  // the list holds cancelled timers to drop
     std::uint64_t nextId_ = 1;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,20 +38,30 @@ public:
     void cancel(TweenHandle handle);
     void cancelAllOf(const DisplayObject* object);
     bool isRunning(TweenHandle handle) const;
-    std::size_t count() const { return active_.size() + joining_.size(); }
+    // The tweens running or waiting for their delay.
+    std::size_t count() const { return active_.size() - finishedInActive_ + joining_.size() - finishedInJoining_; }
 
     // One frame: advance every tween started before this frame began, then run the completions in order.
     void advance(double now);
 
 private:
+    // The animated values by number, in TweenValues' order; a tween carries only a mask of those it moves.
+    static constexpr int fieldCount = 8;
+    using FieldMask = std::uint8_t;
+    // Kept small: the list is walked every frame, so its records should fill few cache lines.
     struct Tween {
         std::uint64_t id;
         Ref<DisplayObject> object;
-        TweenSpec motion;
         double createdAt;
+        double startAt;  // createdAt + delay
+        double duration;
+        std::function<void()> onComplete;
+        std::array<double, fieldCount> from{};  // read when the tween starts
+        std::array<double, fieldCount> to{};
+        FieldMask fields = 0;
+        Easing easing = Easing::linear;
         bool started = false;
-        TweenValues start;
-        bool cancelled = false;
+        bool finished = false;  // ended or cancelled: skipped until the list is compacted
     };
     struct Completion {
         std::uint64_t id;
@@ -58,12 +69,19 @@ private:
         std::function<void()> fn;
         bool cancelled = false;
     };
+    static Tween record(std::uint64_t id, const Ref<DisplayObject>& object, TweenSpec motion, double now);
+    static void readStart(Tween& tween);
     static void apply(Tween& tween, double eased);
-    static TweenValues readValues(const DisplayObject& object, const TweenValues& wanted);
+    void finish(Tween& tween, bool inJoining);
+    void advanceOne(Tween& tween, double now);
+    // Drops the finished tweens once they are a quarter of the list, not every frame.
+    void compactIfWorthIt();
 
     CallbackGuard& guard_;
     std::vector<Tween> active_;
     std::vector<Tween> joining_;
+    std::size_t finishedInActive_ = 0;
+    std::size_t finishedInJoining_ = 0;
     std::vector<Completion> completing_;
     bool advancing_ = false;
     std::uint64_t nextId_ = 1;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/controller_input.h"
@@ -154,6 +155,10 @@ bool Window::handleEvents(Runtime& runtime) {
     return true;
 }
 
+bool Window::isOutOfSight() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -172,12 +177,25 @@ void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
         // After a long stall (a dragged window, a modal alert) game time resumes instead of racing ahead.
         if (owed > Runtime::frameMs * maxCatchUpFrames) owed = 0;
         if (stopAtMs && runtime.now() >= *stopAtMs) return;
-        if (Renderer* drawer = runtime.renderer()) {
-            drawer->draw(runtime.stage(), runtime.fit());
-            drawer->present();
+        // A frame is drawn only when the game moved on, and never out of sight: the game's time (and its
+        // sound) go on while it is hidden or minimised, at the cost of the update alone.
+        if (frames > 0 && !isOutOfSight()) {
+            if (Renderer* drawer = runtime.renderer()) {
+                drawer->draw(runtime.stage(), runtime.fit());
+                drawer->present();
+                if (presentObserver_) presentObserver_();
+            }
         }
-        if (frames == 0) SDL_Delay(1);
+        waitForNextFrame(Runtime::frameMs - owed, frames == 0);
     }
+}
+
+void Window::waitForNextFrame(double ms, bool nothingDone) {
+    // Vsync paces the frames when the present waits for it; else sleep until the next frame is due (or
+    // input arrives), never spin. With nothing done this time round, sleep at least a millisecond.
+    int wholeMs = static_cast<int>(std::ceil(ms));
+    if (wholeMs <= 0 || (!nothingDone && ms < 1)) return;
+    SDL_WaitEventTimeout(nullptr, wholeMs);
 }
 
 }  // namespace engine

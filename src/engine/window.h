@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,8 @@ struct WindowOptions {
 };
 
 // The desktop window: a resizable window (F11 or Alt+Enter toggles full screen), the mouse as the finger,
-// keyboard and game controllers as keys, frames paced by the real clock.
+// keyboard and game controllers as keys, frames paced by the real clock (vsync or sleep, never a spin).
+// A hidden or minimised window draws nothing; the game's time goes on.
 class Window {
 public:
     // Null (and a log line) when no window can be opened.
@@ -36,16 +38,22 @@ public:
     void attach(Runtime& runtime);
     // Runs until the window is closed or, when given, until game time reaches stopAtMs.
     void run(Runtime& runtime, std::optional<double> stopAtMs);
+    // Told after every frame shown, for tools that time a run.
+    void setPresentObserver(std::function<void()> observer) { presentObserver_ = std::move(observer); }
 
 private:
     explicit Window(SDL_Window* window);
     void fitToUsableArea();
     bool handleEvents(Runtime& runtime);
     void toggleFullscreen();
+    bool isOutOfSight() const;
+    // Sleeps until ms have passed or input arrives.
+    void waitForNextFrame(double ms, bool nothingDone);
 
     SDL_Window* window_;
     std::unique_ptr<ControllerInput> input_;
     bool fullscreen_ = false;
+    std::function<void()> presentObserver_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/picture_file.h"
+#include "engine/renderer.h"
 #include "engine_fixture.h"
 #include "support/reference_image.h"
 
@@ -218,6 +219,32 @@ TEST_F(WideScreenshotTest, FitModeShowsTheMarginsBesideTheCanvas) {
     EXPECT_EQ(shot->w, 1920);
     EXPECT_EQ(shot->h, 1080);
     expectColour(*shot, static_cast<int>((-50 + 85.333) * 2.8125), 540, {0, 255, 0});
+}
+
+TEST_F(ScreenshotTest, PicturesStayWithinTheirBudgetAndALetGoOneIsReadAgain) {
+    constexpr int side = 64;  // 1024 x 768 draws the 32-unit pictures at 64 pixels
+    constexpr std::size_t oneTexture = side * side * 4;
+    for (int i = 0; i < 8; ++i) writeSolidPng(resources.path() / ("Images/p" + std::to_string(i) + ".png"), side, {0, 40 * i, 255});
+    engine::Renderer* renderer = rt().renderer();
+    ASSERT_NE(renderer, nullptr);
+    renderer->setPictureBudget(3 * oneTexture);
+    auto two = rt().newImage(stage(), "Images/p0.png", 32, 32);
+    two->x = two->y = 100;
+    for (int i = 1; i < 8; ++i) {
+        auto picture = rt().newImage(stage(), "Images/p" + std::to_string(i) + ".png", 32, 32);
+        picture->x = picture->y = 200;
+        shoot();
+        EXPECT_LE(renderer->pictureBytes(), 3 * oneTexture) << "after picture " << i;
+        picture->removeSelf();
+    }
+    // p0 stayed on screen all along, so it was never let go; p1 went long ago and comes back from its file.
+    auto again = rt().newImage(stage(), "Images/p1.png", 32, 32);
+    again->x = again->y = 300;
+    auto shot = shoot();
+    ASSERT_NE(shot, nullptr);
+    expectColour(*shot, 2 * 200, 2 * 200, {0, 0, 0});
+    expectColour(*shot, 2 * 100, 2 * 100, {0, 0, 255});
+    expectColour(*shot, 2 * 300, 2 * 300, {0, 40, 255});
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// Start-up benchmark: from the exec of the game to its first frame shown, and the longest frame in the
+// first 6 s, in a window and headless, with the machine's own sound (none, on a machine without a sound
+// card) and with SDL's dummy sound device. The window needs a display: scripts/bench.sh start runs this
+// under Xvfb. Headless "shown" means run: the game draws nothing there.
+//
+//   build/release/bench/start [runs]
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "support/launch.h"
+#include "support/samples.h"
+
+namespace {
+
+constexpr double watchedUs = 6e6;
+
+struct Setup {
+    const char* name;
+    bool windowed;
+    bool dummySound;
+};
+
+// The game's own line about the sound device, if it wrote one.
+std::string soundNote(const std::string& err) {
+    auto at = err.find("sound device");
+    if (at == std::string::npos) return "";
+    auto start = err.rfind('\n', at);
+    auto end = err.find('\n', at);
+    return err.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+}
+
+void measure(const Setup& setup, int runs) {
+    auto folder = std::filesystem::temp_directory_path() / "hayloft-bench-start";
+    bench::Samples first, longest;
+    std::string note;
+    for (int run = 0; run < runs; ++run) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::string log = (folder / "frames.txt").string();
+        std::vector<std::string> args{"--data-dir", (folder / "data").string(), "--frame-log", log, "--seed", "1"};
+        if (setup.windowed) {
+            args.insert(args.end(), {"--window", "1280x720", "--run-ms", "6500"});
+        } else {
+            args.insert(args.end(), {"--headless", "--run-ms", "100"});
+        }
+        std::map<std::string, std::optional<std::string>> env{{"SDL_AUDIODRIVER", std::nullopt}};
+        if (setup.dummySound) env["SDL_AUDIODRIVER"] = "dummy";
+        auto result = bench::launch(bench::gameBinary(), args, env);
+        auto frames = bench::readFrameLog(log);
+        if (result.exitCode != 0 || frames.empty()) {
+            std::printf("  %-28s run %d failed (exit %d): %s\n", setup.name, run + 1, result.exitCode, result.err.c_str());
+            return;
+        }
+        note = soundNote(result.err);
+        first.add(static_cast<double>(frames.front() - result.execAtUs));
+        double worst = 0;
+        for (std::size_t i = 1; i < frames.size() && frames[i] - result.execAtUs <= watchedUs; ++i) {
+            worst = std::max(worst, static_cast<double>(frames[i] - frames[i - 1]));
+        }
+        longest.add(worst);
+    }
+    std::printf("  %-28s exec to first frame: %s\n", setup.name, first.summary("ms", 0.001).c_str());
+    if (setup.windowed) {
+        std::printf("  %-28s longest frame in the first 6 s: %s\n", "", longest.summary("ms", 0.001).c_str());
+    }
+    if (!note.empty()) std::printf("  %-28s (the game said: %s)\n", "", note.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::printf("start: %d runs each of %s\n", runs, bench::gameBinary().c_str());
+    bool display = std::getenv("DISPLAY") != nullptr;
+    for (const Setup& setup : {Setup{"window, machine's sound", true, false}, Setup{"window, dummy sound device", true, true},
+                               Setup{"headless, machine's sound", false, false},
+                               Setup{"headless, dummy sound device", false, true}}) {
+        if (setup.windowed && !display) {
+            std::printf("  %-28s skipped: no DISPLAY (scripts/bench.sh start runs it under Xvfb)\n", setup.name);
+            continue;
+        }
+        measure(setup, runs);
+    }
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// One run of another program, as a launcher sees it.
+struct Launched {
+    int exitCode = -1;
+    std::int64_t execAtUs = 0;   // the monotonic clock just before the exec
+    std::int64_t exitedAtUs = 0;
+    long peakRssKiB = 0;         // the child's high-water resident set
+    std::string out, err;        // what it wrote
+};
+
+// Runs program with args and waits for it. env sets (a value) or removes (nullopt) variables for it.
+Launched launch(const std::string& program, const std::vector<std::string>& args,
+                const std::map<std::string, std::optional<std::string>>& env = {});
+
+// The numbers of a frame log (one clock reading a line), in order.
+std::vector<std::int64_t> readFrameLog(const std::string& file);
+
+// The game binary next to this benchmark's build.
+std::string gameBinary();
+
+}  // namespace bench

@@ -1,0 +1,51 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/window.h"
+#include "engine_fixture.h"
+
+namespace {
+
+// A real window on SDL's dummy video driver: no display needed. Frames come from the real clock, so the
+// runs are short.
+class WindowPacing : public engine_tests::EngineTest {
+protected:
+    void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        engine::Log log;
+        window = engine::Window::open(engine::WindowOptions{.width = 320, .height = 240}, log);
+        ASSERT_NE(window, nullptr);
+        window->attach(rt());
+        window->setPresentObserver([this] { ++presented; });
+    }
+    void TearDown() override {
+        runtime.reset();  // its renderer draws in the window: it goes first
+        window.reset();
+    }
+
+    std::unique_ptr<engine::Window> window;
+    int presented = 0;
+};
+
+TEST_F(WindowPacing, DrawsOnlyFramesTheGameMovedOnAndNothingWhileHidden) {
+    window->run(rt(), 100);
+    EXPECT_GT(presented, 0);
+    EXPECT_LE(static_cast<std::uint64_t>(presented), rt().frameNumber()) << "a frame drawn twice, or drawn spinning";
+
+    // (The dummy driver cannot minimise a window; minimised is told by the same flag test as hidden.)
+    SDL_Window* sdlWindow = SDL_GetWindowFromID(1);
+    ASSERT_NE(sdlWindow, nullptr);
+    SDL_HideWindow(sdlWindow);
+    int hiddenAt = presented;
+    double from = rt().now();
+    window->run(rt(), from + 100);
+    EXPECT_EQ(presented, hiddenAt) << "a hidden window drew";
+    EXPECT_GE(rt().now(), from + 100) << "the game's time stood still while hidden";
+
+    SDL_ShowWindow(sdlWindow);
+    int before = presented;
+    window->run(rt(), rt().now() + 100);
+    EXPECT_GT(presented, before) << "a window shown again stays blank";
+}
+
+}  // namespace
