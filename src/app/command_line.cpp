@@ -178,7 +178,14 @@ std::string usageText() {
            "  --verbose          write the diagnostic log to standard error; with --check-content,\n"
            "                     first a table of each level's kinds of game, numbers and forms\n"
            "  --version          show the version\n"
-           "  --help             show this text\n";
+           "  --help             show this text\n"
+           "keys (Ouya and Amazon FTV; a hand points at the cards):\n"
+           "  keyboard           arrows move; Enter or Space picks; Escape or Backspace goes back;\n"
+           "                     Y says the instruction again; M is the menu key\n"
+           "  game controller    d-pad or left stick moves; A picks; B goes back; Y says the instruction\n"
+           "                     again; Start is the menu key\n"
+           "  touch builds       (Desktop and the others) Escape or Backspace is the back button\n"
+           "  every build        F11 or Alt+Enter toggles full screen\n";
 }
 
 std::string versionText() { return std::string("hayloft ") + HAYLOFT_VERSION + "\n"; }

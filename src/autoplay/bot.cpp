@@ -21,7 +21,8 @@ bool inView(const core::Game& game, engine::Point point) {
 }  // namespace
 
 Bot::Bot(core::Game& game, StrategyTable strategies, BotOptions options)
-    : game_(game), strategies_(std::move(strategies)), options_(options), random_(options.seed),
+    : game_(game), strategies_(std::move(strategies)), options_(options),
+      keys_(options_.keys ? options_.keys : controllerKeys(game)), random_(options.seed),
       watch_(game.rt.now()) {
     listener_ = game_.rt.addFrameListener([this] { tick(); });
 }
@@ -46,7 +47,7 @@ void Bot::stop(BotStatus status, std::string report) {
 
 void Bot::finishInput() {
     if (liftTouch_) releaseAt(game_, liftTouch_->first, liftTouch_->second);
-    if (releaseKey_) keyUp(game_, *releaseKey_);
+    if (releaseKey_) keys_(*releaseKey_, false);
     liftTouch_.reset();
     releaseKey_.reset();
 }
@@ -78,7 +79,7 @@ void Bot::tap(engine::Point point, int touchId) {
 }
 
 void Bot::pressKey(const std::string& name) {
-    keyDown(game_, name);
+    keys_(name, true);
     releaseKey_ = name;
 }
 
@@ -166,7 +167,8 @@ void Bot::navigate() {
 
 void Bot::playBalloons() {
     const auto& balloons = game_.celebration.balloons;
-    if (balloons.empty()) {
+    // A remote has nothing to pop them with: they float away by themselves.
+    if (balloons.empty() || game_.isRemote()) {
         balloonSky_ = nullptr;
         return;
     }

@@ -15,6 +15,7 @@ namespace autoplay {
 struct BotOptions {
     double mistakes = 0;  // the chance that a pick goes to a wrong card
     std::uint32_t seed = 1;
+    KeySender keys;  // when empty, the desktop controller's keys
 };
 
 enum class BotStatus { playing, finished, stuck };
@@ -22,7 +23,8 @@ enum class BotStatus { playing, finished, stuck };
 // A player for demonstrations and play-testing. It watches the running game's state (the cards, the
 // current game, the input gate, the screen) and plays one level the way a child would: a pause to think
 // before each pick, then a touch on the card (or, on a remote device, the arrow keys to bring the hand to it
-// and a pick key), now and then a wrong card, and a few of the celebration's balloons popped. It never calls
+// and a pick key), now and then a wrong card, and, where there is a touch screen, a few of the celebration's
+// balloons popped. On a remote build it presses keys only. It never calls
 // the game's own operations. Its random draws are its own, so the game's draws are the same with or
 // without it.
 class Bot {
@@ -63,6 +65,7 @@ private:
     core::Game& game_;
     StrategyTable strategies_;
     BotOptions options_;
+    KeySender keys_;
     engine::Random random_;
     StuckWatch watch_;
     std::optional<engine::FrameListenerHandle> listener_;

@@ -2,16 +2,6 @@
 
 namespace autoplay {
 
-namespace {
-
-// Keys go in as the desktop's controller gives them; the game's key sources turn them into the build's
-// key names (and, on Fire TV, into the remote's codes for the relay).
-void sendKey(core::Game& game, const std::string& keyName, bool pressed) {
-    game.rt.events().queueKey({keyName, 0, pressed ? engine::KeyPhase::down : engine::KeyPhase::up});
-}
-
-}  // namespace
-
 engine::Point canvasCentre(const engine::DisplayObject& object) {
     if (const auto* group = dynamic_cast<const engine::Group*>(&object))
         return object.localToContent(group->localContentBounds().center());
@@ -39,7 +29,12 @@ std::string keyName(Direction direction) {
 
 std::string pickKeyName() { return "buttonA"; }
 
-void keyDown(core::Game& game, const std::string& keyName) { sendKey(game, keyName, true); }
-void keyUp(core::Game& game, const std::string& keyName) { sendKey(game, keyName, false); }
+// The game's key sources turn these into the build's key names (and, on Fire TV, into the remote's codes
+// for the relay).
+KeySender controllerKeys(core::Game& game) {
+    return [&game](const std::string& keyName, bool pressed) {
+        game.rt.events().queueKey({keyName, 0, pressed ? engine::KeyPhase::down : engine::KeyPhase::up});
+    };
+}
 
 }  // namespace autoplay

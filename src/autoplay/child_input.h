@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/game.h"
@@ -23,7 +24,10 @@ std::string keyName(Direction direction);
 // remote build.
 std::string pickKeyName();
 
-void keyDown(core::Game& game, const std::string& keyName);
-void keyUp(core::Game& game, const std::string& keyName);
+// How a key the player means ("left", "right", "up", "down" or the pick key) is pressed and let go. The
+// players press keys as the desktop's controller gives them; a test may press a keyboard's keys or send a
+// controller's own events instead.
+using KeySender = std::function<void(const std::string& keyName, bool pressed)>;
+KeySender controllerKeys(core::Game& game);
 
 }  // namespace autoplay

@@ -1,5 +1,7 @@
 #include "autoplay/menu_player.h"
 
+#include <utility>
+
 #include "autoplay/child_input.h"
 
 namespace autoplay {
@@ -20,7 +22,8 @@ std::optional<int> firstUnplayed(const core::Game& game) {
 
 }  // namespace
 
-MenuPlayer::MenuPlayer(core::Game& game, std::uint32_t seed) : game_(game), random_(seed) {
+MenuPlayer::MenuPlayer(core::Game& game, std::uint32_t seed, KeySender keys)
+    : game_(game), random_(seed), keys_(keys ? std::move(keys) : controllerKeys(game)) {
     listener_ = game_.rt.addFrameListener([this] { tick(); });
 }
 
@@ -28,7 +31,7 @@ MenuPlayer::~MenuPlayer() { game_.rt.removeFrameListener(listener_); }
 
 void MenuPlayer::tick() {
     if (liftTouch_) releaseAt(game_, *liftTouch_, menuTouchId);
-    if (releaseKey_) keyUp(game_, *releaseKey_);
+    if (releaseKey_) keys_(*releaseKey_, false);
     liftTouch_.reset();
     releaseKey_.reset();
     auto state = game_.screenState.currentState;
@@ -76,7 +79,7 @@ void MenuPlayer::press(engine::Point point) {
 }
 
 void MenuPlayer::pressKey(const std::string& name) {
-    keyDown(game_, name);
+    keys_(name, true);
     releaseKey_ = name;
 }
 

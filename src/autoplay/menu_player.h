@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/child_input.h"
 #include "core/game.h"
 #include "engine/random.h"
 
@@ -17,7 +18,8 @@ class MenuPlayer {
 public:
     static constexpr int minThinkMs = 300, maxThinkMs = 1500;
 
-    MenuPlayer(core::Game& game, std::uint32_t seed);
+    // Keys go through the given sender; when empty, the desktop controller's keys.
+    MenuPlayer(core::Game& game, std::uint32_t seed, KeySender keys = {});
     ~MenuPlayer();
     MenuPlayer(const MenuPlayer&) = delete;
     MenuPlayer& operator=(const MenuPlayer&) = delete;
@@ -34,6 +36,7 @@ private:
 
     core::Game& game_;
     engine::Random random_;
+    KeySender keys_;
     engine::FrameListenerHandle listener_;
     std::optional<double> actAt_;
     std::optional<engine::Point> liftTouch_;
