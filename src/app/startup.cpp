@@ -120,7 +120,7 @@ void finishInit(core::Game& game) {
                                       .onComplete = [&game] { effects::bgAnimationStart(game); }});
     menus::chooseAffiliateTable(game);
     const auto& prompt = game.settings.alertLinkValues;
-    menus::alertLinkNew(game, prompt, game.version.rateURL);
+    menus::alertLinkNew(game, prompt, game.settings.rateURL);
     core::save(game);
 }
 

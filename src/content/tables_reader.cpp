@@ -103,6 +103,7 @@ core::SettingsRecord readSettingsRecord(const FieldReader& fields) {
     values.noButton = prompt.text("noButton");
     values.remindButton = prompt.text("remindButton");
     settings.privacyPolicy = fields.text("privacyPolicy");
+    settings.rateURL = fields.text("rateURL");
     settings.iTunes = readAffiliateTable(fields.record("iTunes"));
     settings.googlePlay = readAffiliateTable(fields.record("googlePlay"));
     settings.promoLinks = fields.record("promoLinks").textTable();

@@ -4,10 +4,10 @@
 
 namespace core {
 
-// The build record: which store or device family this build serves, and the page the rate prompt opens.
+// The build record: which store or device family this build serves. Its addresses live in the settings
+// record, so that one record holds every link the game can open.
 struct BuildRecord {
     std::string appStore = "Desktop";
-    std::string rateURL = "https://hayloft-math.example.org/rate";
 };
 
 bool isKnownStore(const std::string& store);

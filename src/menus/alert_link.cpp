@@ -1,5 +1,6 @@
 #include "menus/alert_link.h"
 
+#include "core/device_profile.h"
 #include "core/save_data.h"
 #include "menus/store_links.h"
 
@@ -17,12 +18,15 @@ void alertLinkNew(core::Game& game, const core::AlertLinkValues& values, const s
     saved.appOpenNum += 1;
     if (saved.appOpenNum != saved.showPopupAt || saved.appOpenNum > limit) return;
 
+    // On a touch device a child may be the one who answers, and an answer is no press-and-hold: the store
+    // stays shut there and the parents rate from their menu, behind the hold.
+    const bool answerMayOpenStore = core::isRemoteDevice(game.myData, game.version);
     engine::AlertRequest alert{values.title, values.description, {values.noButton, values.remindButton, values.yesButton}};
-    alert.onChoice = [&game, limit, url](int choice) {
+    alert.onChoice = [&game, limit, url, answerMayOpenStore](int choice) {
         if (choice != noThanksButton && choice != rateButton) return;  // "remind me later"
         game.savedData.appOpenNum = limit + 1;
         core::save(game);
-        if (choice == rateButton) openAppStoreURL(game, url);
+        if (choice == rateButton && answerMayOpenStore) openAppStoreURL(game, url);
     };
     game.rt.showAlert(std::move(alert));
     saved.showPopupAt += values.frequency;

@@ -172,11 +172,11 @@ void dispatch(core::Game& game, const MenuEvent& event) {
     if (name == "more") return holdOn(game, event, [&game] { openPromoLink(game); });
     if (name == "openParentsMenu") return holdOn(game, event, [&game] { openParentsMenu(game); });
     if (name == "privacyPolicy") {
-        game.rt.openUrl(game.settings.privacyPolicy);
+        openPrivacyPolicy(game);
         return click(game);
     }
     if (name == "rateApp") {
-        openAppStoreURL(game, game.version.rateURL);
+        openAppStoreURL(game, game.settings.rateURL);
         return click(game);
     }
     if (screen.currentState == core::Screen::title && (name == "play" || game.myData.isFireTV || event.key)) return play(game);

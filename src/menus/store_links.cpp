@@ -23,6 +23,9 @@ std::string storeLinkWithAffiliate(const core::Game& game, const std::string& ur
     return url;
 }
 
+// The game's only way out to the browser or the store: every link leaves through these two.
 void openAppStoreURL(core::Game& game, const std::string& url) { game.rt.openUrl(storeLinkWithAffiliate(game, url)); }
+
+void openPrivacyPolicy(core::Game& game) { game.rt.openUrl(game.settings.privacyPolicy); }
 
 }  // namespace menus

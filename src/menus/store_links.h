@@ -12,5 +12,7 @@ void chooseAffiliateTable(core::Game& game);
 std::string storeLinkWithAffiliate(const core::Game& game, const std::string& url);
 // Opens a store link with its affiliate suffix.
 void openAppStoreURL(core::Game& game, const std::string& url);
+// Opens the privacy policy page as it stands: it is no store page and takes no suffix.
+void openPrivacyPolicy(core::Game& game);
 
 }  // namespace menus

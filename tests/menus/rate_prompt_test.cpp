@@ -45,8 +45,9 @@ TEST(RatePrompt, RemindMeLaterComesBackUntilTheLimit) {
 
 TEST(RatePrompt, NoThanksEndsThePromptingForGood) { EXPECT_EQ(promptedStarts(30, 1), (std::vector<int>{5})); }
 
+// On a remote build (where the prompt may open the store) rating opens the page once and ends the prompting.
 TEST(RatePrompt, RatingOpensTheStorePageOnceAndEndsThePrompting) {
-    Scenario scenario(withStore("iTunes"));
+    Scenario scenario(withStore("Ouya"));
     scenario.stepMs(1200);
     core::Game& game = scenario.game();
     core::AlertLinkValues values;
@@ -58,7 +59,7 @@ TEST(RatePrompt, RatingOpensTheStorePageOnceAndEndsThePrompting) {
     scenario.rt().answerAlert(3);
     scenario.stepFrames(1);
     ASSERT_EQ(scenario.rt().openedUrls().size(), 1u);
-    EXPECT_EQ(scenario.rt().openedUrls()[0], "https://example.org/rate?id=1&at=hayloft&ct=game");
+    EXPECT_EQ(scenario.rt().openedUrls()[0], "https://example.org/rate?id=1");
     EXPECT_EQ(game.savedData.appOpenNum, 5);
     for (int i = 0; i < 10; ++i) menus::alertLinkNew(game, values, "u");
     EXPECT_FALSE(scenario.rt().pendingAlert());

@@ -26,6 +26,7 @@ struct SettingsRecord {
     bool parentsButtonDelay = true;
     AlertLinkValues alertLinkValues;
     std::string privacyPolicy;
+    std::string rateURL;  // this app's store page, for the rate button and the rate prompt
     AffiliateTable iTunes;
     AffiliateTable googlePlay;
     std::map<std::string, std::string> promoLinks;  // by store family

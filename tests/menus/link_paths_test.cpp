@@ -1,0 +1,196 @@
+#include "menu_fixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "content/records.h"
+#include "menus/carousel.h"
+
+namespace menu_tests {
+namespace {
+
+using engine::TouchPhase;
+
+const std::vector<std::string>& opened(Menus& menus) { return menus.scenario().rt().openedUrls(); }
+
+// A press held on one point for the given time, then let go.
+void holdAt(Menus& menus, double x, double y, double ms) {
+    menus.touch(TouchPhase::began, x, y);
+    menus.scenario().stepMs(ms);
+    menus.touch(TouchPhase::ended, x, y);
+    menus.scenario().stepMs(100);
+}
+
+void holdObject(Menus& menus, const engine::Ref<engine::DisplayObject>& object, double ms) {
+    auto centre = object->contentBounds().center();
+    holdAt(menus, centre.x, centre.y, ms);
+}
+
+void holdPromoPanel(Menus& menus, double ms) { holdObject(menus, menus.game().menus.title.promo, ms); }
+
+void centrePromotionalItem(Menus& menus) {
+    menus.toCarousel();
+    auto index = menus::itemOfLevel(menus.game(), core::Carousel::selectableChar);
+    ASSERT_TRUE(index) << "this build shows no promotional item";
+    menus.carousel().itemIndex = *index;
+    ASSERT_TRUE(menus.stepUntil([&] { return menus.carousel().centredIndex == *index; }));
+    menus.scenario().stepMs(1000);
+}
+
+void holdCarouselCentre(Menus& menus, double ms) { holdAt(menus, menus.game().screen.halfW, menus.game().screen.halfH, ms); }
+
+// Tries a link button of the parents menu after pressing the for-parents button for the given time:
+// short of the hold the menu stays shut, so the button lies off screen and a tap on it opens nothing.
+void parentsMenuButton(Menus& menus, const std::string& name, double ms) {
+    holdObject(menus, menus.game().menus.title.forParentsButton, ms);
+    menus.stepUntil([&] { return menus.open(); }, 2000);
+    menus.scenario().stepMs(500);
+    const auto& parents = menus.game().menus.parents;
+    const auto& target = name == "privacyPolicy" ? parents.privacyPolicyButton : parents.rateAppButton;
+    ASSERT_TRUE(target);
+    menus.scenario().tapObject(target);
+    menus.scenario().stepMs(100);
+}
+
+// The rate prompt made due on this start, answered with "Rate 5 stars".
+std::unique_ptr<Menus> rateAnswered(const std::string& store) {
+    auto options = storeProfile(store);
+    options.start = false;
+    auto menus = std::make_unique<Menus>(options);
+    menus->scenario().start();
+    // The prompt is counted once the logo is in, after the record is taken from the content.
+    menus->game().settings.alertLinkValues.frequency = 1;
+    EXPECT_TRUE(menus->stepUntil([&] { return menus->scenario().rt().pendingAlert().has_value(); }, 4000));
+    menus->scenario().rt().answerAlert(3);
+    menus->scenario().stepMs(4000);
+    return menus;
+}
+
+// The address from the loaded settings record and whether it is a store page (which takes the suffix).
+struct Address {
+    std::string url;
+    bool storePage = true;
+};
+
+std::string suffixFor(const core::SettingsRecord& record, const std::string& store) {
+    if (store == "iTunes") return record.iTunes.affiliates.at("default");
+    if (store == "Google Play" || store == "Amazon") return record.googlePlay.affiliates.at("default");
+    return "";
+}
+
+// Every address the settings record holds, each as the game may open it on this store.
+std::vector<std::string> openableAddresses(const core::SettingsRecord& record, const std::string& store) {
+    std::vector<std::string> addresses{record.privacyPolicy};
+    std::vector<std::string> storePages{record.rateURL, record.bramblebyURL};
+    for (const auto& [family, link] : record.promoLinks) storePages.push_back(link);
+    for (const auto& page : storePages) addresses.push_back(page + suffixFor(record, store));
+    return addresses;
+}
+
+struct LinkPath {
+    const char* path;
+    const char* store;
+    // Runs the path; gated says whether the parental hold is given its full time.
+    std::function<void(Menus&, bool gated)> run;
+    // The link the gated run opens, from the loaded record; none when the path stays shut on this build.
+    std::function<std::optional<Address>(const core::SettingsRecord&, const std::string& store)> expected;
+};
+
+std::optional<Address> promoLink(const core::SettingsRecord& record, const std::string& store) {
+    return Address{record.promoLinks.at(store)};
+}
+
+constexpr double shortHold = 2900;
+constexpr double fullHold = 3100;
+
+const std::vector<LinkPath>& linkPaths() {
+    static const std::vector<LinkPath> paths{
+        {"title promotion panel, held", "Google Play",
+         [](Menus& m, bool gated) { holdPromoPanel(m, gated ? fullHold : shortHold); }, promoLink},
+        {"title promotion panel, held", "Amazon",
+         [](Menus& m, bool gated) { holdPromoPanel(m, gated ? fullHold : shortHold); }, promoLink},
+        {"title promotion panel, held", "iTunes",
+         [](Menus& m, bool gated) { holdPromoPanel(m, gated ? fullHold : shortHold); }, promoLink},
+        {"carousel promotional item, held", "Google Play",
+         [](Menus& m, bool gated) {
+             centrePromotionalItem(m);
+             holdCarouselCentre(m, gated ? fullHold : shortHold);
+         },
+         promoLink},
+        {"carousel promotional item, held", "iTunes",
+         [](Menus& m, bool gated) {
+             centrePromotionalItem(m);
+             holdCarouselCentre(m, gated ? fullHold : shortHold);
+         },
+         promoLink},
+        {"parents menu privacy button", "iTunes",
+         [](Menus& m, bool gated) { parentsMenuButton(m, "privacyPolicy", gated ? fullHold : shortHold); },
+         [](const core::SettingsRecord& r, const std::string&) { return std::optional<Address>(Address{r.privacyPolicy, false}); }},
+        {"parents menu rate button", "iTunes",
+         [](Menus& m, bool gated) { parentsMenuButton(m, "rateApp", gated ? fullHold : shortHold); },
+         [](const core::SettingsRecord& r, const std::string&) { return std::optional<Address>(Address{r.rateURL}); }},
+        {"parents menu rate button", "Google Play",
+         [](Menus& m, bool gated) { parentsMenuButton(m, "rateApp", gated ? fullHold : shortHold); },
+         [](const core::SettingsRecord& r, const std::string&) { return std::optional<Address>(Address{r.rateURL}); }},
+        // An alert answer is no hold: on a touch build the prompt's store link stays shut.
+        {"rate prompt, \"Rate 5 stars\"", "iTunes", {},
+         [](const core::SettingsRecord&, const std::string&) { return std::optional<Address>(); }},
+        {"rate prompt, \"Rate 5 stars\"", "Google Play", {},
+         [](const core::SettingsRecord&, const std::string&) { return std::optional<Address>(); }},
+    };
+    return paths;
+}
+
+// Every way out of the game on a touch build: short of the parental hold nothing opens; with it, exactly the
+// record's address with the store's suffix (none for the privacy page). The rate prompt never opens on touch.
+TEST(LinkPaths, OnTouchBuildsEveryLinkWaitsForTheParentalHold) {
+    for (const auto& row : linkPaths()) {
+        SCOPED_TRACE(std::string(row.path) + " on " + row.store);
+        if (row.run) {
+            Menus shortOfIt(storeProfile(row.store));
+            row.run(shortOfIt, false);
+            EXPECT_TRUE(opened(shortOfIt).empty()) << "opened without the hold: " << opened(shortOfIt).front();
+            Menus held(storeProfile(row.store));
+            row.run(held, true);
+            const auto& record = held.game().content->settings;
+            auto want = row.expected(record, row.store);
+            ASSERT_TRUE(want);
+            std::string url = want->url + (want->storePage ? suffixFor(record, row.store) : "");
+            EXPECT_EQ(opened(held), std::vector<std::string>{url});
+            auto every = openableAddresses(record, row.store);
+            EXPECT_NE(std::find(every.begin(), every.end(), url), every.end());
+        } else {
+            auto answered = rateAnswered(row.store);
+            EXPECT_TRUE(opened(*answered).empty()) << "the prompt opened " << opened(*answered).front();
+            EXPECT_GT(answered->game().savedData.appOpenNum, 3) << "the answer still ends the prompting";
+        }
+    }
+}
+
+// Remote builds have no parents menu and no promotion: their only link is the rate prompt's, which opens the
+// record's store page with that store's suffix when the user chooses to rate.
+TEST(LinkPaths, OnRemoteBuildsTheRatePromptOpensTheStorePage) {
+    for (const char* store : {"Ouya", "Amazon FTV"}) {
+        SCOPED_TRACE(store);
+        auto answered = rateAnswered(store);
+        const auto& record = answered->game().content->settings;
+        EXPECT_EQ(opened(*answered), std::vector<std::string>{record.rateURL + suffixFor(record, store)});
+    }
+}
+
+// The record the content loader reads is the one file that names the rate page.
+TEST(LinkPaths, TheRatePageComesFromTheSettingsFile) {
+    Menus menus;
+    std::ifstream in(std::string(HAYLOFT_RESOURCE_DIR) + "/settings.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::smatch found;
+    const std::string file = text.str();
+    ASSERT_TRUE(std::regex_search(file, found, std::regex(R"re("rateURL"\s*:\s*"([^"]+)")re")));
+    EXPECT_EQ(menus.game().settings.rateURL, found[1].str());
+}
+
+}  // namespace
+}  // namespace menu_tests
