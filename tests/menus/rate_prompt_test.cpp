@@ -3,6 +3,7 @@
 #include "menus/alert_link.h"
 #include "menus/store_links.h"
 #include "support/scenario.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -15,35 +16,48 @@ ScenarioOptions withStore(const std::string& store) {
     return options;
 }
 
-// Runs starts 1..count of the app, answering every prompt with the given button; returns the starts
-// on which the prompt appeared.
-std::vector<int> promptedStarts(int count, int answer) {
-    Scenario scenario;
-    core::AlertLinkValues values;
-    values.frequency = 5;
-    values.iterations = 3;
-    core::Game& game = scenario.game();
-    game.savedData.appOpenNum = 0;
-    game.savedData.showPopupAt = 0;
-    std::vector<int> shown;
-    for (int start = 1; start <= count; ++start) {
-        menus::alertLinkNew(game, values, "https://example.org/rate");
-        if (scenario.rt().pendingAlert()) {
-            shown.push_back(start);
-            const auto& alert = *scenario.rt().pendingAlert();
-            EXPECT_EQ(alert.buttons, (std::vector<std::string>{"No thanks", "Remind me later", "Rate 5 stars"}));
-            scenario.rt().answerAlert(answer);
-            scenario.stepFrames(1);
+// Twenty starts of the app on one data folder with a prompt due every `frequency` starts, three times at
+// most, each prompt answered with one button: the counters live in the settings file from start to start.
+TEST(RatePrompt, TwentyStartsShowThePromptWhenDueUntilItIsAnsweredOrSpent) {
+    constexpr int remindLater = 2, noThanks = 1, rate = 3;
+    struct Case {
+        int frequency;
+        int answer;
+        std::vector<int> shownOn;
+        int appOpenNum;  // after the twentieth start
+        std::size_t storePagesOpened;
+    };
+    for (const auto& c : std::vector<Case>{{5, remindLater, {5, 10, 15}, 20, 0},
+                                           {5, noThanks, {5}, 31, 0},
+                                           {5, rate, {5}, 31, 0},  // a touch build opens nothing without the gate
+                                           {0, rate, {}, 20, 0}}) {
+        SCOPED_TRACE(testing::Message() << "frequency " << c.frequency << ", answer " << c.answer);
+        testing_support::TempDir data;
+        std::vector<int> shown;
+        std::size_t opened = 0;
+        for (int start = 1; start <= 20; ++start) {
+            Scenario scenario(withStore("iTunes"), data.path());
+            core::Game& game = scenario.game();
+            game.settings.alertLinkValues.frequency = c.frequency;
+            game.settings.alertLinkValues.iterations = 3;
+            // Counters that would make a prompt due at once, were there any prompting.
+            if (c.frequency == 0 && start == 1) game.savedData.showPopupAt = 1;
+            scenario.stepMs(1200);
+            if (const auto& alert = scenario.rt().pendingAlert()) {
+                shown.push_back(start);
+                EXPECT_EQ(alert->buttons, (std::vector<std::string>{"No thanks", "Remind me later", "Rate 5 stars"}));
+                EXPECT_EQ(alert->message, "Help spread the word by rating us 5 stars!");
+                scenario.rt().answerAlert(c.answer);
+                scenario.stepFrames(1);
+            }
+            opened += scenario.rt().openedUrls().size();
         }
+        EXPECT_EQ(shown, c.shownOn);
+        EXPECT_EQ(opened, c.storePagesOpened);
+        Scenario last(withStore("iTunes"), data.path());
+        EXPECT_EQ(last.game().savedData.appOpenNum, c.appOpenNum);
     }
-    return shown;
 }
-
-TEST(RatePrompt, RemindMeLaterComesBackUntilTheLimit) {
-    EXPECT_EQ(promptedStarts(30, 2), (std::vector<int>{5, 10, 15}));
-}
-
-TEST(RatePrompt, NoThanksEndsThePromptingForGood) { EXPECT_EQ(promptedStarts(30, 1), (std::vector<int>{5})); }
 
 // On a remote build (where the prompt may open the store) rating opens the page once and ends the prompting.
 TEST(RatePrompt, RatingOpensTheStorePageOnceAndEndsThePrompting) {
