@@ -10,8 +10,6 @@ namespace games {
 
 namespace {
 
-constexpr double cardWidth = 79;
-constexpr double cardHeight = 99;
 constexpr double crossWidth = 59;
 constexpr double crossHeight = 50;
 constexpr double secondRowDrop = 100;
@@ -26,7 +24,7 @@ core::CardRef groupPicture(core::Game& game, engine::Group& group, int value) {
     const auto& v = game.vocabulary;
     const core::OneBasedList<std::string>* families[] = {&v.fourthImageSet, &v.secondImageSet, &v.thirdImageSet};
     const std::string& picture = (*families[game.rt.random().range(1, 3) - 1])[value];
-    return pictureFace(game, group, picture, game.sounds.word(picture));
+    return pictureCard(game, group, picture, game.sounds.word(picture));
 }
 
 void placeCard(core::Game& game, core::Card& card, double x, double y, int rowNumber) {
@@ -62,20 +60,12 @@ core::CardRef numberFace(core::Game& game, engine::Group& group, int value) {
     return card;
 }
 
-core::CardRef pictureFace(core::Game& game, engine::Group& group, const std::string& picture, engine::SoundRef sound) {
-    auto card = std::make_shared<core::Card>();
-    double scale = game.tunables.scaleCards;
-    card->object = game.rt.newImage(group, "Images/" + picture + ".png", cardWidth * scale, cardHeight * scale);
-    card->sound = std::move(sound);
-    return card;
-}
-
 ChoiceFace categoryFace(core::Game& game, const std::string& category) {
     return [&game, category](engine::Group& group, int value) -> core::CardRef {
         const auto& v = game.vocabulary;
-        if (category == "dots") return pictureFace(game, group, v.fifthImageSet[value], wordOf(game, value));
+        if (category == "dots") return pictureCard(game, group, v.fifthImageSet[value], wordOf(game, value));
         if (category == "numbersDots") {
-            return pictureFace(game, group, value == 0 ? "dotsCard0" : v.sixthImageSet[value], wordOf(game, value));
+            return pictureCard(game, group, value == 0 ? "dotsCard0" : v.sixthImageSet[value], wordOf(game, value));
         }
         if (category == "groups") return groupPicture(game, group, value);
         if (category == "both") {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "games/cards/picture_card.h"
 
 namespace games {
 
@@ -21,9 +22,8 @@ double slotX(const core::Game& game, int slot);
 // Makes the picture (or number card) of one choice value in the group; the row layout places it.
 using ChoiceFace = std::function<core::CardRef(engine::Group& group, int value)>;
 
-// A number card, a picture card with its word, and the faces by card category.
+// A number card, and the faces by card category (picture cards: games/cards/picture_card.h).
 core::CardRef numberFace(core::Game& game, engine::Group& group, int value);
-core::CardRef pictureFace(core::Game& game, engine::Group& group, const std::string& picture, engine::SoundRef sound);
 // The equation games' categories: "numbers", "dots", "numbersDots", "groups" (a die picks one of the three
 // group pictures) and "both" (a die picks a group picture or a number card).
 ChoiceFace categoryFace(core::Game& game, const std::string& category);

@@ -6,6 +6,7 @@
 #include "content/channels.h"
 #include "content/records.h"
 #include "content/shuffle.h"
+#include "games/cards/picture_card.h"
 #include "content/sounds.h"
 #include "core/input_gate.h"
 #include "games/card_game.h"
@@ -18,8 +19,6 @@ namespace games {
 
 namespace {
 
-constexpr double cardWidth = 79;
-constexpr double cardHeight = 99;
 constexpr double popScale = 1.5;
 constexpr double countedScale = 1.15;
 constexpr double popMs = 100;
@@ -77,14 +76,6 @@ void attachAll(core::Game& game) {
     }
 }
 
-core::CardRef pictureCard(core::Game& game, engine::Group& grid, const std::string& picture, engine::SoundRef sound) {
-    auto card = std::make_shared<core::Card>();
-    double scale = game.tunables.scaleCards;
-    card->object = game.rt.newImage(grid, "Images/" + picture + ".png", cardWidth * scale, cardHeight * scale);
-    card->sound = std::move(sound);
-    return card;
-}
-
 // The card of one number: its number card, its dot pattern, or one of the three pictures of that many
 // things; "all" mixes number cards and pictures, never dots.
 core::CardRef makeCard(core::Game& game, engine::Group& grid, int number) {
@@ -113,8 +104,8 @@ void layOutBoard(core::Game& game, const std::vector<int>& numbers) {
             auto card = makeCard(game, *grid, *next);
             card->id = *next;
             card->object->name = "card";
-            card->object->x = k * (cardWidth * scale + options.spacing);
-            card->object->y = j * (cardHeight * scale + options.spacing);
+            card->object->x = k * (pictureCardWidth * scale + options.spacing);
+            card->object->y = j * (pictureCardHeight * scale + options.spacing);
             card->frame = 0;
             card->initY = card->object->y;
             dynamicNumberOffsets(*card);

@@ -144,15 +144,15 @@ core::CardRef questionCard(core::Game& game, engine::Group& group, int v) {
     const auto& vocabulary = game.vocabulary;
     auto& random = game.rt.random();
     const std::string& category = o.numOrGroup;
-    auto named = [&](const std::string& picture) { return pictureFace(game, group, picture, game.sounds.word(picture)); };
+    auto named = [&](const std::string& picture) { return pictureCard(game, group, picture, game.sounds.word(picture)); };
     switch (ask(game)) {
         case Ask::applesToMake:
         case Ask::applesToTakeAway:
             if (category == "numbers") return numberFace(game, group, v);
             if (category == "numbersDots") {
-                return pictureFace(game, group, vocabulary.sixthImageSet[v], game.sounds.word(vocabulary.firstImageSet[v]));
+                return pictureCard(game, group, vocabulary.sixthImageSet[v], game.sounds.word(vocabulary.firstImageSet[v]));
             }
-            return pictureFace(game, group, o.appleGameImage + std::to_string(v),
+            return pictureCard(game, group, o.appleGameImage + std::to_string(v),
                                game.sounds.gameNumSounds.contains(v) ? game.sounds.gameNumSounds[v] : nullptr);
         case Ask::whichOne:
             if (category == "shape") return named(vocabulary.firstShapeSet[v]);

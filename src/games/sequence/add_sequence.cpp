@@ -85,7 +85,7 @@ void landOnBlank(core::Game& game, const core::CardRef& card, engine::Point hidd
 core::CardRef answerCard(core::Game& game, engine::Group& group, int value) {
     if (isNumberRow(game)) return numberFace(game, group, value);
     const auto& v = game.vocabulary;
-    return pictureFace(game, group, v.sequenceCardList[value].image, game.sounds.word(v.sequenceImageList[value].image));
+    return pictureCard(game, group, v.sequenceCardList[value].image, game.sounds.word(v.sequenceImageList[value].image));
 }
 
 }  // namespace
