@@ -1,6 +1,7 @@
 #include "autoplay/stuck_watch.h"
 
 #include "autoplay/strategy.h"
+#include "content/game_record.h"
 
 namespace autoplay {
 
@@ -24,9 +25,9 @@ bool somethingMoves(const core::Game& game) {
 std::string whereInLevel(const core::Game& game) {
     const auto& run = game.levelRun;
     std::string where = "level " + std::to_string(run.level);
-    if (game.options.gameOptions == nullptr) return where;
-    return where + ", game " + std::to_string(run.curGame) + " of " + std::to_string(run.numGames) + " (" +
-           kindName(game.options.gameplayMode) + ")";
+    if (game.options.gameOptions == nullptr || game.options.levelOptions == nullptr) return where;
+    return where + ", game " + std::to_string(run.curGame) + " of " + std::to_string(game.options.levelOptions->count()) +
+           " (" + kindName(game.options.gameplayMode) + ")";
 }
 
 std::optional<std::string> StuckWatch::check(const core::Game& game) {
