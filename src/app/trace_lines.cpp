@@ -126,4 +126,24 @@ TraceLine keyLine(const engine::KeyDelivery& delivery) {
     return out;
 }
 
+TraceLine cardsLine(double time, const std::vector<core::CardRef>& cards, bool active) {
+    TraceLine out = line(time, "cards");
+    TraceLine list = TraceLine::array();
+    for (const core::CardRef& card : cards) {
+        if (!card->object) continue;
+        const engine::DisplayObject& picture = *card->object;
+        engine::Point centre = picture.localToContent(
+            {(0.5 - picture.anchorX) * picture.width(), (0.5 - picture.anchorY) * picture.height()});
+        TraceLine entry;
+        entry["id"] = card->id;
+        entry["x"] = centre.x;
+        entry["y"] = centre.y;
+        entry["name"] = card->name;
+        list.push_back(entry);
+    }
+    out["active"] = active;
+    out["cards"] = list;
+    return out;
+}
+
 }  // namespace app

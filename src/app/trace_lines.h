@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/state/card.h"
 #include "core/state/modes.h"
 #include "engine/audio.h"
 #include "engine/device.h"
@@ -26,5 +28,8 @@ TraceLine alertLine(double time, const engine::AlertRequest& alert, std::optiona
 TraceLine namedEventLine(double time, const engine::NamedEvent& event);
 TraceLine touchLine(const engine::TouchDelivery& delivery);
 TraceLine keyLine(const engine::KeyDelivery& delivery);
+// The dealt cards: id, face name and the canvas point at the centre of each card's picture; active when
+// input is open.
+TraceLine cardsLine(double time, const std::vector<core::CardRef>& cards, bool active);
 
 }  // namespace app

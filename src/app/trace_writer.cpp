@@ -57,6 +57,15 @@ void TraceWriter::catchUp() {
         write(screenLine(rt.now(), screen, screen_));
         screen_ = screen;
     }
+    std::vector<const engine::DisplayObject*> cards;
+    for (const core::CardRef& card : game_.cardGame.cards) cards.push_back(card->object.get());
+    // Cards slide in while the buttons wait: the line when they open tells where a touch finds them.
+    bool active = game_.screenState.buttonsActive;
+    if (cards != cardsSeen_ || (!cards.empty() && active != cardsActiveSeen_)) {
+        write(cardsLine(rt.now(), game_.cardGame.cards, active));
+        cardsSeen_ = std::move(cards);
+        cardsActiveSeen_ = active;
+    }
 }
 
 void TraceWriter::write(const TraceLine& line) { out_ << line.dump() << '\n'; }

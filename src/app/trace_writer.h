@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "app/trace_lines.h"
 #include "core/game.h"
@@ -10,7 +11,8 @@
 namespace app {
 
 // Writes the trace of one running game: every audio call, screen-state change, document write, link
-// opened, alert shown and answered, named event posted and input delivered, one JSON object a line.
+// opened, alert shown and answered, named event posted, input delivered and set of cards dealt, one JSON
+// object a line.
 // It watches through the engine's observers and, once a frame, the audio journal, the opened links
 // and the screen state, so that no game module knows it is traced.
 class TraceWriter {
@@ -32,6 +34,9 @@ private:
     std::size_t journalSeen_ = 0;
     std::size_t linksSeen_ = 0;
     std::optional<core::Screen> screen_;
+    // The pictures of the cards last written and whether they could be touched then.
+    std::vector<const engine::DisplayObject*> cardsSeen_;
+    bool cardsActiveSeen_ = false;
     engine::FrameListenerHandle frameListener_;
 };
 

@@ -3,8 +3,9 @@
 # (real X events through SDL's own input path, not the game's input queue), watched through its --trace,
 # with screenshots of the X screen (xwd, turned into PNG) compared with the reference pictures.
 #   tests/xwindow/run.sh [HAYLOFT]     (default build/release/hayloft)
-# It starts level 1 straight away (--level 1), checks the level's first picture, clicks on screen and sees
-# the clicks arrive as touches at the canvas points they were aimed at, presses Escape and sees the key.
+# It plays the way a child starts: the title's play button, the first character on the carousel, the first
+# game of level 1 by clicks on the cards where the trace says they are, the praise, then Escape back to the
+# carousel; the carousel is compared with its reference picture, the dealt game is only shot.
 # HAYLOFT_UPDATE_REFERENCES=1 rewrites the reference pictures.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -31,7 +32,7 @@ pids+=("$!")
 sleep 0.5
 
 SDL_AUDIODRIVER=dummy "$hayloft" --window 1024x768 --data-dir "$work/data" --trace "$work/trace.jsonl" \
-  --seed 7 --level 1 --run-ms 60000 >"$out/game.log" 2>&1 &
+  --seed 7 --run-ms 60000 >"$out/game.log" 2>&1 &
 game=$!
 pids+=("$game")
 window="$(xdotool search --sync --onlyvisible --name 'Hayloft' | head -1)"
@@ -46,16 +47,16 @@ wait_for() {  # PATTERN SECONDS: until the trace holds a line matching PATTERN
 shoot() {  # NAME: the window as a PNG in build/xwindow/
   xwd -silent -id "$window" | convert xwd:- -resize 512x384\! "$out/$1.png"
 }
-compare_with() {  # NAME: the shot against tests/reference/xwindow_NAME.png
+compare_with() {  # NAME [PERCENT]: the shot against tests/reference/xwindow_NAME.png
   reference="tests/reference/xwindow_$1.png"
   if [ "${HAYLOFT_UPDATE_REFERENCES:-}" = 1 ] || [ ! -e "$reference" ]; then
     cp "$out/$1.png" "$reference"
     echo "xwindow: wrote $reference"
     return
   fi
-  # Pixels further apart than 12 % of full scale count as different; 3 % of them may be.
+  # Pixels further apart than 12 % of full scale count as different; PERCENT of them (3 unless told) may be.
   differing=$(compare -metric AE -fuzz 12% "$out/$1.png" "$reference" "$out/$1-difference.png" 2>&1 || true)
-  limit=$(( 512 * 384 * 3 / 100 ))
+  limit=$(( 512 * 384 * ${2:-3} / 100 ))
   [ "${differing%%.*}" -le "$limit" ] || fail "$1 differs from $reference in $differing pixels (see $out/)"
 }
 
@@ -70,27 +71,58 @@ click_canvas() {  # X Y in canvas units (512 x 384)
   xdotool mousemove --window "$window" "$px" "$py" click 1
 }
 
-wait_for '"kind":"screen","screen":"game"' 20
-sleep 3
-shoot level1_start
-compare_with level1_start
+# The trace lines from line N on (the lines already read are left alone).
+lines_seen() { wc -l <"$work/trace.jsonl"; }
+wait_after() {  # FROM PATTERN SECONDS: until a trace line after line FROM matches PATTERN
+  for _ in $(seq $(( $3 * 10 ))); do tail -n +"$(( $1 + 1 ))" "$work/trace.jsonl" | grep -q "$2" && return 0; sleep 0.1; done
+  fail "no trace line matching $2 within $3 s"
+}
 
-# Clicks become touches where they were aimed (within a canvas unit).
-for point in "100 100" "400 300"; do
-  set -- $point
-  before=$(grep -c '"kind":"input","touch"' "$work/trace.jsonl" || true)
-  click_canvas "$1" "$2"
-  sleep 0.5
-  python3 - "$work/trace.jsonl" "$before" "$1" "$2" <<'PY' || fail "the click at $1,$2 did not arrive there"
+wait_for '"kind":"screen","screen":"title"' 20
+# The title's voice says the game is ready for the play button.
+wait_for '"channel":7,"sound"' 20
+mark=$(lines_seen)
+click_canvas 250 265
+wait_after "$mark" '"kind":"screen","screen":"select"' 5
+# The first character says its name when the carousel is ready.
+wait_after "$mark" '"channel":9,"sound"' 10
+sleep 0.5
+shoot carousel
+# The clouds drift with real time, which a real window cannot hold still: they may differ.
+compare_with carousel 6
+
+mark=$(lines_seen)
+click_canvas 256 192
+wait_after "$mark" '"kind":"screen","screen":"game"' 5
+wait_after "$mark" '"kind":"cards","active":true' 20
+sleep 0.3
+# Kept for a look, not compared: the order the cards are dealt in follows the real frame rate.
+shoot level1_cards
+
+# Counting in order: the smallest number first, up to the last. Before each click the game says the cards
+# can be touched again, and where they are now (they float).
+card_at() {  # ID: the canvas point of that card in the trace's latest line of touchable cards
+  grep '"kind":"cards","active":true' "$work/trace.jsonl" | tail -1 | python3 -c '
 import json, sys
-lines = [json.loads(l) for l in open(sys.argv[1]) if '"kind":"input"' in l and '"touch"' in l]
-new = lines[int(sys.argv[2]):]
-x, y = float(sys.argv[3]), float(sys.argv[4])
-assert any(abs(l["x"] - x) <= 1.5 and abs(l["y"] - y) <= 1.5 for l in new), new
-PY
+card = next(c for c in json.loads(sys.stdin.read())["cards"] if c["id"] == int(sys.argv[1]))
+print(round(card["x"]), round(card["y"]))' "$1"
+}
+ids=$(tail -n +"$(( mark + 1 ))" "$work/trace.jsonl" | grep '"kind":"cards","active":true' | head -1 |
+  python3 -c 'import json, sys; print(*sorted(c["id"] for c in json.loads(sys.stdin.read())["cards"]))')
+[ -n "$ids" ] || fail "level 1 dealt no cards"
+for id in $ids; do
+  wait_after "$mark" '"kind":"cards","active":true' 10
+  mark=$(lines_seen)
+  click_canvas $(card_at "$id")
+  wait_after "$mark" '"kind":"input","touch":"began"' 5
 done
+wait_after "$mark" '"channel":22,"sound"' 10
+# Back works once the next game's cards are open to input.
+wait_after "$mark" '"kind":"cards","active":true' 20
 
+mark=$(lines_seen)
 xdotool key --window "$window" Escape
-wait_for "\"key\":\"\(escape\|buttonB\)\",\"phase\":\"down\"" 5
+wait_after "$mark" "\"key\":\"\(escape\|buttonB\)\",\"phase\":\"down\"" 5
+wait_after "$mark" '"kind":"screen","screen":"select"' 10
 kill "$game"
-echo "xwindow: the window drew the level, took clicks where they were aimed and heard Escape"
+echo "xwindow: play, the first character, level 1's first game by clicks on its cards, praise, and back by Escape"
