@@ -31,11 +31,6 @@ core::CarouselItem* centredItem(core::Game& game) {
     return &c.items[static_cast<std::size_t>(c.centredIndex)];
 }
 
-void openPromotedApp(core::Game& game) {
-    const auto& t = game.menus.title;
-    openAppStoreURL(game, t.promoLinks[static_cast<std::size_t>(t.randomPromo - 1)]);
-}
-
 void press(core::Game& game) {
     auto* centred = centredItem(game);
     if (!centred || !isPromotional(*centred)) return;

@@ -39,11 +39,6 @@ std::string targetName(const MenuEvent& event) {
     return event.touch && event.touch->target ? event.touch->target->name : std::string();
 }
 
-void openPromoLink(core::Game& game) {
-    const auto& t = game.menus.title;
-    openAppStoreURL(game, t.promoLinks[static_cast<std::size_t>(t.randomPromo - 1)]);
-}
-
 // The hold keeps the touch on its element, so sliding off and letting go are always heard.
 void holdOn(core::Game& game, const MenuEvent& event, std::function<void()> action) {
     if (event.touch && event.touch->target) {
@@ -169,7 +164,7 @@ void dispatch(core::Game& game, const MenuEvent& event) {
     if (game.layers.backButton) game.layers.backButton->toFront();
     cancelPromptFade(game);
     const std::string name = targetName(event);
-    if (name == "more") return holdOn(game, event, [&game] { openPromoLink(game); });
+    if (name == "more") return holdOn(game, event, [&game] { openPromotedApp(game); });
     if (name == "openParentsMenu") return holdOn(game, event, [&game] { openParentsMenu(game); });
     if (name == "privacyPolicy") {
         openPrivacyPolicy(game);

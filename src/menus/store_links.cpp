@@ -26,6 +26,11 @@ std::string storeLinkWithAffiliate(const core::Game& game, const std::string& ur
 // The game's only way out to the browser or the store: every link leaves through these two.
 void openAppStoreURL(core::Game& game, const std::string& url) { game.rt.openUrl(storeLinkWithAffiliate(game, url)); }
 
+void openPromotedApp(core::Game& game) {
+    const auto& title = game.menus.title;
+    openAppStoreURL(game, title.promoLinks[static_cast<std::size_t>(title.randomPromo - 1)]);
+}
+
 void openPrivacyPolicy(core::Game& game) { game.rt.openUrl(game.settings.privacyPolicy); }
 
 }  // namespace menus

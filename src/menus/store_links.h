@@ -12,6 +12,8 @@ void chooseAffiliateTable(core::Game& game);
 std::string storeLinkWithAffiliate(const core::Game& game, const std::string& url);
 // Opens a store link with its affiliate suffix.
 void openAppStoreURL(core::Game& game, const std::string& url);
+// Opens the store page of the promoted app chosen for this run.
+void openPromotedApp(core::Game& game);
 // Opens the privacy policy page as it stands: it is no store page and takes no suffix.
 void openPrivacyPolicy(core::Game& game);
 
