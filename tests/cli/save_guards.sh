@@ -13,14 +13,16 @@ fail() {
   exit 1
 }
 
-# A first copy in a window (of the dummy video driver) that would run for a minute.
-"$hayloft" --run-ms 60000 --data-dir "$work/data" 2>"$work/first.err" &
+# A first copy in a window (of the dummy video driver) that would run for a minute. It takes the folder's
+# lock before its game starts, so the first line of its trace says the lock is held. (Probing the lock
+# with flock would hold it for a moment, and a copy starting in that moment would rightly give up.)
+"$hayloft" --run-ms 60000 --data-dir "$work/data" --trace "$work/first.jsonl" 2>"$work/first.err" &
 first=$!
 trap 'kill -9 "$first" 2>/dev/null' EXIT
 tries=0
-while flock -n "$work/data/hayloft.lock" true 2>/dev/null; do
+until grep -q '"kind":"run"' "$work/first.jsonl" 2>/dev/null; do
   tries=$((tries + 1))
-  [ "$tries" -lt 400 ] || fail "the first copy never took the data folder's lock"
+  [ "$tries" -lt 400 ] || fail "the first copy never started its game"
   kill -0 "$first" 2>/dev/null || fail "the first copy ended early: $(cat "$work/first.err")"
   sleep 0.05
 done
