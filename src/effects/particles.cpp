@@ -40,23 +40,23 @@ void moveParticles(core::Game& game) {
 
 }  // namespace
 
-void newEmitter(core::Game& game, const EmitterSpec& spec) {
+void newEmitter(core::Game& game, const Burst& burst) {
     auto& state = game.particles;
     auto& random = game.rt.random();
     engine::Group& parent = *game.layers.explosions;
     state.burstCounter += 1;
-    for (int i = 0; i < spec.count; ++i) {
+    for (int i = 0; i < burst.count; ++i) {
         core::Particle particle;
-        particle.object = game.rt.newImage(parent, spec.image, spec.width, spec.height);
-        particle.object->x = spec.x;
-        particle.object->y = spec.y;
+        particle.object = game.rt.newImage(parent, burst.image, burst.width, burst.height);
+        particle.object->x = burst.x;
+        particle.object->y = burst.y;
         particle.object->rotation = 360 * random.unit();
-        particle.particleXSpeed = between(random, spec.minXSpeed, spec.maxXSpeed);
-        particle.particleYSpeed = between(random, spec.minYSpeed, spec.maxYSpeed);
-        particle.initX = spec.x;
-        particle.initY = spec.y;
+        particle.particleXSpeed = between(random, burst.minXSpeed, burst.maxXSpeed);
+        particle.particleYSpeed = between(random, burst.minYSpeed, burst.maxYSpeed);
+        particle.initX = burst.x;
+        particle.initY = burst.y;
         particle.particleGroup = state.burstCounter;
-        particle.object->tint = engine::Color::fromRgb255(spec.red, spec.green, spec.blue);
+        particle.object->tint = engine::Color::fromRgb255(burst.red, burst.green, burst.blue);
         state.particles.push_back(std::move(particle));
         parent.toFront();
     }

@@ -8,7 +8,7 @@ namespace effects {
 
 // One burst: count images of width x height thrown from (x, y) with speeds (units per frame) drawn
 // uniformly from the ranges, tinted with the colour (0-255 a channel).
-struct EmitterSpec {
+struct Burst {
     std::string image;
     double width, height;
     int count;
@@ -19,6 +19,6 @@ struct EmitterSpec {
 
 // Starts a burst in the explosions layer. Its particles fly, spin and fall under gravity; the whole burst
 // goes when its first particle falls past y = 5000.
-void newEmitter(core::Game& game, const EmitterSpec& spec);
+void newEmitter(core::Game& game, const Burst& burst);
 
 }  // namespace effects

@@ -10,7 +10,7 @@ namespace {
 
 using testing_support::Scenario;
 
-effects::EmitterSpec stars(double y = 200) {
+effects::Burst stars(double y = 200) {
     return {.image = "Images/starParticle.png", .width = 32, .height = 32, .count = 10, .x = 100, .y = y,
             .red = 252, .green = 234, .blue = 27};
 }
@@ -57,10 +57,10 @@ TEST(Particles, TheWholeBurstGoesWhenItsFastestParticlePasses5000) {
     auto& game = scenario.game();
     std::size_t listeners = scenario.rt().frameListenerCount();
     effects::newEmitter(game, stars(0));
-    auto spec = stars();
-    spec.minYSpeed = spec.maxYSpeed = 5.99;  // the fastest downward throw
-    spec.count = 1;
-    effects::newEmitter(game, {spec});
+    auto burst = stars();
+    burst.minYSpeed = burst.maxYSpeed = 5.99;  // the fastest downward throw
+    burst.count = 1;
+    effects::newEmitter(game, {burst});
     EXPECT_EQ(scenario.rt().frameListenerCount(), listeners + 1);  // one handler for both bursts
 
     // 200 + 5.99 k + 0.25 k (k + 1) first exceeds 5000 at k = 127.
