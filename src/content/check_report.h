@@ -9,6 +9,11 @@
 
 namespace content {
 
+// The largest value a card can carry: the number card shows 0 to 100; pictures of n things, dot cards,
+// apples and bananas exist for 1 to 10.
+inline constexpr int numberCardLimit = 100;
+inline constexpr int pictureLimit = 10;
+
 // Collects the content check's problem lines, each naming the record it is about.
 class CheckReport {
 public:

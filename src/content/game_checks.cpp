@@ -7,9 +7,6 @@ namespace content {
 
 namespace {
 
-constexpr int numberCardLimit = 100;  // the number card shows 0 to 100
-constexpr int pictureLimit = 10;      // group pictures and dot cards exist for 1 to 10
-
 using enum CardCategory;
 
 bool showsPictures(CardCategory category) {

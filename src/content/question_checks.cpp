@@ -7,9 +7,6 @@ namespace content {
 
 namespace {
 
-constexpr int numberCardLimit = 100;
-constexpr int pictureLimit = 10;  // pictures of n things, dot cards, apples and bananas exist for 1 to 10
-
 using Form = QuestionPart::Form;
 
 bool isPictureCategory(CardCategory category) {
