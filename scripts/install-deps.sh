@@ -13,7 +13,7 @@ packages=(
 case "${1:-}" in
   "") ;;
   clang) packages+=(clang libclang-rt-14-dev libfuzzer-14-dev) ;;
-  xwindow) packages+=(xvfb openbox xdotool x11-apps imagemagick) ;;
+  xwindow) packages+=(xvfb openbox xdotool x11-apps x11-utils imagemagick) ;;
   *) echo "usage: $0 [clang|xwindow]" >&2; exit 2 ;;
 esac
 
