@@ -3,8 +3,10 @@
 Each picture is 308 x 254 units. A character is drawn by a function that
 takes the markup of its eyes, so the same drawing gives the awake picture
 (open eyes) and, cropped to the eyes, the closed-eyelid overlay."""
-from svgkit import (Eye, INK, circle, ellipse, group, linear, path, polygon,
-                    rect, shade, stroke, text, outlined_text)
+import math
+
+from svgkit import (Eye, INK, circle, edge, ellipse, group, linear, path,
+                    polygon, rect, shade, stroke, text, outlined_text)
 
 WIDTH, HEIGHT = 308, 254
 BLUSH = '<ellipse cx="{:.1f}" cy="{:.1f}" rx="{:.1f}" ry="{:.1f}" fill="#ff7f8e" opacity="0.45"/>'
@@ -20,6 +22,50 @@ def shadow(cx, rx, cy=242):
 
 def smile(x, y, w, depth, width=3.2):
     return stroke(f"M{x - w},{y} Q{x},{y + depth} {x + w},{y}", INK, width)
+
+
+def rim(cx, cy, rx, ry, degrees):
+    """The point of an ellipse's outline at an angle from its centre
+    (0 to the right, 90 straight down)."""
+    a = math.radians(degrees)
+    return (round(cx + rx * math.cos(a), 2), round(cy + ry * math.sin(a), 2))
+
+
+def bezier(points, t):
+    """The point a fraction t along a cubic edge (start, control, control, end)."""
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = points
+    u = 1 - t
+    return tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d
+                 for a, b, c, d in ((x0, x1, x2, x3), (y0, y1, y2, y3)))
+
+
+def _curve(points):
+    return " ".join(f"{x:.2f},{y:.2f}" for x, y in points)
+
+
+def cubic(points):
+    """Path data of a cubic edge (start, control, control, end)."""
+    return f"M{_curve(points[:1])} C{_curve(points[1:])}"
+
+
+def neck(front, back, fill, line):
+    """A neck between a body drawn before it and a head drawn after it: two
+    cubic edges (start, control, control, end) that end on the body's
+    outline, outlined only along them so the neck runs into the body without
+    a seam."""
+    fill_d = (f"M{_curve(front[:1])} C{_curve(front[1:])} L{_curve(back[3:])} "
+              f"C{_curve(back[2::-1])} Z")
+    return (path(fill_d, fill, line=False)
+            + stroke(cubic(front), line) + stroke(cubic(back), line))
+
+
+def collar(front, back, along, colour, width=10):
+    """A band round a neck, the fractions along of the way down its front and
+    back edges."""
+    (x0, y0), (x1, y1) = bezier(front, along[0]), bezier(back, along[1])
+    d = (f"M{x0:.2f},{y0:.2f} Q{(x0 + x1) / 2 + 3:.2f},{(y0 + y1) / 2 + 5:.2f} "
+         f"{x1:.2f},{y1:.2f}")
+    return stroke(d, shade(colour, -0.45), width + 3) + stroke(d, colour, width)
 
 
 def leg(x, top, bottom, fill, w=22, hoof=None):
@@ -38,6 +84,8 @@ def bessie(eyes):
             + ellipse(296, 188, 7, 11, spot)
             + leg(250, 160, 238, white, hoof="#6b4f3f")
             + leg(280, 160, 236, white, hoof="#6b4f3f")
+            + leg(140, 165, 240, white, hoof="#6b4f3f")
+            + leg(172, 165, 240, white, hoof="#6b4f3f")
             + ellipse(222, 196, 24, 12, pink)
             + rect(115, 92, 180, 104, white, r=50)
             + group(path("M200,92 C230,100 235,140 205,150 C180,158 170,120 "
@@ -47,8 +95,6 @@ def bessie(eyes):
                     + ellipse(150, 175, 20, 14, spot, line=False),
                     extra='clip-path="url(#cowbody)"')
             + rect(115, 92, 180, 104, "none", r=50, line="#8d8a85")
-            + leg(140, 165, 240, white, hoof="#6b4f3f")
-            + leg(172, 165, 240, white, hoof="#6b4f3f")
             + path("M58,30 C48,14 50,6 62,2 C60,12 66,20 72,26 Z", "#f3e3b5")
             + path("M128,30 C138,14 136,6 124,2 C126,12 120,20 114,26 Z",
                    "#f3e3b5")
@@ -65,37 +111,39 @@ def bessie(eyes):
                    line=False)
             + eyes
             + blush(50, 88) + blush(136, 88)
-            + ellipse(93, 110, 44, 26, pink)
-            + ellipse(77, 106, 6, 8, "#c9677b", line=False)
-            + ellipse(109, 106, 6, 8, "#c9677b", line=False)
-            + smile(93, 121, 13, 8, 2.8)
+            + path("M42,108 C42,92 64,88 93,88 C122,88 144,92 144,108 "
+                   "C144,126 122,136 93,136 C64,136 42,126 42,108 Z", pink)
+            + ellipse(68, 104, 5, 8, "#c9677b", line=False,
+                      extra='transform="rotate(-35 68 104)"')
+            + ellipse(118, 104, 5, 8, "#c9677b", line=False,
+                      extra='transform="rotate(35 118 104)"')
+            + smile(93, 122, 18, 7, 2.8)
             + path("M70,138 Q93,146 116,138 L116,130 Q93,138 70,130 Z",
                    "#e04848", width=2)
             + circle(93, 145, 9, "#f6c343"))
 
 
 def pinkie(eyes):
-    pink, dark = "#f8a9ba", "#e07b93"
+    pink, dark, snout = "#f8a9ba", "#e07b93", "#f58aa2"
     return (shadow(190, 115)
             + path("M290,126 c14,-4 14,14 2,12 c-8,-2 -4,-12 6,-8", "none",
                    line=dark, width=4)
             + leg(250, 170, 236, pink, w=24, hoof="#c76a80")
             + leg(280, 168, 234, pink, w=22, hoof="#c76a80")
-            + ellipse(200, 150, 96, 66, pink)
-            + ellipse(215, 120, 50, 22, shade(pink, 0.35), line=False)
             + leg(150, 180, 240, pink, w=26, hoof="#c76a80")
             + leg(186, 182, 240, pink, w=26, hoof="#c76a80")
-            + path("M40,50 L30,8 L78,34 Z", pink)
-            + path("M144,50 L154,8 L106,34 Z", pink)
-            + path("M42,44 L36,18 L66,36 Z", dark, line=False)
-            + path("M142,44 L148,18 L118,36 Z", dark, line=False)
+            + ellipse(200, 150, 96, 66, pink)
+            + ellipse(215, 120, 50, 22, shade(pink, 0.35), line=False)
             + ellipse(92, 94, 72, 64, pink)
+            + path("M86,36 C80,12 52,6 38,18 L18,66 C40,58 62,46 86,36 Z", dark)
+            + path("M98,36 C104,12 132,6 146,18 L166,66 C144,58 122,46 98,36 Z", dark)
             + eyes
-            + blush(40, 104, 13, 8) + blush(144, 104, 13, 8)
-            + ellipse(92, 108, 31, 21, "#f58aa2")
-            + ellipse(81, 108, 6, 9, "#b9566c", line=False)
-            + ellipse(103, 108, 6, 9, "#b9566c", line=False)
-            + smile(92, 138, 15, 10))
+            + blush(40, 110, 13, 8) + blush(144, 110, 13, 8)
+            + ellipse(92, 114, 31, 22, shade(snout, -0.12))
+            + ellipse(92, 109, 29, 19, snout, line=False)
+            + ellipse(82, 109, 5, 8, "#b9566c", line=False)
+            + ellipse(102, 109, 5, 8, "#b9566c", line=False)
+            + smile(92, 144, 15, 9))
 
 
 def cordelia(eyes):
@@ -157,7 +205,7 @@ def chauncey(eyes):
             + circle(110, 125, 30, green) + circle(174, 125, 30, green)
             + ellipse(142, 166, 88, 46, green, line=False)
             + path("M54,166 C54,128 90,122 110,125 L174,125 C196,122 230,128 "
-                   "230,166", "none", line=edge_of(green))
+                   "230,166", "none", line=edge(green))
             + eyes
             + blush(84, 176, 13, 7) + blush(200, 176, 13, 7)
             + smile(142, 178, 40, 22)
@@ -165,10 +213,6 @@ def chauncey(eyes):
             + path("M126,208 l16,8 l16,-8 l0,18 l-16,-8 l-16,8 z", "#e04848",
                    width=2)
             + circle(142, 217, 4, "#f6c343", width=1.5))
-
-
-def edge_of(colour):
-    return shade(colour, -0.45)
 
 
 def percival(eyes):
@@ -198,30 +242,41 @@ def percival(eyes):
             + polygon([(146, 118), (164, 118), (155, 132)], "#f6b830", width=2))
 
 
+GOAT_BODY = (198, 146, 86, 48)
+GOAT_NECK = ([(72, 100), (80, 130), (96, 150), rim(*GOAT_BODY, 160)],
+             [(112, 60), (130, 80), (150, 96), rim(*GOAT_BODY, 245)])
+
+
 def albert(eyes):
-    coat, horn, snout = "#f1ece3", "#b69b72", "#f6d9cf"
+    coat, horn, snout, beard = "#f1ece3", "#b69b72", "#f6d9cf", "#d9cfc0"
+    line = "#aaa49a"
     return (shadow(185, 110)
-            + path("M276,104 C290,92 296,96 292,108 Z", coat)
+            + path("M270,118 C282,104 290,108 286,120 Z", coat)
             + leg(236, 165, 238, coat, w=18, hoof="#6b5a4a")
             + leg(262, 165, 236, coat, w=18, hoof="#6b5a4a")
-            + ellipse(190, 140, 92, 52, coat, line="#aaa49a")
             + leg(140, 170, 240, coat, w=18, hoof="#6b5a4a")
             + leg(168, 172, 240, coat, w=18, hoof="#6b5a4a")
-            + path("M72,36 C60,6 40,6 30,18 C46,16 56,26 60,42 Z", horn)
-            + path("M100,36 C112,6 132,6 142,18 C126,16 116,26 112,42 Z", horn)
-            + ellipse(34, 64, 24, 9, coat, line="#aaa49a",
-                      extra='transform="rotate(15 34 64)"')
-            + ellipse(138, 64, 24, 9, coat, line="#aaa49a",
-                      extra='transform="rotate(-15 138 64)"')
-            + path("M74,118 L86,154 L98,118 Z", "#d9cfc0")
-            + ellipse(86, 70, 44, 42, coat, line="#aaa49a")
-            + ellipse(86, 102, 28, 20, snout)
-            + rect(56, 124, 60, 12, "#3fa34d", r=6, width=2)
+            + ellipse(*GOAT_BODY, coat, line=line)
+            + neck(*GOAT_NECK, coat, line)
+            + collar(*GOAT_NECK, (0.8, 0.55), "#3fa34d")
+            + path("M76,30 C70,14 60,8 50,10 C60,16 64,24 66,34 Z", horn)
+            + path("M96,30 C102,14 112,8 122,10 C112,16 108,24 106,34 Z", horn)
+            + ellipse(38, 58, 24, 9, coat, line=line,
+                      extra='transform="rotate(15 38 58)"')
+            + ellipse(134, 58, 24, 9, coat, line=line,
+                      extra='transform="rotate(-15 134 58)"')
+            + path("M76,106 C74,124 80,140 86,150 C92,140 98,124 96,106 Z", beard,
+                   line=line, width=2.5)
+            + path("M50,50 C50,18 122,18 122,50 C122,74 108,98 102,110 "
+                   "C96,122 76,122 70,110 C64,98 50,74 50,50 Z", coat, line=line)
             + eyes
-            + blush(54, 82, 9, 6) + blush(118, 82, 9, 6)
-            + ellipse(78, 100, 4, 5, "#a0605a", line=False)
-            + ellipse(94, 100, 4, 5, "#a0605a", line=False)
-            + smile(86, 109, 9, 6, 2.6))
+            + blush(60, 76, 8, 5) + blush(112, 76, 8, 5)
+            + path("M77,96 C77,90 95,90 95,96 C95,102 90,106 86,106 "
+                   "C82,106 77,102 77,96 Z", snout, line=shade(snout, -0.3), width=2)
+            + ellipse(81.5, 97, 1.8, 2.6, "#a0605a", line=False)
+            + ellipse(90.5, 97, 1.8, 2.6, "#a0605a", line=False)
+            + stroke("M86,106 l0,4", INK, 2.2)
+            + smile(86, 110, 6, 3, 2.2))
 
 
 def henrietta(eyes):
@@ -270,31 +325,42 @@ def lydia(eyes):
             + stroke("M74,68 Q92,74 110,68", shade(bill, -0.4), 2.2))
 
 
+DONKEY_BODY = (206, 150, 86, 48)
+DONKEY_NECK = ([(110, 128), (116, 140), (122, 150), rim(*DONKEY_BODY, 175)],
+               [(142, 40), (160, 62), (168, 84), rim(*DONKEY_BODY, 245)])
+
+
 def louie(eyes):
     grey, light, mane = "#aaa3b4", "#e9e2e6", "#5b5160"
+    line = edge(grey)
     return (shadow(195, 108)
-            + stroke("M284,120 Q300,150 292,176", shade(grey, -0.45), 5)
+            + stroke("M286,132 Q300,154 292,176", line, 5)
             + path("M286,172 l-8,22 l18,-4 z", mane)
             + leg(240, 160, 238, grey, hoof="#4f4650")
             + leg(268, 160, 236, grey, hoof="#4f4650")
-            + ellipse(200, 146, 92, 52, grey)
-            + ellipse(200, 166, 60, 26, light, line=False)
             + leg(150, 170, 240, grey, hoof="#4f4650")
             + leg(180, 172, 240, grey, hoof="#4f4650")
+            + ellipse(*DONKEY_BODY, grey)
+            + ellipse(208, 170, 58, 24, light, line=False)
+            + neck(*DONKEY_NECK, grey, line)
+            + stroke(cubic(DONKEY_NECK[1]), mane, 13)
             + ellipse(90, 30, 14, 30, grey, extra='transform="rotate(-14 90 30)"')
             + ellipse(90, 32, 7, 20, "#f1b7c3", line=False,
                       extra='transform="rotate(-14 90 32)"')
             + ellipse(138, 30, 14, 30, grey, extra='transform="rotate(14 138 30)"')
             + ellipse(138, 32, 7, 20, "#f1b7c3", line=False,
                       extra='transform="rotate(14 138 32)"')
-            + ellipse(114, 78, 46, 44, grey)
+            + path("M76,62 C76,30 152,30 152,62 C152,82 148,98 146,110 "
+                   "L82,110 C80,98 76,82 76,62 Z", grey)
             + path("M100,40 C104,26 124,26 128,40 C120,36 108,36 100,40 Z", mane)
             + eyes
-            + blush(80, 92, 9, 6) + blush(148, 92, 9, 6)
-            + ellipse(114, 116, 38, 26, light)
-            + ellipse(101, 112, 4, 6, "#6d6270", line=False)
-            + ellipse(127, 112, 4, 6, "#6d6270", line=False)
-            + smile(114, 124, 12, 8, 2.8))
+            + blush(84, 88, 8, 5) + blush(144, 88, 8, 5)
+            + ellipse(114, 124, 36, 28, light)
+            + ellipse(100, 116, 5, 7, "#6d6270", line=False,
+                      extra='transform="rotate(-20 100 116)"')
+            + ellipse(128, 116, 5, 7, "#6d6270", line=False,
+                      extra='transform="rotate(20 128 116)"')
+            + smile(114, 134, 13, 7, 2.8))
 
 
 def denki(eyes):
@@ -343,30 +409,38 @@ def millie(eyes):
                      "M202,138 l28,6", shade(fur, -0.5), 2))
 
 
+LLAMA_BODY = (204, 164, 90, 46)
+LLAMA_NECK = ([(118, 60), (104, 100), (112, 150), rim(*LLAMA_BODY, 170)],
+              [(160, 54), (158, 96), (150, 116), rim(*LLAMA_BODY, 238)])
+
+
 def steve(eyes):
-    wool, light = "#f3e5c9", "#fbf4e6"
+    wool, light, line = "#f3e5c9", "#fbf4e6", "#b7a98e"
     return (shadow(195, 104)
             + path("M284,140 C300,136 302,160 288,164 Z", wool)
             + leg(240, 180, 238, wool, w=18, hoof="#6b5a4a")
             + leg(266, 178, 236, wool, w=18, hoof="#6b5a4a")
-            + ellipse(204, 164, 90, 46, wool, line="#b7a98e")
-            + path("M170,122 L250,122 C256,150 250,176 240,186 L180,186 "
-                   "C168,170 166,146 170,122 Z", "#e0474c", width=2.5)
-            + stroke("M172,140 L250,140 M170,166 L248,166", "#2ab0b8", 6)
-            + stroke("M176,153 L246,153", "#f6c343", 5)
             + leg(150, 184, 240, wool, w=18, hoof="#6b5a4a")
             + leg(176, 186, 240, wool, w=18, hoof="#6b5a4a")
-            + path("M116,70 L164,70 L170,170 L120,178 Z", wool, line="#b7a98e")
-            + path("M116,16 C104,-2 112,-4 122,4 L130,22 Z", wool, line="#b7a98e")
-            + path("M164,16 C176,-2 168,-4 158,4 L150,22 Z", wool, line="#b7a98e")
-            + ellipse(140, 46, 36, 32, wool, line="#b7a98e")
+            + ellipse(*LLAMA_BODY, wool, line=line)
+            + path("M174,122 L250,122 C256,150 250,176 240,186 L184,186 "
+                   "C172,170 170,146 174,122 Z", "#e0474c", width=2.5)
+            + stroke("M176,140 L250,140 M174,166 L248,166", "#2ab0b8", 6)
+            + stroke("M180,153 L246,153", "#f6c343", 5)
+            + neck(*LLAMA_NECK, wool, line)
+            + path("M118,28 C100,16 100,2 118,-1 C112,8 124,14 130,22 Z", wool,
+                   line=line)
+            + path("M162,28 C180,16 180,2 162,-1 C168,8 156,14 150,22 Z", wool,
+                   line=line)
+            + ellipse(140, 46, 34, 32, wool, line=line)
             + "".join(circle(x, 16, 9, light, line="#d8c9a8")
                       for x in (128, 140, 152))
             + eyes
             + blush(114, 60, 8, 5) + blush(166, 60, 8, 5)
-            + ellipse(140, 70, 22, 15, light, line="#b7a98e")
-            + stroke("M134,66 l0,3 M146,66 l0,3", INK, 3)
-            + smile(140, 76, 7, 5, 2.4))
+            + ellipse(140, 72, 20, 15, light, line=line)
+            + stroke("M134,67 l0,3 M146,67 l0,3", INK, 3)
+            + stroke("M140,74 l0,4", INK, 2.2)
+            + smile(140, 78, 7, 4, 2.4))
 
 
 def pete(eyes):
@@ -414,7 +488,6 @@ def promo_sign(eyes):
 
 
 def star_points(cx, cy, outer, inner, n=5, rotation=-90):
-    import math
     pts = []
     for i in range(2 * n):
         r = outer if i % 2 == 0 else inner
@@ -435,7 +508,7 @@ CHARACTERS = [
     (15, "Ralphie", ralphie, pair(134, 72, 76, 20), (20, 10, 250, 250)),
     (25, "Chauncey", chauncey, pair(142, 125, 64, 19), (20, 90, 260, 160)),
     (4, "Percival", percival, pair(154.6, 103, 32, 12), (10, 0, 290, 250)),
-    (26, "Albert", albert, pair(84, 53, 28, 11), (20, 0, 285, 250)),
+    (26, "Albert", albert, pair(86, 50, 28, 11), (20, 0, 285, 250)),
     (11, "Henrietta", henrietta, pair(124.5, 38, 30, 12), (50, 0, 255, 250)),
     (21, "Lydia", lydia, pair(92.35, 39.5, 24, 10), (50, 0, 255, 250)),
     (22, "Louie", louie, pair(114, 61.75, 34, 12), (50, 0, 255, 250)),
