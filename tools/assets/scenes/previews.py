@@ -2,36 +2,28 @@
 
 Everything here goes to the temporary contact folder only."""
 import base64
+import json
 import os
 
 from common.contact import contact_sheet
-from common.paths import CONTACT_DIR, IMAGES_DIR
+from common.paths import CONTACT_DIR, IMAGES_DIR, RESOURCES_DIR
 from common.raster import render_single, svg_document
 
 AREA = "scenes"
-# The level-select layout the game's content uses: eyelid name, size and
-# centre, z start, all relative to the picture's centre.
-SELECT_LAYOUT = {
-    "Bessie": ("eyelids23", 68, 13, -61, -69, -60, -57),
-    "Pinkie": ("eyelids1", 120, 24, -65.25, -61, -104, -111),
-    "Cordelia": ("eyelids24", 56, 13, -89.75, -32, -138, -18),
-    "Ralphie": ("eyelids15", 176, 40, -20, -55, -70, -115),
-    "Chauncey": ("eyelids25", 96, 18, -12, -2, -16.25, -71.5),
-    "Percival": ("eyelids4", 107, 24, 0.6, -24, -78.5, -111),
-    "Albert": ("eyelids26", 35, 18, -70, -74, -120, -47),
-    "Henrietta": ("eyelids11", 73, 16, -29.5, -89, -90, -104.5),
-    "Lydia": ("eyelids21", 26, 11, -61.65, -87.5, -96.5, -70),
-    "Louie": ("eyelids22", 50, 27, -40, -65.25, -131.5, -64),
-    "Denki": ("eyelids14", 117, 51, 2, -40, -61, -96),
-    "Millie": ("eyelids12", 96, 17, 0.9, -33, -71, -100.5),
-    "Steve": ("eyelids27", 43, 20, -14, -107, -17.5, -127.5),
-    "Pete": ("eyelids42", 140, 33, 1, -55, -3.5, -71.5),
-}
-SELECT_PICTURES = {
-    "Bessie": 23, "Pinkie": 1, "Cordelia": 24, "Ralphie": 15, "Chauncey": 25,
-    "Percival": 4, "Albert": 26, "Henrietta": 11, "Lydia": 21, "Louie": 22,
-    "Denki": 14, "Millie": 12, "Steve": 27, "Pete": 42,
-}
+# The carousel's own record: which picture, eyelids and z start each character has.
+CAROUSEL = os.path.join(RESOURCES_DIR, "content", "carousel.json")
+
+
+def carousel_rows(names):
+    """{name: (picture, (eyelid name, width, height, x, y), (z x, z y))} of
+    the named characters' rows, as the game lays them out, relative to the
+    picture's centre."""
+    with open(CAROUSEL) as f:
+        rows = json.load(f)["rows"]
+    return {row["name"]: (row["picture"][len("Images/"):-len(".png")],
+                          tuple(row["eyelids"][k] for k in ("image", "width", "height", "x", "y")),
+                          (row["z"]["x"], row["z"]["y"]))
+            for row in rows if row["name"] in names}
 
 
 def png(name):
@@ -69,23 +61,21 @@ def sheet(family, names, sizes):
 
 
 def select_composite(placements, use_layout):
-    """Every character asleep: picture, eyelids and the three z's."""
+    """Every character asleep: picture, eyelids and the three z's, with the
+    eyelids where the game's record puts them or where the drawing has them."""
     cell_w, cell_h, cols = 320, 270, 4
     parts = []
-    for i, (name, layout) in enumerate(SELECT_LAYOUT.items()):
-        lid, w, h, x, y, zx, zy = layout
-        if not use_layout:
-            lid, w, h, x, y = placements[name]
+    rows = carousel_rows(placements)
+    for i, (name, (picture, lids, (zx, zy))) in enumerate(rows.items()):
+        lid, w, h, x, y = lids if use_layout else placements[name]
         ox = (i % cols) * cell_w + cell_w / 2
         oy = (i // cols) * cell_h + cell_h / 2
         for k, (scale, alpha) in enumerate([(0.4, 1), (0.7, 0.6), (1.0, 0.2)]):
             parts.append(image("UI/z", ox + zx, oy + zy - 30 * k, 28 * scale,
                                25 * scale, f'opacity="{alpha}"'))
-        parts.append(image(f"UI/selection{SELECT_PICTURES[name]}", ox, oy,
-                           308, 254))
+        parts.append(image(picture, ox, oy, 308, 254))
         parts.append(image(f"UI/{lid}", ox + x, oy + y, w, h))
-    rows = (len(SELECT_LAYOUT) + cols - 1) // cols
-    width, height = cols * cell_w, rows * cell_h
+    width, height = cols * cell_w, (len(rows) + cols - 1) // cols * cell_h
     body = f'<rect width="{width}" height="{height}" fill="#9cc3e6"/>' + "".join(parts)
     suffix = "layout" if use_layout else "drawn"
     out = os.path.join(CONTACT_DIR, AREA, f"asleep-{suffix}.png")
