@@ -92,4 +92,19 @@ TEST(AssetFiles, EveryFileTheContentNamesIsAmongTheCheckedOnes) {
     for (const auto& sound : content::soundsNamedBy(*records)) EXPECT_TRUE(sounds.contains(sound)) << sound;
 }
 
+// The closed eyes are drawn at the size the carousel record gives them: a record left behind when a face is
+// redrawn would stretch its eyelids over the open eyes instead of covering them.
+TEST(AssetFiles, EveryCarouselEyelidRecordHasItsImagesSize) {
+    std::vector<std::string> problems;
+    auto records = content::loadRecords(resources(), problems);
+    ASSERT_TRUE(records) << (problems.empty() ? "" : problems.front());
+    json images = readManifest("Images/manifest-scenes.json");
+    for (const auto& row : records->carousel.rows) {
+        auto path = "Images/UI/" + row.eyelids.image + ".png";
+        ASSERT_TRUE(images.contains(path)) << row.name << ": " << path;
+        EXPECT_EQ(row.eyelids.width, images[path].at(0).get<double>()) << row.name;
+        EXPECT_EQ(row.eyelids.height, images[path].at(1).get<double>()) << row.name;
+    }
+}
+
 }  // namespace
