@@ -65,7 +65,7 @@ def collar(front, back, along, colour, width=10):
     (x0, y0), (x1, y1) = bezier(front, along[0]), bezier(back, along[1])
     d = (f"M{x0:.2f},{y0:.2f} Q{(x0 + x1) / 2 + 3:.2f},{(y0 + y1) / 2 + 5:.2f} "
          f"{x1:.2f},{y1:.2f}")
-    return stroke(d, shade(colour, -0.45), width + 3) + stroke(d, colour, width)
+    return stroke(d, edge(colour), width + 3) + stroke(d, colour, width)
 
 
 def leg(x, top, bottom, fill, w=22, hoof=None):
