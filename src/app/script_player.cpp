@@ -9,7 +9,7 @@ namespace app {
 namespace {
 
 // Frame times are sums of a third of a ms; an event at a frame's time, written in whole ms, is on time.
-constexpr double timeSlackMs = 1e-6;
+constexpr double frameTimeSlackMs = 1e-6;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void ScriptPlayer::queueDue() {
     for (const auto& half : std::exchange(secondHalves_, {})) queue(half);
     double comingFrame = runtime_.now() + engine::Runtime::frameMs;
     // One finger and one hand: after a tap or a key the rest wait for its release in the next frame.
-    while (secondHalves_.empty() && next_ < events_.size() && events_[next_].timeMs <= comingFrame + timeSlackMs) {
+    while (secondHalves_.empty() && next_ < events_.size() && events_[next_].timeMs <= comingFrame + frameTimeSlackMs) {
         queue(events_[next_++]);
     }
 }

@@ -7,11 +7,11 @@ namespace app {
 namespace {
 
 // Frame times are sums of a third of a ms: the slack keeps a frame at 1100 ms from reading as 1099.
-constexpr double timeSlackMs = 1e-6;
+constexpr double roundingSlackMs = 1e-6;
 
 TraceLine line(double time, const char* kind) {
     TraceLine out;
-    out["t"] = static_cast<std::int64_t>(std::floor(time + timeSlackMs));
+    out["t"] = static_cast<std::int64_t>(std::floor(time + roundingSlackMs));
     out["kind"] = kind;
     return out;
 }

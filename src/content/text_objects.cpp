@@ -1,10 +1,10 @@
 #include "content/text_objects.h"
+#include "core/look.h"
 
 namespace content {
 
 namespace {
 
-const engine::Color darkGrey = engine::Color::fromRgb255(64, 64, 64);
 const engine::Color white = engine::Color::fromRgb255(255, 255, 255);
 
 engine::Ref<engine::Text> hiddenText(core::Game& game, engine::Group& parent, const std::string& text, double size,
@@ -20,9 +20,9 @@ void makeIntroductionLines(core::Game& game) {
     auto& group = *game.layers.instructions;
     constexpr double wrap = 320, size = 36;
     const std::string placeholder = "placeholder";
-    texts.line1 = hiddenText(game, group, placeholder, size, darkGrey, wrap);
-    texts.line3 = hiddenText(game, game.rt.stage(), placeholder, size, darkGrey, wrap);
-    texts.line5 = hiddenText(game, group, placeholder, size, darkGrey, wrap);
+    texts.line1 = hiddenText(game, group, placeholder, size, core::textGrey, wrap);
+    texts.line3 = hiddenText(game, game.rt.stage(), placeholder, size, core::textGrey, wrap);
+    texts.line5 = hiddenText(game, group, placeholder, size, core::textGrey, wrap);
     texts.line3->x = game.screen.halfW;
     texts.line3->y = game.screen.halfH;
     for (auto* line : {&texts.line1, &texts.line5}) {
@@ -67,11 +67,11 @@ void makeEquationRow(core::Game& game) {
 void makeQuestionLines(core::Game& game) {
     auto& texts = game.texts;
     auto& group = *game.layers.questionGroup;
-    texts.questionText = hiddenText(game, group, "", 25, darkGrey);
+    texts.questionText = hiddenText(game, group, "", 25, core::textGrey);
     texts.questionText->x = game.screen.halfW;
     texts.questionText->y = game.screen.halfH - 100;
     texts.questionTextInitY = texts.questionText->y;
-    texts.questionTextTwo = hiddenText(game, group, "", 25, darkGrey);
+    texts.questionTextTwo = hiddenText(game, group, "", 25, core::textGrey);
     texts.questionTextTwo->x = game.screen.halfW;
     texts.questionTextTwo->y = texts.questionText->y + 20;
     texts.questionHitBox = game.rt.newImage(group, "Images/UI/underline.png", 330, 60);

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-constexpr double timeEpsilon = 1e-6;
+constexpr double tweenTimeEpsilon = 1e-6;
 constexpr int widthField = 6, heightField = 7;
 
 double mix(double from, double to, double eased) { return from + (to - from) * eased; }
@@ -133,15 +133,15 @@ bool Tweens::isRunning(TweenHandle handle) const {
 }
 
 void Tweens::advanceOne(Tween& tween, double now) {
-    if (tween.finished || tween.createdAt + timeEpsilon >= now) return;
+    if (tween.finished || tween.createdAt + tweenTimeEpsilon >= now) return;
     if (!tween.object) {
         finish(tween, false);
         return;
     }
-    if (now + timeEpsilon < tween.startAt) return;
+    if (now + tweenTimeEpsilon < tween.startAt) return;
     if (!tween.started) readStart(tween);
     double elapsed = now - tween.startAt;
-    bool done = elapsed + timeEpsilon >= tween.duration;
+    bool done = elapsed + tweenTimeEpsilon >= tween.duration;
     double progress = done || tween.duration <= 0 ? 1.0 : elapsed / tween.duration;
     apply(tween, ease(tween.easing, progress));
     if (done) {

@@ -7,16 +7,14 @@
 #include "content/records.h"
 #include "core/input_gate.h"
 #include "effects/particles.h"
+#include "games/cards/card_motion.h"
+#include "core/look.h"
 
 namespace games {
 
 namespace {
 
-constexpr double offScreenX = 900;
-constexpr double slideMs = 700;
-constexpr double armDelayMs = 550;
 constexpr double remoteGateDelayMs = 700;
-constexpr double fadeMs = 700;
 constexpr int starCount = 10;
 constexpr double starSize = 32;
 
@@ -28,7 +26,7 @@ void replaceAll(std::string& line, const std::string& from, const std::string& t
 }
 
 void fadeIn(core::Game& game, const engine::Ref<engine::DisplayObject>& object) {
-    if (object) game.rt.tweenTo(object, {.values = {.alpha = 1}, .time = fadeMs, .easing = engine::Easing::outExpo});
+    if (object) game.rt.tweenTo(object, {.values = {.alpha = 1}, .time = core::fadeMs, .easing = engine::Easing::outExpo});
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ void showQuestionLines(core::Game& game, const std::string& first, const std::st
     auto& texts = game.texts;
     for (const auto& [line, words] : {std::pair{texts.questionText, first}, std::pair{texts.questionTextTwo, second}}) {
         if (!line) continue;
-        line->x = offScreenX;
+        line->x = core::offScreenX;
         line->setText(words);
         line->anchorX = line->anchorY = 0.5;
         line->alpha = 1;
@@ -58,14 +56,14 @@ void showQuestionLines(core::Game& game, const std::string& first, const std::st
 void slideInCards(core::Game& game) {
     auto& state = game.cardGame;
     auto& group = game.layers.cardGroup;
-    group->x = offScreenX;
+    group->x = core::offScreenX;
     state.cardGroupTargetX = game.screen.halfW + game.options.cardOptions->offsetX;
     state.cardTrans = game.rt.tweenTo(group, {.values = {.x = state.cardGroupTargetX},
-                                              .time = slideMs,
+                                              .time = core::slideMs,
                                               .easing = engine::Easing::outExpo,
                                               .onComplete = [&game] { game.cardGame.cardTrans.reset(); }});
     for (const auto& line : {game.texts.questionText, game.texts.questionTextTwo}) {
-        if (line) game.rt.tweenTo(line, {.values = {.x = game.screen.halfW}, .time = slideMs, .easing = engine::Easing::outExpo});
+        if (line) game.rt.tweenTo(line, {.values = {.x = game.screen.halfW}, .time = core::slideMs, .easing = engine::Easing::outExpo});
     }
     if (!game.isRemote()) fadeIn(game, game.layers.backButton);
 }
@@ -103,7 +101,7 @@ void stopInstruction(core::Game& game) {
 
 void fadeOutQuestionLines(core::Game& game) {
     for (const auto& line : {game.texts.questionText, game.texts.questionTextTwo}) {
-        if (line) game.rt.tweenTo(line, {.values = {.alpha = 0}, .time = fadeMs, .easing = engine::Easing::outExpo});
+        if (line) game.rt.tweenTo(line, {.values = {.alpha = 0}, .time = core::fadeMs, .easing = engine::Easing::outExpo});
     }
 }
 

@@ -10,7 +10,7 @@ namespace level {
 namespace {
 
 // From the star pop (1600 ms into the close) on.
-constexpr double starPopMs = 500;
+constexpr double starPopDelayMs = 500;
 constexpr double beforeStepMs = 1000;
 constexpr double stepMs = 500;
 constexpr double snoreFadeMs = 250;
@@ -81,7 +81,7 @@ void startAfterLevelSequence(core::Game& game) {
     run.levelNotCompleted = false;
     core::callHook(game.hooks.carousel.starPop);
     run.levelCompleted = false;
-    then(game, starPopMs, [&game] { afterStarPop(game); });
+    then(game, starPopDelayMs, [&game] { afterStarPop(game); });
 }
 
 }  // namespace level

@@ -8,12 +8,13 @@
 #include "level/level_run.h"
 #include "level/path_player.h"
 #include "level/star_bob.h"
+#include "engine/forget.h"
+#include "core/look.h"
 
 namespace level {
 
 namespace {
 
-constexpr double fadeMs = 700;
 constexpr double starGrowthMs = 650;
 constexpr double starWidth = 336, starHeight = 321;
 constexpr double starPopMs = 100;
@@ -25,15 +26,6 @@ constexpr double bannerDrop = 100;
 constexpr int hopPoints = 64;
 constexpr double hopY = 326;
 constexpr int confettiCount = 80;
-
-void fadeOut(core::Game& game, const engine::Ref<engine::DisplayObject>& object) {
-    if (object) game.rt.tweenTo(object, {.values = {.alpha = 0}, .time = fadeMs, .easing = engine::Easing::outExpo});
-}
-
-void removeFrameListener(core::Game& game, std::optional<engine::FrameListenerHandle>& listener) {
-    if (listener) game.rt.removeFrameListener(*listener);
-    listener.reset();
-}
 
 content::WalkRecord characterHopAnim(double hopX) {
     content::WalkRecord hop;
@@ -102,7 +94,7 @@ void starPathAnim1Done(core::Game& game) {
 
 void replaceGoalStar(core::Game& game) {
     auto& run = game.levelRun;
-    removeFrameListener(game, run.worldStarFloat);
+    engine::removeAndForget(game.rt, run.worldStarFloat);
     run.victoryStar = game.rt.newImage(game.rt.stage(), "Images/UI/victoryStar.png", 15, 14);
     if (run.worldStar) {
         engine::Point at = run.worldStar->localToContent({0, 0});
@@ -152,11 +144,11 @@ void levelCelebration(core::Game& game) {
     flyVictoryStar(game, map);
     lastHop(game, map);
     silenceLevelMusic(game);
-    fadeOut(game, game.layers.backButton);
-    fadeOut(game, game.texts.questionText);
-    fadeOut(game, game.texts.questionTextTwo);
+    core::fadeOut(game.rt, game.layers.backButton);
+    core::fadeOut(game.rt, game.texts.questionText);
+    core::fadeOut(game.rt, game.texts.questionTextTwo);
     game.screenState.buttonsActive = false;
-    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) fadeOut(game, cards.peekButton);
+    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, cards.peekButton);
     if (game.screenState.currentState != core::Screen::game) return;
     if (game.layers.backButton) game.layers.backButton->toFront();
     makeBalloons(game);

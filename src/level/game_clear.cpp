@@ -1,38 +1,22 @@
 #include "level/instructions.h"
 #include "level/level_run.h"
+#include "engine/forget.h"
 
 namespace level {
 
 namespace {
 
-template <class Handle>
-void cancel(core::Game& game, std::optional<Handle>& handle) {
-    if (handle) game.rt.cancel(*handle);
-    handle.reset();
-}
-
-void removeFrameListener(core::Game& game, std::optional<engine::FrameListenerHandle>& listener) {
-    if (listener) game.rt.removeFrameListener(*listener);
-    listener.reset();
-}
-
-template <class T>
-void remove(engine::Ref<T>& object) {
-    if (object) object->removeSelf();
-    object.reset();
-}
-
 void removeAll(std::vector<engine::Ref<engine::DisplayObject>>& objects) {
-    for (auto& object : objects) remove(object);
+    for (auto& object : objects) engine::removeAndForget(object);
     objects.clear();
 }
 
 void removeCards(core::CardGameState& cards) {
     while (!cards.cards.empty()) {
         core::Card& card = *cards.cards.back();
-        remove(card.textGroup);
-        remove(card.xImage);
-        remove(card.object);
+        engine::removeAndForget(card.textGroup);
+        engine::removeAndForget(card.xImage);
+        engine::removeAndForget(card.object);
         cards.cards.pop_back();
     }
 }
@@ -61,25 +45,25 @@ void resetGameItems(core::Game& game) {
     cards.cardImages.clear();
     cards.cardPairs.clear();
     cards.floaters.clear();
-    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) remove(cards.peekButton);
-    cancel(game, run.goodJobTimer);
-    cancel(game, cards.showAgainTimer);
-    cancel(game, cards.automaticPeekTimer);
+    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) engine::removeAndForget(cards.peekButton);
+    engine::cancelAndForget(game.rt, run.goodJobTimer);
+    engine::cancelAndForget(game.rt, cards.showAgainTimer);
+    engine::cancelAndForget(game.rt, cards.automaticPeekTimer);
     // curGame already names the next game: the pictures of a question at an odd place stay up for the
     // question after it, which asks about them again.
     if (game.options.question == "How many" && run.curGame % 2 == 0) {
-        remove(cards.howManyBackground);
+        engine::removeAndForget(cards.howManyBackground);
         removeAll(cards.howManyImages);
-        remove(cards.howManyGroup);
+        engine::removeAndForget(cards.howManyGroup);
     }
     removeAll(cards.dots);
-    remove(game.layers.cardGroup);
+    engine::removeAndForget(game.layers.cardGroup);
     clearEquationRow(game);
     cards.currentCountingNumber = 1;
     cards.timeToComplete = 0;
-    removeFrameListener(game, cards.cardFloat);
-    removeFrameListener(game, run.countTime);
-    cancel(game, run.instructionsTimer);
+    engine::removeAndForget(game.rt, cards.cardFloat);
+    engine::removeAndForget(game.rt, run.countTime);
+    engine::cancelAndForget(game.rt, run.instructionsTimer);
     detachInstructionsTouch(game);
     if (cards.matchingKeys) game.rt.events().removeListener(*cards.matchingKeys);
     cards.matchingKeys.reset();

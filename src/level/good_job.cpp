@@ -6,19 +6,16 @@
 #include "level/celebration.h"
 #include "level/level_run.h"
 #include "level/path_player.h"
+#include "engine/forget.h"
+#include "core/look.h"
 
 namespace level {
 
 namespace {
 
-constexpr double fadeMs = 700;
 constexpr double closeDelayMs = 50;
 constexpr int praiseVoices = 5;  // the last praise voice is kept for other moments
 const engine::Color litMarker = engine::Color::fromRgb255(254, 237, 44);
-
-void fadeOut(core::Game& game, const engine::Ref<engine::DisplayObject>& object) {
-    if (object) game.rt.tweenTo(object, {.values = {.alpha = 0}, .time = fadeMs, .easing = engine::Easing::outExpo});
-}
 
 void walkToNextStop(core::Game& game) {
     auto& run = game.levelRun;
@@ -35,8 +32,8 @@ void praise(core::Game& game) {
     const auto& voices = game.sounds.goodJobSounds;
     int pick = game.rt.random().range(1, std::min(praiseVoices, voices.size()));
     if (voices.contains(pick)) content::playReservedChannel(game, voices[pick], content::channel::praise);
-    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) fadeOut(game, game.cardGame.peekButton);
-    fadeOut(game, game.layers.backButton);
+    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, game.cardGame.peekButton);
+    core::fadeOut(game.rt, game.layers.backButton);
     game.screenState.buttonsActive = false;
     if (game.screenState.currentState == core::Screen::game) {
         game.levelRun.goodJobTimer = game.rt.after(closeDelayMs, [&game] { goodJobSequenceClose(game); });
@@ -67,11 +64,6 @@ namespace {
 constexpr double clearGameMs = 700;
 constexpr double nextGameMs = 900;
 
-template <class T>
-void remove(engine::Ref<T>& object) {
-    if (object) object->removeSelf();
-    object.reset();
-}
 }  // namespace
 
 void goodJobSequenceClose(core::Game& game) {
@@ -83,8 +75,8 @@ void goodJobSequenceClose(core::Game& game) {
         game.celebration.popBalloonCount = 1;
         run.levelCompleted = true;
         closeGameScreen(game);
-        remove(run.goodJobBackground);
-        remove(run.goodJobImage);
+        engine::removeAndForget(run.goodJobBackground);
+        engine::removeAndForget(run.goodJobImage);
         return;
     }
     // The next game waits on a fade of the introduction's last line, long transparent by now.

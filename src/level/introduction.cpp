@@ -2,6 +2,7 @@
 #include "content/records.h"
 #include "content/sounds.h"
 #include "level/level_run.h"
+#include "core/look.h"
 
 namespace level {
 
@@ -10,12 +11,11 @@ namespace {
 constexpr double introVoiceDelayMs = 200;
 constexpr double lineFadeMs = 1200;
 constexpr double secondStepDelayMs = 1300;
-const engine::Color introGrey = engine::Color::fromRgb255(64, 64, 64);
 
 void showLine(engine::Text& line, const std::string& text, double size) {
     line.setText(text);
     line.setFontSize(size);
-    line.tint = introGrey;
+    line.tint = core::textGrey;
 }
 
 void fadeIn(core::Game& game, const engine::Ref<engine::Text>& line) {

@@ -3,35 +3,24 @@
 #include "level/after_level.h"
 #include "level/cursor.h"
 #include "level/level_run.h"
+#include "engine/forget.h"
+#include "core/look.h"
 
 namespace level {
 
 namespace {
 
-constexpr double slideMs = 700;
 constexpr double teardownMs = 500;
 constexpr double afterLevelMs = 1600;
 constexpr double titleMusicMs = 2800;
 constexpr double replayFlagsMs = 3100;
 constexpr double veilClearsMs = 1200;
-constexpr double offScreenX = 900;
 constexpr double cardsAwayX = 800;
 
 void tween(core::Game& game, const engine::Ref<engine::DisplayObject>& object, engine::TweenValues values,
            std::function<void()> onComplete = {}) {
     if (!object) return;
-    game.rt.tweenTo(object, {.values = values, .time = slideMs, .easing = engine::Easing::outExpo, .onComplete = std::move(onComplete)});
-}
-
-template <class T>
-void remove(engine::Ref<T>& object) {
-    if (object) object->removeSelf();
-    object.reset();
-}
-
-void removeFrameListener(core::Game& game, std::optional<engine::FrameListenerHandle>& listener) {
-    if (listener) game.rt.removeFrameListener(*listener);
-    listener.reset();
+    game.rt.tweenTo(object, {.values = values, .time = core::slideMs, .easing = engine::Easing::outExpo, .onComplete = std::move(onComplete)});
 }
 
 bool isFirstCompletion(const core::Game& game) {
@@ -67,9 +56,9 @@ void slideGameAway(core::Game& game) {
          {engine::Ref<engine::DisplayObject>(texts.questionText), engine::Ref<engine::DisplayObject>(texts.questionTextTwo),
           engine::Ref<engine::DisplayObject>(layers.dotsGroup), engine::Ref<engine::DisplayObject>(layers.equationGroup),
           engine::Ref<engine::DisplayObject>(game.cardGame.howManyGroup)}) {
-        tween(game, object, {.x = offScreenX});
+        tween(game, object, {.x = core::offScreenX});
     }
-    tween(game, game.cardGame.howManyBackground, {.x = -offScreenX});
+    tween(game, game.cardGame.howManyBackground, {.x = -core::offScreenX});
     if (game.isRemote() && game.cursorState.cursor) game.cursorState.cursor->alpha = 0;
 }
 
@@ -79,7 +68,7 @@ void shrinkUnderVeil(core::Game& game, const engine::Ref<engine::Image>& snapsho
     tween(game, snapshot, {.xScale = 0.5, .yScale = 0.5});
     layers.bgWhite->toFront();
     tween(game, layers.bgWhite, {.alpha = 1}, [&game] { game.layers.bgWhiteTwo->alpha = 0; });
-    game.rt.tweenTo(layers.bgWhite, {.values = {.alpha = 0}, .time = slideMs, .delay = veilClearsMs, .easing = engine::Easing::outExpo});
+    game.rt.tweenTo(layers.bgWhite, {.values = {.alpha = 0}, .time = core::slideMs, .delay = veilClearsMs, .easing = engine::Easing::outExpo});
 }
 
 void tearDown(core::Game& game) {
@@ -88,19 +77,19 @@ void tearDown(core::Game& game) {
     run.fromMenu = true;
     run.fromGame = true;
     game.options.prevGame.reset();
-    remove(run.screenSnapshot);
-    remove(run.gameBackground);
-    remove(run.gameIcon);
-    removeFrameListener(game, run.worldStarFloat);
-    removeFrameListener(game, run.victoryStarFloat);
-    for (auto& marker : run.gamePathText) remove(marker);
+    engine::removeAndForget(run.screenSnapshot);
+    engine::removeAndForget(run.gameBackground);
+    engine::removeAndForget(run.gameIcon);
+    engine::removeAndForget(game.rt, run.worldStarFloat);
+    engine::removeAndForget(game.rt, run.victoryStarFloat);
+    for (auto& marker : run.gamePathText) engine::removeAndForget(marker);
     run.gamePathText.clear();
     resetGameItems(game);
     removeCursor(game);
     run.curGame = run.currentWaypoint = run.curWaypoint = 1;
     if (game.layers.mainContainer) game.layers.mainContainer->x = 0;
-    remove(run.worldStar);
-    remove(run.victoryStar);
+    engine::removeAndForget(run.worldStar);
+    engine::removeAndForget(run.victoryStar);
 }
 
 }  // namespace
@@ -124,7 +113,7 @@ void closeGameScreen(core::Game& game) {
     layers.bgWhiteTwo->toFront();
     snapshot->toFront();
 
-    removeFrameListener(game, run.countTime);
+    engine::removeAndForget(game.rt, run.countTime);
     tween(game, layers.cardGroup, {.x = cardsAwayX});
     tween(game, layers.gamePathGroup, {.alpha = 0});
     if (run.levelCompleted) {

@@ -8,28 +8,20 @@
 #include "level/level_run.h"
 #include "menus/title_screen.h"
 #include "menus/worlds.h"
+#include "engine/forget.h"
+#include "core/look.h"
 
 namespace menus {
 
 namespace {
 
 constexpr double offScreenX = 1000;
-constexpr double fadeMs = 700;
 constexpr double armingMs = 700;
 
 struct ZStart {
     double rise, scale, alpha;
 };
 constexpr std::array<ZStart, 3> zStarts{{{0, 0.4, 1}, {30, 0.7, 0.6}, {60, 1.0, 0.2}}};
-
-engine::TweenSpec easeOut(engine::TweenValues values, double ms = fadeMs, std::function<void()> done = {}) {
-    return {.values = values, .time = ms, .easing = engine::Easing::outExpo, .onComplete = std::move(done)};
-}
-
-void removeFrameListener(core::Game& game, std::optional<engine::FrameListenerHandle>& listener) {
-    if (listener) game.rt.removeFrameListener(*listener);
-    listener.reset();
-}
 
 template <class Handle>
 void removeListener(core::Game& game, std::optional<Handle>& listener) {
@@ -105,12 +97,6 @@ void applyWakeRules(core::Game& game) {
     }
 }
 
-const core::CarouselItem* itemAt(const core::Game& game, int index) {
-    const auto& items = game.menus.carousel.items;
-    if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
-    return &items[static_cast<std::size_t>(index)];
-}
-
 bool completed(const core::Game& game, const core::CarouselItem& item) {
     return game.progress.entry(item.levelID) == "completed";
 }
@@ -118,7 +104,7 @@ bool completed(const core::Game& game, const core::CarouselItem& item) {
 bool shouldArm(const core::Game& game) {
     const auto& run = game.levelRun;
     const auto& c = game.menus.carousel;
-    const auto* after = itemAt(game, c.itemIndex + 1);
+    const auto* after = carouselItemAt(game, c.itemIndex + 1);
     return (!run.levelNotCompleted && run.endOfGame) ||
            (after && completed(game, *after) && run.endOfGame && !isPromotional(*after)) ||
            (run.levelNotCompleted && !run.nextCharLocked && run.endOfGame) || c.itemIndex + 1 == c.totalAvailLevels ||
@@ -189,8 +175,8 @@ void loadScrollMenu(core::Game& game) {
 
 void menuUnload(core::Game& game) {
     auto& c = game.menus.carousel;
-    removeFrameListener(game, c.positionMenu);
-    removeFrameListener(game, c.itemCentered);
+    engine::removeAndForget(game.rt, c.positionMenu);
+    engine::removeAndForget(game.rt, c.itemCentered);
     removeListener(game, c.touchListener);
     stopCarouselKeys(game);
     stopSleepingAnimations(game);
@@ -205,10 +191,10 @@ void stopCarouselKeys(core::Game& game) { removeListener(game, game.menus.carous
 
 void selectAnimation1(core::Game& game) {
     auto& c = game.menus.carousel;
-    game.rt.tweenTo(game.layers.mainContainer, easeOut({.x = 0, .alpha = 1}));
-    if (showsParentsButton(game)) game.rt.tweenTo(game.layers.backButton, easeOut({.alpha = 1}));
+    game.rt.tweenTo(game.layers.mainContainer, core::easeOut({.x = 0, .alpha = 1}));
+    if (showsParentsButton(game)) game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 1}));
     game.levelRun.fromMenu = true;
-    removeFrameListener(game, c.positionMenu);
+    engine::removeAndForget(game.rt, c.positionMenu);
     c.positionMenu = game.rt.addFrameListenerFor(c.menuGroup, [&game] { positionMenu(game); });
     game.rt.after(armingMs, [&game] { arm(game); });
 }
@@ -227,13 +213,13 @@ void startCentredLevel(core::Game& game, LevelStart form) {
     auto& c = game.menus.carousel;
     auto& run = game.levelRun;
     auto& layers = game.layers;
-    const auto* centred = itemAt(game, c.centredIndex);
+    const auto* centred = carouselItemAt(game, c.centredIndex);
     if (!centred) return;
     if (form == LevelStart::tap) stopCarouselKeys(game);
     run.level = centred->levelID;
     run.curGame = 1;
     for (int side : {-1, 1}) {
-        if (const auto* neighbour = itemAt(game, c.centredIndex + side)) neighbour->group->xScale = neighbour->group->yScale = 1;
+        if (const auto* neighbour = carouselItemAt(game, c.centredIndex + side)) neighbour->group->xScale = neighbour->group->yScale = 1;
     }
     game.screenState.currentState = core::Screen::game;
     if (form == LevelStart::tap) game.screenState.buttonsActive = false;
@@ -243,18 +229,18 @@ void startCentredLevel(core::Game& game, LevelStart form) {
     for (const auto& line : {game.texts.line1, game.texts.line3, game.texts.line5}) {
         if (line) line->toFront();
     }
-    game.rt.tweenTo(layers.backButton, easeOut({.alpha = 0}));
+    game.rt.tweenTo(layers.backButton, core::easeOut({.alpha = 0}));
     auto character = centred->group;
-    game.rt.tweenTo(character, easeOut({.xScale = 1.5, .yScale = 1.5}, fadeMs, [&game, character] {
+    game.rt.tweenTo(character, core::easeOut({.xScale = 1.5, .yScale = 1.5}, core::fadeMs, [&game, character] {
         game.rt.tweenTo(character, {.values = {.xScale = 1, .yScale = 1}, .time = 1});
     }));
-    engine::TweenSpec away = easeOut({.x = (c.centredIndex + 1) * 256.0 + 1000}, form == LevelStart::tap ? 700 : 900);
+    engine::TweenSpec away = core::easeOut({.x = (c.centredIndex + 1) * 256.0 + 1000}, form == LevelStart::tap ? 700 : 900);
     away.delay = 710;
     game.rt.tweenTo(layers.mainContainer, away);
-    game.rt.tweenTo(layers.bgWhite, easeOut({.alpha = 1}, fadeMs, [&game] { level::gameStartAnim1(game); }));
+    game.rt.tweenTo(layers.bgWhite, core::easeOut({.alpha = 1}, core::fadeMs, [&game] { level::gameStartAnim1(game); }));
     for (const auto& text : {engine::Ref<engine::DisplayObject>(c.nameText), engine::Ref<engine::DisplayObject>(c.levelTitleText),
                              engine::Ref<engine::DisplayObject>(c.star)}) {
-        game.rt.tweenTo(text, easeOut({.alpha = 0}));
+        game.rt.tweenTo(text, core::easeOut({.alpha = 0}));
     }
     game.rt.audio().fadeTo(content::channel::menuMusic, 0, 1000);
     if (form == LevelStart::tap) carouselClick(game);
@@ -272,7 +258,7 @@ void startCentredLevel(core::Game& game, LevelStart form) {
 std::optional<int> carouselItemLevel(const core::Game& game, int offset) {
     auto played = itemOfLevel(game, game.levelRun.level);
     if (!played) return std::nullopt;
-    const auto* item = itemAt(game, *played + offset);
+    const auto* item = carouselItemAt(game, *played + offset);
     if (!item || isPromotional(*item)) return std::nullopt;
     return item->levelID;
 }
@@ -287,7 +273,7 @@ void starPop(core::Game& game) {
 
 void starSettle(core::Game& game) {
     game.levelRun.endGameTransition = game.rt.tweenTo(
-        game.menus.carousel.star, easeOut({.xScale = 1.15, .yScale = 1.15}, 100));
+        game.menus.carousel.star, core::easeOut({.xScale = 1.15, .yScale = 1.15}, 100));
 }
 
 void stepToNext(core::Game& game) { game.menus.carousel.itemIndex += 1; }
@@ -295,22 +281,28 @@ void stepToNext(core::Game& game) { game.menus.carousel.itemIndex += 1; }
 void nextStopsSnoring(core::Game& game) {
     auto* next = targetItem(game);
     if (!next) return;
-    for (const auto& z : next->z) game.rt.tweenTo(z, easeOut({.alpha = 0}, 250));
-    game.rt.tweenTo(next->group, easeOut({.xScale = 1, .yScale = 1}, 250));
+    for (const auto& z : next->z) game.rt.tweenTo(z, core::easeOut({.alpha = 0}, 250));
+    game.rt.tweenTo(next->group, core::easeOut({.xScale = 1, .yScale = 1}, 250));
     auto& pulse = game.menus.carousel.char2Transition;
     if (pulse) game.rt.cancel(*pulse);
     pulse.reset();
 }
 
 void nextWakes(core::Game& game) {
-    if (auto* next = targetItem(game)) game.rt.tweenTo(next->group, easeOut({.xScale = 1.3, .yScale = 1.3}, 100));
+    if (auto* next = targetItem(game)) game.rt.tweenTo(next->group, core::easeOut({.xScale = 1.3, .yScale = 1.3}, 100));
 }
 
 void nextOpensEyes(core::Game& game) {
     auto* next = targetItem(game);
     if (!next) return;
-    game.rt.tweenTo(next->eyelids, easeOut({.alpha = 0}, 250));
+    game.rt.tweenTo(next->eyelids, core::easeOut({.alpha = 0}, 250));
     game.rt.tweenTo(next->group, {.values = {.xScale = 1, .yScale = 1}, .time = 100, .easing = engine::Easing::inExpo});
+}
+
+const core::CarouselItem* carouselItemAt(const core::Game& game, int index) {
+    const auto& items = game.menus.carousel.items;
+    if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
+    return &items[static_cast<std::size_t>(index)];
 }
 
 }  // namespace menus

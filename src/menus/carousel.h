@@ -25,6 +25,8 @@ bool offersPromotionalItem(const core::Game& game);
 // The item that is level `level`, or none.
 std::optional<int> itemOfLevel(const core::Game& game, int level);
 bool isPromotional(const core::CarouselItem& item);
+// The carousel's item at the index, or null past either end.
+const core::CarouselItem* carouselItemAt(const core::Game& game, int index);
 bool isAsleep(const core::Game& game, const core::CarouselItem& item);
 
 // The carousel's share of a level's end (the level run calls these at their moments).

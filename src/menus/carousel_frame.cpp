@@ -50,12 +50,6 @@ void openAwakeEyes(core::Game& game) {
     }
 }
 
-const core::CarouselItem* itemAt(const core::Game& game, int index) {
-    const auto& items = game.menus.carousel.items;
-    if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
-    return &items[static_cast<std::size_t>(index)];
-}
-
 bool playableCompleted(const core::Game& game, const core::CarouselItem* item) {
     return item && !isPromotional(*item) && game.progress.entry(item->levelID) == "completed";
 }
@@ -63,8 +57,8 @@ bool playableCompleted(const core::Game& game, const core::CarouselItem* item) {
 void starAndName(core::Game& game, int centred) {
     auto& c = game.menus.carousel;
     const auto& run = game.levelRun;
-    const auto* item = itemAt(game, centred);
-    const auto* target = itemAt(game, c.itemIndex);
+    const auto* item = carouselItemAt(game, centred);
+    const auto* target = carouselItemAt(game, c.itemIndex);
     auto showStar = [&] {
         c.nameText->setText(" " + item->text);
         c.star->alpha = 1;
@@ -88,7 +82,7 @@ void sayName(core::Game& game) {
         auto& carousel = game.menus.carousel;
         if (carousel.itemCentered) game.rt.removeFrameListener(*carousel.itemCentered);
         carousel.itemCentered.reset();
-        if (const auto* item = itemAt(game, carousel.centredIndex)) {
+        if (const auto* item = carouselItemAt(game, carousel.centredIndex)) {
             content::playReservedChannel(game, item->sound, content::takeCharNameChannel(game.tunables));
         }
     });
@@ -97,7 +91,7 @@ void sayName(core::Game& game) {
 void newCentre(core::Game& game) {
     auto& c = game.menus.carousel;
     auto& run = game.levelRun;
-    const auto* item = itemAt(game, c.centredIndex);
+    const auto* item = carouselItemAt(game, c.centredIndex);
     c.nameText->setText(item->text);
     c.levelTitleText->setText(item->text2);
     for (const auto& text : {c.nameText, c.levelTitleText}) {
@@ -129,7 +123,7 @@ void positionMenu(core::Game& game) {
     if (c.centredIndex != c.prevItemIndex || game.levelRun.fromMenu) newCentre(game);
     if (game.levelRun.startNextLevel) {
         game.levelRun.startNextLevel = false;
-        const auto* item = itemAt(game, c.centredIndex);
+        const auto* item = carouselItemAt(game, c.centredIndex);
         if (item && !isPromotional(*item) && !isAsleep(game, *item)) startCentredLevel(game, LevelStart::automatic);
     }
 }

@@ -2,21 +2,16 @@
 
 #include "content/channels.h"
 #include "content/sounds.h"
+#include "engine/forget.h"
+#include "core/look.h"
 
 namespace menus {
 
 namespace {
 
-constexpr double fadeMs = 700;
 constexpr double barFullScale = 18.75;
 constexpr double barEmptyScale = 0.1;
 constexpr double barGrowMs = 3000;
-const engine::Color darkGrey = engine::Color::fromRgb255(64, 64, 64);
-
-void cancel(core::Game& game, std::optional<engine::TweenHandle>& tween) {
-    if (tween) game.rt.cancel(*tween);
-    tween.reset();
-}
 
 }  // namespace
 
@@ -26,7 +21,7 @@ void buildHoldPrompt(core::Game& game) {
     gate.unlockMessage = game.rt.newImage(game.rt.stage(), "Images/UI/threeSecondMessage.png", 188, 15);
     gate.unlockMessage->x = screen.halfW;
     gate.unlockMessage->y = screen.screenOriginY + 15;
-    gate.unlockMessage->tint = darkGrey;
+    gate.unlockMessage->tint = core::textGrey;
     gate.unlockMessage->alpha = 0;
     gate.unlockBar = game.rt.newRect(game.rt.stage(), screen.halfW, screen.screenOriginY + 21.5, 10, 2);
     gate.unlockBar->xScale = barEmptyScale;
@@ -35,27 +30,27 @@ void buildHoldPrompt(core::Game& game) {
 
 void fadeInUnlockMessage(core::Game& game) {
     auto& gate = game.menus.holdGate;
-    engine::TweenSpec show{.values = {.alpha = 1}, .time = fadeMs, .easing = engine::Easing::outExpo};
+    engine::TweenSpec show{.values = {.alpha = 1}, .time = core::fadeMs, .easing = engine::Easing::outExpo};
     game.rt.tweenTo(gate.unlockMessage, show);
     game.rt.tweenTo(gate.unlockBar, show);
-    cancel(game, gate.barTrans);
+    engine::cancelAndForget(game.rt, gate.barTrans);
     gate.barTrans = game.rt.tweenTo(gate.unlockBar, {.values = {.xScale = barFullScale}, .time = barGrowMs});
 }
 
 void fadeOutUnlockMessage(core::Game& game) {
     auto& gate = game.menus.holdGate;
-    cancel(game, gate.barTrans);
+    engine::cancelAndForget(game.rt, gate.barTrans);
     cancelPromptFade(game);
     gate.holdMessageTrans =
-        game.rt.tweenTo(gate.unlockMessage, {.values = {.alpha = 0}, .time = fadeMs, .easing = engine::Easing::outExpo});
+        game.rt.tweenTo(gate.unlockMessage, {.values = {.alpha = 0}, .time = core::fadeMs, .easing = engine::Easing::outExpo});
     gate.holdImageTrans = game.rt.tweenTo(
-        gate.unlockBar, {.values = {.xScale = barEmptyScale, .alpha = 0}, .time = fadeMs, .easing = engine::Easing::outExpo});
+        gate.unlockBar, {.values = {.xScale = barEmptyScale, .alpha = 0}, .time = core::fadeMs, .easing = engine::Easing::outExpo});
 }
 
 void cancelPromptFade(core::Game& game) {
     auto& gate = game.menus.holdGate;
-    cancel(game, gate.holdMessageTrans);
-    cancel(game, gate.holdImageTrans);
+    engine::cancelAndForget(game.rt, gate.holdMessageTrans);
+    engine::cancelAndForget(game.rt, gate.holdImageTrans);
 }
 
 void clearHold(core::Game& game) {

@@ -10,12 +10,12 @@
 #include "menus/store_links.h"
 #include "menus/title_screen.h"
 #include "menus/worlds.h"
+#include "core/look.h"
 
 namespace menus {
 
 namespace {
 
-constexpr double fadeMs = 700;
 constexpr double parentsMenuDelayMs = 400;
 constexpr double backButtonDelayMs = 350;
 constexpr double backButtonFadeMs = 1100;
@@ -23,10 +23,6 @@ constexpr double carouselUnloadMs = 300;
 constexpr double levelMusicFadeMs = 1000;
 constexpr double parkedButtonX = engine::canvasWidth + 400;
 constexpr double parkedParentsMenuX = engine::canvasWidth + 200;
-
-engine::TweenSpec easeOut(engine::TweenValues values, double ms = fadeMs, std::function<void()> done = {}) {
-    return {.values = values, .time = ms, .easing = engine::Easing::outExpo, .onComplete = std::move(done)};
-}
 
 bool passesGate(const core::Game& game, const MenuEvent& event) {
     if (!game.screenState.buttonsActive) return false;
@@ -49,8 +45,8 @@ void holdOn(core::Game& game, const MenuEvent& event, std::function<void()> acti
 
 void play(core::Game& game) {
     auto& t = game.menus.title;
-    game.rt.tweenTo(t.forParentsButton, easeOut({.x = parkedButtonX, .alpha = 0}));
-    game.rt.tweenTo(t.playLogoButton, easeOut({.alpha = 0}, fadeMs, [&game] { selectAnimation1(game); }));
+    game.rt.tweenTo(t.forParentsButton, core::easeOut({.x = parkedButtonX, .alpha = 0}));
+    game.rt.tweenTo(t.playLogoButton, core::easeOut({.alpha = 0}, core::fadeMs, [&game] { selectAnimation1(game); }));
     closeMenu(game);
     effects::removeCharAnim(game, effects::LeaveMode::down);
     slideOutPromo(game);
@@ -65,24 +61,24 @@ void play(core::Game& game) {
 void openParentsMenu(core::Game& game) {
     auto& t = game.menus.title;
     showParentsMenuCaption(game);
-    engine::TweenSpec away = easeOut({.x = parkedButtonX, .alpha = 0});
+    engine::TweenSpec away = core::easeOut({.x = parkedButtonX, .alpha = 0});
     away.delay = parentsMenuDelayMs;
     game.rt.tweenTo(t.forParentsButton, away);
     for (const auto& shown : {engine::Ref<engine::DisplayObject>(game.menus.parents.stripes),
                               engine::Ref<engine::DisplayObject>(game.layers.parentsMenuGroup)}) {
-        engine::TweenSpec in = easeOut({.alpha = 1});
+        engine::TweenSpec in = core::easeOut({.alpha = 1});
         in.delay = parentsMenuDelayMs;
         if (shown == game.layers.parentsMenuGroup) in.values.x = 0;
         game.rt.tweenTo(shown, in);
     }
-    engine::TweenSpec logoAway = easeOut({.alpha = 0});
+    engine::TweenSpec logoAway = core::easeOut({.alpha = 0});
     logoAway.delay = parentsMenuDelayMs;
     game.rt.tweenTo(t.playLogoButton, logoAway);
     closeMenu(game);
     effects::removeCharAnim(game, effects::LeaveMode::down);
     game.rt.after(backButtonDelayMs, [&game] {
-        if (showsParentsButton(game)) game.rt.tweenTo(game.layers.backButton, easeOut({.alpha = 1}, backButtonFadeMs));
-        game.rt.after(fadeMs, [&game] { core::makeButtonsActive(game); });
+        if (showsParentsButton(game)) game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 1}, backButtonFadeMs));
+        game.rt.after(core::fadeMs, [&game] { core::makeButtonsActive(game); });
     });
     game.screenState.currentState = core::Screen::parentsMenu;
     game.screenState.buttonsActive = false;
@@ -99,8 +95,8 @@ void backFromCarousel(core::Game& game) {
         game.menus.carousel.menuUnload = false;
     });
     auto& container = game.layers.mainContainer;
-    game.rt.tweenTo(container, easeOut({.x = container->width() + 1000}));
-    game.rt.tweenTo(game.layers.backButton, easeOut({.alpha = 0}));
+    game.rt.tweenTo(container, core::easeOut({.x = container->width() + 1000}));
+    game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 0}));
     title(game);
     game.screenState.buttonsActive = false;
     game.screenState.currentState = core::Screen::title;
@@ -110,11 +106,11 @@ void backFromCarousel(core::Game& game) {
 void backFromParentsMenu(core::Game& game) {
     auto& t = game.menus.title;
     slideInPromo(game);
-    game.rt.tweenTo(game.menus.parents.stripes, easeOut({.alpha = 0}));
-    game.rt.tweenTo(t.playLogoButton, easeOut({.alpha = 1}, 900));
-    game.rt.tweenTo(t.forParentsButton, easeOut({.x = t.forParentsButtonX, .alpha = 1}, 1100));
-    game.rt.tweenTo(game.layers.backButton, easeOut({.alpha = 0}));
-    game.rt.tweenTo(game.layers.parentsMenuGroup, easeOut({.x = parkedParentsMenuX, .alpha = 0}));
+    game.rt.tweenTo(game.menus.parents.stripes, core::easeOut({.alpha = 0}));
+    game.rt.tweenTo(t.playLogoButton, core::easeOut({.alpha = 1}, 900));
+    game.rt.tweenTo(t.forParentsButton, core::easeOut({.x = t.forParentsButtonX, .alpha = 1}, 1100));
+    game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 0}));
+    game.rt.tweenTo(game.layers.parentsMenuGroup, core::easeOut({.x = parkedParentsMenuX, .alpha = 0}));
     game.screenState.buttonsActive = false;
     title(game);
     game.screenState.currentState = core::Screen::title;
@@ -129,11 +125,11 @@ void backFromLevel(core::Game& game) {
     }
     game.rt.after(levelMusicFadeMs, [&game] { level::resumeTitleMusic(game); });
     game.screenState.currentState = core::Screen::select;
-    game.rt.tweenTo(game.layers.gamePathGroup, easeOut({.alpha = 0}));
+    game.rt.tweenTo(game.layers.gamePathGroup, core::easeOut({.alpha = 0}));
     level::closeGameScreen(game);
-    game.rt.tweenTo(game.layers.backButton, easeOut({.alpha = 0}));
+    game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 0}));
     if (game.options.gameplayMode == core::GameplayMode::traditionalMatching && game.cardGame.peekButton) {
-        game.rt.tweenTo(game.cardGame.peekButton, easeOut({.alpha = 0}));
+        game.rt.tweenTo(game.cardGame.peekButton, core::easeOut({.alpha = 0}));
     }
     if (game.levelRun.countTime) game.rt.removeFrameListener(*game.levelRun.countTime);
     game.levelRun.countTime.reset();

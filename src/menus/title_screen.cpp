@@ -9,17 +9,16 @@
 #include "menus/hold_gate.h"
 #include "menus/menu_controller.h"
 #include "menus/parents_menu.h"
+#include "core/look.h"
 
 namespace menus {
 
 namespace {
 
 constexpr double entranceDelayMs = 900;
-constexpr double fadeMs = 700;
 constexpr double presenterDelayMs = 300;
 constexpr double openInputDelayMs = 600;
 constexpr double promoParkedY = -100;
-const engine::Color darkGrey = engine::Color::fromRgb255(64, 64, 64);
 constexpr const char* promoPicture = "firstGradeMath.png";
 
 engine::Ref<engine::Image> button(core::Game& game, const std::string& file, double w, double h, engine::Point at,
@@ -31,10 +30,6 @@ engine::Ref<engine::Image> button(core::Game& game, const std::string& file, dou
     image->name = name;
     listenAsMenuButton(game, image);
     return image;
-}
-
-engine::TweenSpec easeOut(engine::TweenValues values, double ms = fadeMs) {
-    return {.values = values, .time = ms, .easing = engine::Easing::outExpo};
 }
 
 std::string promoLinkFor(const core::Game& game) {
@@ -92,7 +87,7 @@ void loadMenu(core::Game& game) {
     auto& t = game.menus.title;
     const auto& s = game.screen;
     auto back = button(game, "Images/UI/backButton.png", 64, 64, {s.screenOriginX + 27, s.screenOriginY + 5}, "back");
-    back->tint = darkGrey;
+    back->tint = core::textGrey;
     game.layers.backButton = back;
     t.forParentsButtonX = s.screenEdgeX - 65;
     t.forParentsButton = button(game, "Images/UI/forParentsButton.png", 115, 75,
@@ -115,10 +110,10 @@ void titleAnimation2(core::Game& game) {
     auto& t = game.menus.title;
     if (showsParentsButton(game)) {
         slideInPromo(game);
-        game.rt.tweenTo(t.forParentsButton, easeOut({.x = t.forParentsButtonX, .alpha = 1}));
+        game.rt.tweenTo(t.forParentsButton, core::easeOut({.x = t.forParentsButtonX, .alpha = 1}));
     }
-    game.rt.tweenTo(t.playLogoButton, easeOut({.alpha = 1}));
-    game.rt.tweenTo(t.playArrow, easeOut({.alpha = 1}));
+    game.rt.tweenTo(t.playLogoButton, core::easeOut({.alpha = 1}));
+    game.rt.tweenTo(t.playArrow, core::easeOut({.alpha = 1}));
     game.rt.after(presenterDelayMs, [&game] {
         effects::startCharAnim(game, game.screen.halfW);
         game.presenter.hat->alpha = 0;
@@ -132,18 +127,18 @@ void titleAnimation2(core::Game& game) {
 }
 
 void closeMenu(core::Game& game) {
-    game.rt.tweenTo(game.menus.title.playArrow, easeOut({.alpha = 0}));
+    game.rt.tweenTo(game.menus.title.playArrow, core::easeOut({.alpha = 0}));
     stopArrow(game);
 }
 
 void slideInPromo(core::Game& game) {
     if (!game.savedData.enablePromo || !hasPromotedApp(game) || !showsParentsButton(game)) return;
     auto& t = game.menus.title;
-    game.rt.tweenTo(t.promo, easeOut({.y = t.promoY, .alpha = 1}));
+    game.rt.tweenTo(t.promo, core::easeOut({.y = t.promoY, .alpha = 1}));
 }
 
 void slideOutPromo(core::Game& game) {
-    game.rt.tweenTo(game.menus.title.promo, easeOut({.y = promoParkedY, .alpha = 0}));
+    game.rt.tweenTo(game.menus.title.promo, core::easeOut({.y = promoParkedY, .alpha = 0}));
 }
 
 }  // namespace menus

@@ -5,6 +5,7 @@
 #include "content/channels.h"
 #include "content/sounds.h"
 #include "menus/carousel.h"
+#include "core/look.h"
 
 namespace menus {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr double crossFadeMs = 500;
 constexpr double pulseMs = 1500;
 constexpr double pulseScale = 0.95;
-const engine::Color darkGrey = engine::Color::fromRgb255(64, 64, 64);
 const engine::Color white{1, 1, 1};
 
 enum class Side { left, centre, right };
@@ -29,7 +29,7 @@ engine::Ref<engine::DisplayObject> background(const core::Game& game, const std:
 }
 
 void recolour(core::Game& game, bool thirdWorld) {
-    engine::Color text = thirdWorld ? white : darkGrey;
+    engine::Color text = thirdWorld ? white : core::textGrey;
     for (const auto& line : {game.texts.questionText, game.texts.questionTextTwo}) {
         if (line) line->tint = text;
     }
@@ -45,7 +45,7 @@ void recolour(core::Game& game, bool thirdWorld) {
     }
     auto& gate = game.menus.holdGate;
     if (gate.unlockMessage) gate.unlockMessage->tint = text;
-    if (gate.unlockBar) gate.unlockBar->tint = thirdWorld ? darkGrey : white;
+    if (gate.unlockBar) gate.unlockBar->tint = thirdWorld ? core::textGrey : white;
 }
 
 core::CarouselItem* at(core::Game& game, int index) {
@@ -130,7 +130,7 @@ void cancelPulse(core::Game& game, std::optional<engine::TweenHandle>& pulse) {
 }  // namespace
 
 engine::Color worldTextColour(const core::Game& game) {
-    return game.menus.carousel.currentWorld == "World3" ? white : darkGrey;
+    return game.menus.carousel.currentWorld == "World3" ? white : core::textGrey;
 }
 
 void changeBackground(core::Game& game) {

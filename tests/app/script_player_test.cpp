@@ -23,12 +23,6 @@ std::vector<app::ScriptEvent> script(const std::string& text) {
     return std::get<std::vector<app::ScriptEvent>>(parsed);
 }
 
-ScenarioOptions bareStage() {
-    ScenarioOptions options;
-    options.start = false;
-    return options;
-}
-
 struct Heard {
     std::string what;
     std::uint64_t frame;
@@ -39,7 +33,7 @@ struct Heard {
 void PrintTo(const Heard& heard, std::ostream* out) { *out << heard.what << "@" << heard.frame << " x=" << heard.x; }
 
 TEST(ScriptPlayer, DeliversEachEventOnTheFirstFrameAtOrAfterItsTime) {
-    Scenario scenario(bareStage());
+    Scenario scenario(testing_support::unstarted());
     engine::Runtime& rt = scenario.rt();
     std::vector<Heard> heard;
     auto button = rt.newRect(rt.stage(), 200, 200, 50, 50);
@@ -88,7 +82,7 @@ std::vector<nlohmann::ordered_json> linesOf(const std::string& trace) {
 }
 
 TEST(TraceWriter, WritesEveryWatchedCallInTimeOrder) {
-    Scenario scenario(bareStage());
+    Scenario scenario(testing_support::unstarted());
     engine::Runtime& rt = scenario.rt();
     auto button = rt.newRect(rt.stage(), 200, 200, 50, 50);
     button->name = "button";

@@ -30,16 +30,8 @@ TEST(Startup, LayersAndBackgroundsStandInDrawingOrder) {
     EXPECT_EQ(layers.bg->x, 256);
 }
 
-// Reference pictures are drawn at one pixel per canvas unit, so they stay small.
-ScenarioOptions referenceScreen() {
-    ScenarioOptions options;
-    options.pixelWidth = 512;
-    options.pixelHeight = 384;
-    return options;
-}
-
 TEST(Startup, LogoFadesInThenFinishInitHandsOverToTheTitle) {
-    Scenario scenario(referenceScreen());
+    Scenario scenario(testing_support::referenceScreen());
     auto& game = scenario.game();
     auto logo = game.layers.logoMain;
     EXPECT_EQ(logo->alpha, 0);

@@ -38,12 +38,6 @@ std::string completedLevelOne() {
     return text;
 }
 
-ScenarioOptions notStarted() {
-    ScenarioOptions options;
-    options.start = false;
-    return options;
-}
-
 TEST(SaveFiles, FirstStartCreatesProgressAtOnceAndSettingsAtTheEnd) {
     Scenario scenario;
     auto lines = progressLines(scenario);
@@ -137,7 +131,7 @@ TEST(SaveFiles, UnreadableSettingsFallBackFieldByField) {
     for (const auto& c : cases) {
         TempDir data;
         data.write("savedData.txt", c.text);
-        Scenario scenario(notStarted(), data.path());
+        Scenario scenario(testing_support::unstarted(), data.path());
         core::load(scenario.game());
         const core::SavedData& saved = scenario.game().savedData;
         EXPECT_EQ(saved.enableSounds, c.expected.enableSounds) << c.text;
@@ -155,7 +149,7 @@ TEST(SaveFiles, ShortOrDamagedProgressIsFilledFromTheDefaults) {
     for (int i = 4; i <= 100; ++i) text += "not completed\n";
     text += "not locked\nnot locked\nsideways\n";  // 103 lines in all
     data.write("levelData.txt", text);
-    Scenario scenario(notStarted(), data.path());
+    Scenario scenario(testing_support::unstarted(), data.path());
     core::load(scenario.game());
     const core::Progress& progress = scenario.game().progress;
     EXPECT_EQ(progress.entry(1), "completed");
@@ -238,7 +232,7 @@ TEST(SaveFiles, ProgressAndSettingsReadAlikeWhateverTheLineEnds) {
         data.write("levelData.txt", text);
         data.write("savedData.txt", bom + "{\"enableSounds\":false,\"enableMusic\":true,\"enablePromo\":false,"
                                           "\"showPopupAt\":4,\"appOpenNum\":3}\r\n");
-        Scenario scenario(notStarted(), data.path());
+        Scenario scenario(testing_support::unstarted(), data.path());
         core::load(scenario.game());
         const core::Progress& progress = scenario.game().progress;
         EXPECT_EQ(progress.entry(1), "completed") << testing::PrintToString(text.substr(0, 20));
@@ -254,7 +248,7 @@ TEST(SaveFiles, ProgressAndSettingsReadAlikeWhateverTheLineEnds) {
 TEST(SaveFiles, LinesPastTheListAreLoggedAndDropped) {
     TempDir data;
     data.write("levelData.txt", completedLevelOne() + "completed\nextra\n");
-    Scenario scenario(notStarted(), data.path());
+    Scenario scenario(testing_support::unstarted(), data.path());
     core::load(scenario.game());
     EXPECT_EQ(scenario.game().progress.entry(1), "completed");
     EXPECT_TRUE(scenario.logged("202 lines")) << testing::PrintToString(scenario.logLines());
@@ -285,7 +279,7 @@ TEST(SaveFiles, TemporariesLeftByAKilledSaveGoAtTheNextStart) {
     data.write("levelData.txt.tmp-Ab12Cd", "not completed\n");
     data.write("savedData.txt.tmp-zz99ZZ", "{");
     data.write("drawing.png", "mine");
-    Scenario scenario(notStarted(), data.path());
+    Scenario scenario(testing_support::unstarted(), data.path());
     core::load(scenario.game());
     EXPECT_FALSE(data.exists("levelData.txt.tmp-Ab12Cd"));
     EXPECT_FALSE(data.exists("savedData.txt.tmp-zz99ZZ"));
@@ -356,7 +350,7 @@ TEST(SaveFiles, AFailedSaveIsToldOnceWithItsReason) {
 }
 
 TEST(SaveFiles, AFailedFirstSaveDoesNotClaimAnOldFileIsKept) {
-    Scenario scenario(notStarted());
+    Scenario scenario(testing_support::unstarted());
     {
         FileSizeLimit limit(16);
         core::load(scenario.game());  // the progress file is made at once, and cannot be

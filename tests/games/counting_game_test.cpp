@@ -8,7 +8,7 @@ namespace {
 
 using games_tests::PlayedLevel;
 using games_tests::shippedGame;
-constexpr double frame = engine::Runtime::frameMs;
+using testing_support::frame;
 
 // Level 1's first counting record as a board of row x column from start, by skip.
 content::GameRecord board(core::Game& game, int row, int column, int start, int skip,

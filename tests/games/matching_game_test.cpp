@@ -13,7 +13,7 @@ using games_tests::numbersToPicturesTurned;
 using games_tests::picturesShowMe;
 using games_tests::shapesToThingsTurned;
 using games_tests::shippedGame;
-constexpr double frame = engine::Runtime::frameMs;
+using testing_support::frame;
 
 core::CardRef cardOfPair(core::Game& game, int pair, const core::CardRef& other = nullptr) {
     for (const auto& card : game.cardGame.cards) {

@@ -7,7 +7,7 @@
 namespace level_tests {
 namespace {
 
-constexpr double frame = engine::Runtime::frameMs;
+using testing_support::frame;
 
 // When each carousel hook was called, and the input gate at that moment.
 struct CarouselLog {

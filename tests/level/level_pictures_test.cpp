@@ -7,16 +7,11 @@ namespace {
 
 using level_tests::LevelGame;
 
-// One pixel per canvas unit keeps the reference pictures small; a touch build shows no cursor.
-testing_support::ScenarioOptions referenceScreen() {
-    auto options = level_tests::touchProfile();
-    options.pixelWidth = 512;
-    options.pixelHeight = 384;
-    return options;
-}
+// A touch build shows no cursor.
+testing_support::ScenarioOptions touchPictures() { return testing_support::referenceScreen(level_tests::touchProfile()); }
 
 TEST(LevelPictures, IntroductionPictureAndCelebrationAtItsPeak) {
-    LevelGame level(referenceScreen());
+    LevelGame level(touchPictures());
     level_tests::useStops(level.game(), 3, {true, true});
     level.startLevel(3);
     auto& texts = level.game().texts;

@@ -10,7 +10,7 @@ namespace level_tests {
 namespace {
 
 const engine::Color yellow = engine::Color::fromRgb255(254, 237, 44);
-constexpr double frame = engine::Runtime::frameMs;
+using testing_support::frame;
 
 bool lit(const core::Game& game, int marker) {
     return game.levelRun.gamePathText.at(static_cast<std::size_t>(marker - 1))->tint == yellow;

@@ -6,12 +6,7 @@ namespace menu_tests {
 namespace {
 
 // Pictures at one pixel per canvas unit, on a touch build, so every menu element is on screen.
-testing_support::ScenarioOptions pictureScreen() {
-    auto options = storeProfile("Google Play");
-    options.pixelWidth = 512;
-    options.pixelHeight = 384;
-    return options;
-}
+testing_support::ScenarioOptions pictureScreen() { return testing_support::referenceScreen(storeProfile("Google Play")); }
 
 TEST(MenuPictures, TitleScreen) {
     Menus menus(pictureScreen());

@@ -58,6 +58,22 @@ struct ScenarioOptions {
     bool start = true;  // run the start sequence at once
 };
 
+// One frame of the virtual clock.
+inline constexpr double frame = engine::Runtime::frameMs;
+
+// Reference pictures are drawn at one pixel per canvas unit, so they stay small.
+inline ScenarioOptions referenceScreen(ScenarioOptions options = {}) {
+    options.pixelWidth = 512;
+    options.pixelHeight = 384;
+    return options;
+}
+
+// A scenario whose start sequence the test runs itself, or never.
+inline ScenarioOptions unstarted(ScenarioOptions options = {}) {
+    options.start = false;
+    return options;
+}
+
 // One whole game on the headless runtime with its own data folder: step time, touch, press keys, read
 // the audio journal and the log, save pictures.
 class Scenario {

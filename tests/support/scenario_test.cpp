@@ -11,13 +11,6 @@ using engine::AudioJournalEntry;
 using testing_support::Scenario;
 using testing_support::ScenarioOptions;
 
-// A scenario with nothing on its stage, for the harness itself.
-ScenarioOptions bareStage() {
-    ScenarioOptions options;
-    options.start = false;
-    return options;
-}
-
 engine::Ref<engine::Rect> square(Scenario& scenario, const std::string& name, double x, double y,
                                  std::optional<bool> consumes) {
     auto rect = scenario.rt().newRect(scenario.rt().stage(), x, y, 100, 100);
@@ -27,7 +20,7 @@ engine::Ref<engine::Rect> square(Scenario& scenario, const std::string& name, do
 }
 
 TEST(ScenarioTap, ReportsTheObjectWhoseListenerTookThePress) {
-    Scenario scenario(bareStage());
+    Scenario scenario(testing_support::unstarted());
     auto card = square(scenario, "card", 200, 200, true);
     auto glass = square(scenario, "glass", 200, 200, false);  // listens but lets the press through
     auto label = square(scenario, "label", 200, 200, std::nullopt);  // on top, with no listener
@@ -47,7 +40,7 @@ TEST(ScenarioTap, ReportsTheObjectWhoseListenerTookThePress) {
 }
 
 TEST(ScenarioTap, AScreenWideListenerTakesWhatNoObjectTakes) {
-    Scenario scenario(bareStage());
+    Scenario scenario(testing_support::unstarted());
     scenario.rt().events().addScreenTouchListener([](const engine::TouchEvent&) { return true; });
     auto card = square(scenario, "card", 200, 200, true);
     auto tapped = scenario.tap(30, 30);
@@ -57,7 +50,7 @@ TEST(ScenarioTap, AScreenWideListenerTakesWhatNoObjectTakes) {
 }
 
 TEST(ScenarioShown, CountsInDrawingOrderAndSkipsHiddenObjects) {
-    Scenario scenario(bareStage());
+    Scenario scenario(testing_support::unstarted());
     auto first = square(scenario, "star", 100, 100, std::nullopt);
     auto hidden = square(scenario, "star", 200, 100, std::nullopt);
     auto third = square(scenario, "star", 300, 100, std::nullopt);
@@ -71,7 +64,7 @@ TEST(ScenarioShown, CountsInDrawingOrderAndSkipsHiddenObjects) {
 }
 
 TEST(ScenarioStepUntil, StopsOnTheFrameTheConditionHolds) {
-    Scenario scenario(bareStage());
+    Scenario scenario(testing_support::unstarted());
     bool fired = false;
     scenario.rt().after(500, [&] { fired = true; });
     EXPECT_TRUE(scenario.stepUntil([] { return true; }, 100));
@@ -81,7 +74,7 @@ TEST(ScenarioStepUntil, StopsOnTheFrameTheConditionHolds) {
 }
 
 TEST(ScenarioStepUntil, ATimeoutFailsWithWhatAndTheGameTime) {
-    Scenario scenario(bareStage());
+    Scenario scenario(testing_support::unstarted());
     bool held = true;
     EXPECT_NONFATAL_FAILURE(held = scenario.stepUntil([] { return false; }, 200, "the moon"),
                             "200 ms for the moon: still not so at game time 200");
@@ -89,7 +82,7 @@ TEST(ScenarioStepUntil, ATimeoutFailsWithWhatAndTheGameTime) {
 }
 
 TEST(ScenarioJournal, TheCursorReturnsWhatPlayedSinceTheLastLook) {
-    Scenario scenario(bareStage());
+    Scenario scenario(testing_support::unstarted());
     engine::Audio& audio = scenario.rt().audio();
     auto sound = audio.load("Audio/outdoors.mp3");
     audio.play(1, sound);

@@ -6,8 +6,6 @@ namespace games {
 
 namespace {
 
-constexpr double pictureWidth = 69;
-constexpr double pictureHeight = 86;
 constexpr double edgeScale = 0.01;
 
 void secondHalf(core::Game& game, const core::CardRef& card, CardSide side, bool tappable,
@@ -15,8 +13,8 @@ void secondHalf(core::Game& game, const core::CardRef& card, CardSide side, bool
     if (!card->object || !game.layers.cardGroup) return;
     auto old = card->object;
     bool face = side == CardSide::face;
-    auto picture = game.rt.newImage(*game.layers.cardGroup, face ? faceImage(*card) : backImage(game), pictureWidth,
-                                    pictureHeight);
+    auto picture = game.rt.newImage(*game.layers.cardGroup, face ? faceImage(*card) : backImage(game), matchingCardWidth,
+                                    matchingCardHeight);
     picture->x = old->x;
     picture->y = old->y;
     picture->name = old->name;

@@ -19,6 +19,10 @@ void showBack(core::Game& game, const core::CardRef& card);
 void backFlipped(core::Game& game, const core::CardRef& card);
 
 // The picture of the current card back and of a card's face.
+// A matching card's picture, face up or down.
+inline constexpr double matchingCardWidth = 69;
+inline constexpr double matchingCardHeight = 86;
+
 std::string backImage(const core::Game& game);
 std::string faceImage(const core::Card& card);
 

@@ -1,4 +1,5 @@
 #include "games/cards/number_card.h"
+#include "core/look.h"
 
 namespace games {
 
@@ -7,7 +8,6 @@ namespace {
 constexpr double cardWidth = 79;
 constexpr double cardHeight = 99;
 constexpr double digitSize = 50;
-const engine::Color digitGrey = engine::Color::fromRgb255(64, 64, 64);
 
 struct DigitLayout {
     double scale;
@@ -65,7 +65,7 @@ core::CardRef dynamicNumberCard(core::Game& game, engine::Group& group, const st
     for (std::size_t i = 0; i < xs.size(); ++i) {
         auto digit = game.rt.newImage(*card->textGroup, "Images/" + std::string(1, digits[i]) + "Digit.png", digitSize,
                                       digitSize);
-        digit->tint = digitGrey;
+        digit->tint = core::textGrey;
         digit->xScale = digit->yScale = layout.scale;
         digit->x = xs[i];
     }

@@ -9,23 +9,17 @@
 #include "level/cursor.h"
 #include "level/good_job.h"
 #include "level/instructions.h"
+#include "games/cards/card_motion.h"
 
 namespace games {
 
 namespace {
 
-constexpr double armDelayMs = 550;
 constexpr double remoteGateMs = 700;
-constexpr double popMs = 100;
-constexpr double popScale = 1.5;
 constexpr double settleScale = 1.15;
-constexpr double hopMs = 150;
-constexpr double hopUp = 20;
-constexpr double hopDown = 25;
 constexpr double fallMs = 500;
 constexpr double fallToY = 800;
 constexpr int spinRange = 400;
-constexpr double restFadeMs = 150;
 constexpr double winFadeMs = 700;
 
 void scaleTo(core::Game& game, const engine::Ref<engine::DisplayObject>& object, double scale, engine::Easing easing,

@@ -5,6 +5,7 @@
 #include "core/input_gate.h"
 #include "games/cards/number_card.h"
 #include "level/cursor.h"
+#include "core/look.h"
 
 namespace games {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr double crossWidth = 59;
 constexpr double crossHeight = 50;
 constexpr double secondRowDrop = 100;
-constexpr double offScreenX = 900;
 constexpr double gapSlideMs = 100;
 constexpr double followMs = 105;
 constexpr double gateMs = 150;
@@ -104,7 +104,7 @@ void layOutChoices(core::Game& game, const std::vector<int>& values, const Choic
         const auto& object = *game.cardGame.cards.front()->object;
         state.layoutShift = {before.x - object.x, before.y - object.y};
     }
-    group.x = offScreenX;
+    group.x = core::offScreenX;
 }
 
 engine::Point layoutToGroup(const core::Game& game, engine::Point layout) {

@@ -14,29 +14,20 @@
 #include "games/cards/number_card.h"
 #include "level/cursor.h"
 #include "level/good_job.h"
+#include "games/cards/card_motion.h"
 
 namespace games {
 
 namespace {
 
-constexpr double popScale = 1.5;
 constexpr double countedScale = 1.15;
-constexpr double popMs = 100;
-constexpr double floatDelayMs = 100;
 constexpr double reopenMs = 150;
 constexpr double completionDelayMs = 100;
 constexpr double hintFadeMs = 100;
 constexpr double wrongCursorMs = 100;
 constexpr double reattachMs = 200;
-constexpr double hopMs = 150;
-constexpr double hopUp = 20;
-constexpr double hopDown = 25;
 
 enum class Category { numbers = 1, groups = 2, dots = 3, all = 4 };
-
-void after(core::Game& game, double ms, std::function<void()> action) {
-    game.rt.afterFor(game.layers.cardGroup, ms, std::move(action));
-}
 
 int lastNumber(const core::Game& game) {
     const auto& options = game.options;
@@ -139,14 +130,14 @@ void completeBoard(core::Game& game) {
     for (const auto& card : state.cards)
         moveCard(game, card, {.y = card->initY - hopUp, .rotation = 0.0}, hopMs, engine::Easing::outExpo);
     content::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
-    after(game, hopMs, [&game] {
+    afterOnCards(game, hopMs, [&game] {
         for (const auto& card : game.cardGame.cards) {
             for (const auto& part : {engine::Ref<engine::DisplayObject>(card->object), engine::Ref<engine::DisplayObject>(card->textGroup)}) {
                 if (part) game.rt.tweenTo(part, {.values = {.y = part->y + hopDown}, .time = hopMs, .easing = engine::Easing::inExpo});
             }
         }
     });
-    after(game, 2 * hopMs, [&game] {
+    afterOnCards(game, 2 * hopMs, [&game] {
         auto& cards = game.cardGame.cards;
         while (!cards.empty()) {
             auto card = cards.back();
@@ -159,7 +150,7 @@ void completeBoard(core::Game& game) {
         }
         content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
         fadeOutQuestionLines(game);
-        after(game, 0, [&game] { level::goodJobSequence(game); });
+        afterOnCards(game, 0, [&game] { level::goodJobSequence(game); });
         content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
     });
 }
@@ -168,8 +159,8 @@ void counted(core::Game& game, const core::CardRef& card) {
     game.rt.audio().stop(content::channel::instruction);
     content::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
     if (card->id != lastNumber(game)) {
-        after(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
-        after(game, reopenMs, [&game] {
+        afterOnCards(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
+        afterOnCards(game, reopenMs, [&game] {
             if (game.isRemote()) {
                 level::showCursor(game);
             } else {
@@ -177,7 +168,7 @@ void counted(core::Game& game, const core::CardRef& card) {
             }
         });
     } else {
-        after(game, completionDelayMs, [&game] { completeBoard(game); });
+        afterOnCards(game, completionDelayMs, [&game] { completeBoard(game); });
     }
     game.cardGame.currentCountingNumber += game.options.countingOptions->skip;
     scaleCard(game, card, countedScale, popMs, engine::Easing::outExpo);
@@ -207,13 +198,10 @@ void wrongPick(core::Game& game) {
         game.cursorState.cursorTimer.reset();
         level::showCursor(game);
     });
-    after(game, reattachMs, [&game] { attachAll(game); });
+    afterOnCards(game, reattachMs, [&game] { attachAll(game); });
 }
 
-bool isCurrentCard(const core::Game& game, const core::CardRef& card) {
-    const auto& cards = game.cardGame.cards;
-    return card && card->object && std::find(cards.begin(), cards.end(), card) != cards.end();
-}
+bool isCurrentCard(const core::Game& game, const core::CardRef& card) { return isDealtCard(game, card) && card->object; }
 
 }  // namespace
 

@@ -6,26 +6,20 @@
 #include "games/choices/choice_row.h"
 #include "games/choices/choice_tap.h"
 #include "games/equation/equation_draw.h"
+#include "engine/forget.h"
+#include "core/look.h"
 
 namespace games {
 
 namespace {
 
-constexpr double slideMs = 700;
-constexpr double offScreenX = 900;
 constexpr double bandWidth = 800;
 constexpr double bandHeight = 110;
 constexpr double dotStripWidth = 82;
 constexpr double dotStripHeight = 29;
 
 void slide(core::Game& game, const engine::Ref<engine::DisplayObject>& object, double x) {
-    if (object) game.rt.tweenTo(object, {.values = {.x = x}, .time = slideMs, .easing = engine::Easing::outExpo});
-}
-
-template <class T>
-void remove(engine::Ref<T>& object) {
-    if (object) object->removeSelf();
-    object.reset();
+    if (object) game.rt.tweenTo(object, {.values = {.x = x}, .time = core::slideMs, .easing = engine::Easing::outExpo});
 }
 
 core::OneBasedList<core::EquationPair>& tableList(core::Game& game, bool plus, int& cursor) {
@@ -128,7 +122,7 @@ void makeDotStrips(core::Game& game) {
     }
     group.xScale = group.yScale = o.equationOptions->scale;
     group.centerOnContent();
-    group.x = offScreenX;
+    group.x = core::offScreenX;
     group.alpha = 1;
 }
 
@@ -138,7 +132,7 @@ void arm(core::Game& game) { armChoiceInput(game, ChoiceTap); }
 
 engine::Ref<engine::Image> newGreyBand(core::Game& game) {
     auto band = game.rt.newImage(game.rt.stage(), "Images/UI/messageBG.png", bandWidth, bandHeight);
-    band->x = -offScreenX;
+    band->x = -core::offScreenX;
     band->y = game.options.gameOptions->grayBGY;
     game.cardGame.howManyBackground = band;
     return band;
@@ -146,17 +140,17 @@ engine::Ref<engine::Image> newGreyBand(core::Game& game) {
 
 void clearPictures(core::Game& game) {
     auto& cards = game.cardGame;
-    remove(cards.howManyBackground);
-    for (auto& picture : cards.howManyImages) remove(picture);
+    engine::removeAndForget(cards.howManyBackground);
+    for (auto& picture : cards.howManyImages) engine::removeAndForget(picture);
     cards.howManyImages.clear();
-    remove(cards.howManyGroup);
+    engine::removeAndForget(cards.howManyGroup);
 }
 
 void showRecordLines(core::Game& game) {
     auto& texts = game.texts;
     const auto& lines = *game.options.questionOptions;
     for (const auto& line : {texts.questionText, texts.questionTextTwo}) {
-        line->x = offScreenX;
+        line->x = core::offScreenX;
         line->anchorX = line->anchorY = 0.5;
         line->alpha = 1;
     }
@@ -172,11 +166,11 @@ void slideInLinesAndCards(core::Game& game) {
     slide(game, texts.questionTextTwo, halfW);
     auto& cards = game.cardGame;
     cards.cardGroupTargetX = halfW + game.options.cardOptions->offsetX;
-    game.layers.cardGroup->x = offScreenX;
+    game.layers.cardGroup->x = core::offScreenX;
     cards.cardTrans = game.rt.tweenTo(game.layers.cardGroup,
-                                      {.values = {.x = cards.cardGroupTargetX}, .time = slideMs, .easing = engine::Easing::outExpo});
+                                      {.values = {.x = cards.cardGroupTargetX}, .time = core::slideMs, .easing = engine::Easing::outExpo});
     if (!game.isRemote() && game.layers.backButton) {
-        game.rt.tweenTo(game.layers.backButton, {.values = {.alpha = 1}, .time = slideMs, .easing = engine::Easing::outExpo});
+        game.rt.tweenTo(game.layers.backButton, {.values = {.alpha = 1}, .time = core::slideMs, .easing = engine::Easing::outExpo});
     }
 }
 
@@ -238,7 +232,7 @@ void AddEquation(core::Game& game) {
     }
     auto& row = *game.layers.equationGroup;
     row.xScale = row.yScale = o.equationOptions->scale;
-    row.x = offScreenX;
+    row.x = core::offScreenX;
     row.alpha = 1;
     if (game.isAndroid()) row.y -= 168;
     slide(game, game.layers.equationGroup, game.screen.halfW);

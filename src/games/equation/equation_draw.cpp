@@ -1,4 +1,5 @@
 #include "games/equation/equation_draw.h"
+#include "games/draws.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,9 +9,7 @@ namespace games {
 namespace {
 
 constexpr int widenChance = 100;
-constexpr int drawCap = 10000;
 
-bool contains(const std::vector<int>& values, int v) { return std::find(values.begin(), values.end(), v) != values.end(); }
 
 // A draw from the range, drawn again while the test fails (at most drawCap times; then the last draw).
 int drawUntil(engine::Random& random, content::Range range, const std::function<bool(int)>& accept) {

@@ -4,16 +4,14 @@
 
 #include "content/records.h"
 #include "games/cards/card_turn.h"
+#include "games/draws.h"
 
 namespace games {
 
 namespace {
 
-constexpr double pictureWidth = 69;
-constexpr double pictureHeight = 86;
 constexpr int cardBackCount = 6;
 constexpr int heart = 7;
-constexpr int drawCap = 10000;
 
 int numCards(const core::Game& game) {
     return static_cast<int>(game.content->tables.matchingLayouts[game.options.layout].size());
@@ -109,7 +107,7 @@ void chooseLayout(core::Game& game) {
         card->sound = matchingWord(game, card->name);
         state.cardImages.erase(state.cardImages.begin() + static_cast<std::ptrdiff_t>(k));
         state.cardPairs.erase(state.cardPairs.begin() + static_cast<std::ptrdiff_t>(k));
-        card->object = game.rt.newImage(*game.layers.cardGroup, backImage(game), pictureWidth, pictureHeight);
+        card->object = game.rt.newImage(*game.layers.cardGroup, backImage(game), matchingCardWidth, matchingCardHeight);
         const auto& slot = slots[static_cast<std::size_t>(s - 1)];
         card->object->x = slot.x;
         card->object->y = slot.y;

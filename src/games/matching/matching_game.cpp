@@ -12,44 +12,30 @@
 #include "games/matching/deal.h"
 #include "level/cursor.h"
 #include "level/good_job.h"
+#include "engine/forget.h"
+#include "games/cards/card_motion.h"
+#include "core/look.h"
 
 namespace games {
 
 namespace {
 
-constexpr double popScale = 1.5;
 constexpr double settledScale = 1.15;
-constexpr double popMs = 100;
 constexpr double putDownMs = 100;
-constexpr double floatDelayMs = 100;
 constexpr double showMeCursorMs = 150;
 constexpr double traditionalCursorMs = 150;  // after the card starts to float
 constexpr double wrongPairTurnMs = 50;
 constexpr double settleBackMs = 100;
 constexpr double cursorAfterJudgementMs = 100;
 constexpr double hintsResumeMs = 350;
-constexpr double hopMs = 150;
-constexpr double hopUp = 20;
-constexpr double hopDown = 25;
 constexpr double peekButtonWidth = 53;
 constexpr double peekButtonHeight = 59;
 constexpr double peekButtonInset = 43;
 constexpr double peekButtonDrop = 36;
 constexpr double peekButtonTilt = -15;
-constexpr double fadeMs = 700;
-
-template <class Handle>
-void cancel(core::Game& game, std::optional<Handle>& handle) {
-    if (handle) game.rt.cancel(*handle);
-    handle.reset();
-}
-
-void after(core::Game& game, double ms, std::function<void()> action) {
-    game.rt.afterFor(game.layers.cardGroup, ms, std::move(action));
-}
 
 void showCursorAfter(core::Game& game, double ms) {
-    if (game.isRemote()) after(game, ms, [&game] { level::showCursor(game); });
+    if (game.isRemote()) afterOnCards(game, ms, [&game] { level::showCursor(game); });
 }
 
 void scaleTo(core::Game& game, const core::CardRef& card, double scale, double ms, engine::Easing easing,
@@ -69,11 +55,6 @@ void attachMatchingTap(core::Game& game, const core::CardRef& card) {
     });
 }
 
-bool isCurrentCard(const core::Game& game, const core::CardRef& card) {
-    const auto& cards = game.cardGame.cards;
-    return card && std::find(cards.begin(), cards.end(), card) != cards.end();
-}
-
 void makePeekButton(core::Game& game) {
     auto& button = game.cardGame.peekButton;
     button = game.rt.newImage(game.rt.stage(), "Images/UI/peekButton.png", peekButtonWidth, peekButtonHeight);
@@ -84,7 +65,7 @@ void makePeekButton(core::Game& game) {
     button->alpha = 0;
     button->setTouchListener([&game](const engine::TouchEvent& event) { return peek(game, event); });
     if (!game.isRemote())
-        game.rt.tweenTo(button, {.values = {.alpha = 1}, .time = fadeMs, .easing = engine::Easing::outExpo});
+        game.rt.tweenTo(button, {.values = {.alpha = 1}, .time = core::fadeMs, .easing = engine::Easing::outExpo});
 }
 
 // The first card of the pair lies down again when the second is picked.
@@ -112,7 +93,7 @@ void turnPicked(core::Game& game, const core::CardRef& card, bool first) {
             bool stillFirst = first && state.turnedNum2 == 1 && !state.chosen.empty() && state.chosen.back() == card->id;
             scaleTo(game, card, settledScale, popMs, engine::Easing::outExpo, [&game] { CheckForMatch(game); });
             if (!stillFirst) return;
-            after(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
+            afterOnCards(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
             showCursorAfter(game, floatDelayMs + traditionalCursorMs);
         }});
     });
@@ -124,11 +105,11 @@ void popShownCard(core::Game& game, const core::CardRef& card, bool first) {
     playWord(game, card);
     scaleTo(game, card, popScale, popMs, engine::Easing::inExpo, [&game, card] {
         scaleTo(game, card, settledScale, popMs, engine::Easing::outExpo);
-        after(game, game.tunables.showCardsDelay, [&game] { CheckForMatch(game); });
+        afterOnCards(game, game.tunables.showCardsDelay, [&game] { CheckForMatch(game); });
     });
     card->face = true;
     if (first) {
-        after(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
+        afterOnCards(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
         showCursorAfter(game, showMeCursorMs);
     }
     content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
@@ -139,7 +120,7 @@ void wrongPair(core::Game& game, const core::CardRef& a, const core::CardRef& b)
     tunables.showCardsDelay = tunables.showCardsDelayNum[static_cast<std::size_t>(std::max(a->pair, b->pair) - 1)];
     if (!game.cardGame.showAllCards) {
         stopCardFloat(game);
-        after(game, tunables.showCardsDelay, [&game, a, b] {
+        afterOnCards(game, tunables.showCardsDelay, [&game, a, b] {
             for (const auto& card : {a, b}) {
                 if (!card->object) continue;
                 game.rt.tweenTo(card->object, {.values = {.xScale = 0.01, .yScale = 1.0}, .time = wrongPairTurnMs,
@@ -162,7 +143,7 @@ void wrongPair(core::Game& game, const core::CardRef& a, const core::CardRef& b)
 
 void won(core::Game& game) {
     stopIdleClock(game);
-    cancel(game, game.cardGame.automaticPeekTimer);
+    engine::cancelAndForget(game.rt, game.cardGame.automaticPeekTimer);
     content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
     fadeOutQuestionLines(game);
     level::goodJobSequence(game);
@@ -222,7 +203,7 @@ void matchingKey(core::Game& game, const input::GameKey& key) {
     if (!key.pressed || !game.screenState.buttonsActive || !isPickKey(key.keyName)) return;
     const auto& card = game.cursorState.targetCard;
     // Only a card that takes a touch takes a key: a picked or found card is never picked twice.
-    if (!isCurrentCard(game, card) || !card->object || !card->object->touchListener()) return;
+    if (!isDealtCard(game, card) || !card->object || !card->object->touchListener()) return;
     MatchingTap(game, card);
 }
 
@@ -239,12 +220,12 @@ void MatchingTap(core::Game& game, const core::CardRef& card) {
     auto hinted = cardInSlot(game, state.flipped);
     if (hinted && isPicked(game, *hinted)) {
         // The hint card stays up now that it is picked; its turn-back is over for good.
-        cancel(game, state.showAgainTimer);
+        engine::cancelAndForget(game.rt, state.showAgainTimer);
         state.flipped = 0;
     }
     state.automaticPeek = false;
     state.timeToComplete = 0;
-    cancel(game, state.automaticPeekTimer);
+    engine::cancelAndForget(game.rt, state.automaticPeekTimer);
     card->object->setTouchListener(nullptr);
     if (!first && state.chosen.size() >= 2) putDown(game, state.chosen[state.chosen.size() - 2]);
     if (state.showAllCards) {
@@ -268,7 +249,7 @@ void CheckForMatch(core::Game& game) {
         state.chosen.erase(state.chosen.begin(), state.chosen.begin() + 2);
         if (a->pair == b->pair) {
             a->removing = b->removing = true;
-            after(game, 0, [&game, a, b] {
+            afterOnCards(game, 0, [&game, a, b] {
                 stopCardFloat(game);
                 cardWinHop(game, a, b);
             });

@@ -12,19 +12,18 @@
 #include "games/choices/one_answer.h"
 #include "games/equation/add_equation.h"
 #include "games/question/question_values.h"
+#include "games/cards/card_motion.h"
+#include "core/look.h"
+#include "games/cards/picture_card.h"
 
 namespace games {
 
 namespace {
 
-constexpr double slideMs = 700;
-constexpr double offScreenX = 900;
-constexpr double pictureSize = 58;
 constexpr double shapePictureSize = 68;
 constexpr double firstLineRise = 70;
 constexpr double secondLineRise = 20;
-constexpr double burstLeft = 13;
-constexpr double restFadeMs = 150;
+constexpr double questionBurstLeft = 13;
 
 Ask ask(const core::Game& game) { return askOf(game.options); }
 
@@ -52,7 +51,7 @@ std::string picturePath(core::Game& game) {
 // One picture of the question; "How many are" draws a colour and a shape for each and counts them.
 engine::Ref<engine::Image> newPicture(core::Game& game, engine::Group& group) {
     if (ask(game) != Ask::howManyAre) {
-        return game.rt.newImage(group, "Images/" + picturePath(game) + ".png", pictureSize, pictureSize);
+        return game.rt.newImage(group, "Images/" + picturePath(game) + ".png", rowPictureSize, rowPictureSize);
     }
     int colour = game.rt.random().range(0, 2);
     int shape = game.rt.random().range(0, 2);
@@ -106,7 +105,7 @@ void makePictures(core::Game& game) {
         game.rt.print("question: no placement for " + std::to_string(pictures) + " pictures");
     }
     cards.howManyGroup->centerOnContent();
-    cards.howManyGroup->x = offScreenX;
+    cards.howManyGroup->x = core::offScreenX;
     cards.howManyGroup->y = o.gameOptions->grayBGY;
     (void)band;
 }
@@ -172,7 +171,7 @@ QuestionFacts factsOf(const core::Game& game) {
 
 void landRightCard(core::Game& game, const core::CardRef& card) {
     engine::Point at = card->object->localToContent({0, 0});
-    starBurst(game, {at.x - burstLeft, at.y});
+    starBurst(game, {at.x - questionBurstLeft, at.y});
     hideCard(*card);
     game.rt.afterFor(game.layers.cardGroup, 0, [&game] { equationWin(game); });
     content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
@@ -258,7 +257,7 @@ void AddQuestionGame(core::Game& game) {
         auto& cards = game.cardGame;
         for (const engine::Ref<engine::DisplayObject>& object :
              {engine::Ref<engine::DisplayObject>(cards.howManyBackground), engine::Ref<engine::DisplayObject>(cards.howManyGroup)}) {
-            if (object) game.rt.tweenTo(object, {.values = {.x = game.screen.halfW}, .time = slideMs, .easing = engine::Easing::outExpo});
+            if (object) game.rt.tweenTo(object, {.values = {.x = game.screen.halfW}, .time = core::slideMs, .easing = engine::Easing::outExpo});
         }
     }
     game.layers.cardGroup->toFront();

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "games/equation/equation_draw.h"
+#include "games/draws.h"
 
 namespace games {
 
 namespace {
 
-constexpr int drawCap = 10000;
 
 bool isShapeCategory(const std::string& category) { return category == "shape" || category == "shapeItem"; }
 

@@ -8,24 +8,22 @@
 #include "games/choices/one_answer.h"
 #include "games/equation/add_equation.h"
 #include "games/sequence/sequence_row.h"
+#include "core/look.h"
+#include "games/cards/picture_card.h"
 
 namespace games {
 
 namespace {
 
-constexpr double slideMs = 700;
-constexpr double offScreenX = 900;
 constexpr double numberSize = 75;
-constexpr double pictureSize = 58;
 constexpr double blankWidth = 65;
 constexpr double blankHeight = 79;
 constexpr double numberBlankRise = 4;
 constexpr double androidNumberDrop = 143;
 constexpr double numberLandingLeft = 13;
 constexpr double pictureLandingLeft = 5;
-constexpr double burstLeft = 7;
+constexpr double sequenceBurstLeft = 7;
 constexpr double spacingShare = 0.85;
-const engine::Color rowGrey = engine::Color::fromRgb255(64, 64, 64);
 
 bool isNumberRow(const core::Game& game) { return game.options.gameOptions->cards.category == content::CardCategory::numbers; }
 
@@ -43,10 +41,10 @@ SequenceShape shapeOf(const core::Game& game) {
 engine::Ref<engine::DisplayObject> rowItem(core::Game& game, engine::Group& group, int value, bool numbers) {
     if (numbers) {
         auto text = game.rt.newText(group, std::to_string(value), game.texts.dynamicFont, numberSize);
-        text->tint = rowGrey;
+        text->tint = core::textGrey;
         return text;
     }
-    return game.rt.newImage(group, "Images/" + game.vocabulary.sequenceImageList[value].image + ".png", pictureSize, pictureSize);
+    return game.rt.newImage(group, "Images/" + game.vocabulary.sequenceImageList[value].image + ".png", rowPictureSize, rowPictureSize);
 }
 
 // Wide numbers shrink a little so that neighbours never touch (the font is wider than the row's spacing
@@ -75,7 +73,7 @@ void landOnBlank(core::Game& game, const core::CardRef& card, engine::Point hidd
     engine::Point at = layoutToGroup(game, {hiddenAt.x - left, record.grayBGY - record.cards.offsetY});
     moveCardTo(*card, at.x, at.y);
     if (auto blank = blankCard(game)) blank->alpha = 0;
-    starBurst(game, {hiddenAt.x - burstLeft, record.grayBGY});
+    starBurst(game, {hiddenAt.x - sequenceBurstLeft, record.grayBGY});
     game.rt.afterFor(game.layers.cardGroup, game.tunables.timeToShowWin, [&game] { equationWin(game); });
     content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
     content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
@@ -121,7 +119,7 @@ void sequenceCards(core::Game& game) {
     }
     group.xScale = group.yScale = o.equationOptions->scale;
     group.centerOnContent();
-    group.x = offScreenX;
+    group.x = core::offScreenX;
     group.y = o.gameOptions->grayBGY - (android && shape.numbers ? androidNumberDrop : 0);
     auto values = sequenceAnswers(random, shape, state.sequence, state.sequenceAnswer, o.numChoices, o.gameOptions->cards.answerRange);
     if (!values.empty()) std::swap(values[0], values[static_cast<std::size_t>(random.range(1, static_cast<int>(values.size())) - 1)]);
@@ -146,7 +144,7 @@ void AddSequenceGame(core::Game& game) {
     auto& cards = game.cardGame;
     for (const engine::Ref<engine::DisplayObject>& object :
          {engine::Ref<engine::DisplayObject>(cards.howManyBackground), engine::Ref<engine::DisplayObject>(cards.howManyGroup)}) {
-        if (object) game.rt.tweenTo(object, {.values = {.x = game.screen.halfW}, .time = slideMs, .easing = engine::Easing::outExpo});
+        if (object) game.rt.tweenTo(object, {.values = {.x = game.screen.halfW}, .time = core::slideMs, .easing = engine::Easing::outExpo});
     }
     armChoiceInput(game, checkSequenceAnswer);
 }

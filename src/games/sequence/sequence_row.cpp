@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "games/equation/equation_draw.h"
+#include "games/draws.h"
 
 namespace games {
-
-namespace {
-bool contains(const std::vector<int>& values, int v) { return std::find(values.begin(), values.end(), v) != values.end(); }
-}  // namespace
 
 std::vector<int> drawUnit(engine::Random& random, const SequenceShape& shape) {
     std::vector<int> left;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/geometry.h"
+#include "engine/runtime.h"
+
+namespace core {
+
+// What every screen shares: the grey of its words and digits, and the pace at which its parts fade and
+// slide, so one screen handing over to the next feels like one motion.
+inline const engine::Color textGrey = engine::Color::fromRgb255(64, 64, 64);
+inline constexpr double fadeMs = 700;
+inline constexpr double slideMs = 700;
+inline constexpr double offScreenX = 900;  // where sliding parts wait, just past the right edge
+
+// The easing every screen part moves with: quick at first, settling gently.
+inline engine::TweenSpec easeOut(engine::TweenValues values, double ms = fadeMs, std::function<void()> done = {}) {
+    return {.values = values, .time = ms, .easing = engine::Easing::outExpo, .onComplete = std::move(done)};
+}
+
+inline void fadeOut(engine::Runtime& rt, const engine::Ref<engine::DisplayObject>& object) {
+    if (object) rt.tweenTo(object, easeOut({.alpha = 0}));
+}
+
+}  // namespace core
