@@ -72,12 +72,16 @@ def delta_e2000(lab1, lab2):
                      + rt * (dc / sc) * (dH / sh))
 
 
-def dominant_colour(image):
+def dominant_colour(image, cover=None):
     """The sRGB colour that covers most of the opaque, non-outline part of
     an RGBA image: its pixels reduced to a small palette whose entries are
     gathered into colours (an entry joins the first, more common, entry
-    within SHADE_DELTA_E); the most common entry of the largest colour."""
-    pixels = [p[:3] for p in image.getdata() if p[3] >= 250 and lab(p[:3])[0] >= OUTLINE_LIGHTNESS]
+    within SHADE_DELTA_E); the most common entry of the largest colour.
+    cover, an image of the same size, keeps only the pixels it covers
+    opaquely: the picture without an outline drawn around it."""
+    opaque = (cover or image).getchannel("A").getdata()
+    pixels = [p[:3] for p, a in zip(image.getdata(), opaque)
+              if p[3] >= 250 and a >= 250 and lab(p[:3])[0] >= OUTLINE_LIGHTNESS]
     if not pixels:
         return None
     strip = Image.new("RGB", (len(pixels), 1))

@@ -14,6 +14,7 @@ from common.raster import render_all  # noqa: E402
 import colour_check  # noqa: E402
 import faces  # noqa: E402
 import group_check  # noqa: E402
+import outline_check  # noqa: E402
 from common.number_words import picture_name  # noqa: E402
 
 SHAPE_ORDER = ["square", "circle", "triangle", "rectangle", "oval", "star",
@@ -98,6 +99,7 @@ def main():
     design = load_design()
     colour_check.check(design)
     group_check.check(design)
+    outline_check.check(design)
     made = families(design)
     manifest = Manifest("vocab")
     jobs = []

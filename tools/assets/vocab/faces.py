@@ -9,7 +9,7 @@ from geometry import shape
 from layouts import CARD_ROWS, PICTURE_ROWS, arrange, arrange_things, best_rows
 from common.number_words import written_word
 from text import CAP_EM, fitted_size, outlined_text, text
-from things import ink_box, place, place_ink
+from things import OUTLINE_WIDTH, ink_box, place, place_ink
 
 INK = "#404040"
 NUMERAL = "#2563c9"
@@ -62,8 +62,8 @@ def things_in_box(thing, n, box, rows_for, key, fill=0.86, pair=False):
     its first mirrored, as a left and a right boot."""
     x, y, bw, bh = box
     ink = ink_box(thing)
-    rows = best_rows(rows_for[n], bw, bh, ink, fill)
-    spots, item = arrange_things(rows, x, y, bw, bh, ink, fill)
+    rows = best_rows(rows_for[n], bw, bh, ink, fill, OUTLINE_WIDTH)
+    spots, item = arrange_things(rows, x, y, bw, bh, ink, fill, OUTLINE_WIDTH)
     if len(spots) != n:
         raise ValueError(f"layout for {n} shows {len(spots)} things")
     return [place_ink(thing, cx, cy, item, f"{key}{i}", pair and i == 0)
@@ -78,9 +78,14 @@ def group_card(size, thing, n):
     return _card(size, "".join(group_card_things(size, thing, n)))
 
 
+def item_size(card_size):
+    """How many units across an item card shows its thing."""
+    return card_size[0] - 16
+
+
 def item_card(size, thing):
     w, h = size
-    return _card(size, place(thing, w / 2, h / 2, w - 16, "i"))
+    return _card(size, place(thing, w / 2, h / 2, item_size(size), "i"))
 
 
 def _dot(cx, cy, r, colour):

@@ -7,6 +7,12 @@ from common.emoji import EMOJI_SIZE, emoji_body, unique_ids
 from common.measure import drawn_box
 from common.recolor import recolor, recolor_to
 from drawings import drawing
+from outline import outline_layer
+
+# Width of every thing's outline in the units the picture is shown at, the
+# same for a thing of ten on a card as for the one on an item card.
+OUTLINE_WIDTH = 1.2
+OUTLINE_COLOUR = "#40403f"
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -24,16 +30,41 @@ def _recoloured(body, rule):
 
 
 @functools.lru_cache(maxsize=None)
-def thing_body(name):
+def _unsquashed_body(name):
     recipe = catalogue()[name]
     body = emoji_body(recipe["emoji"]) if "emoji" in recipe else drawing(recipe["drawing"])
     if "recolor" in recipe:
         body = _recoloured(body, recipe["recolor"])
-    if "squash" in recipe:
-        s = recipe["squash"]
-        body = (f'<g transform="translate(0 {EMOJI_SIZE * (1 - s) / 2:.3f}) '
-                f'scale(1 {s})">{body}</g>')
     return body
+
+
+def _squashed(name, body):
+    s = catalogue()[name].get("squash")
+    if s is None:
+        return body
+    return (f'<g transform="translate(0 {EMOJI_SIZE * (1 - s) / 2:.3f}) '
+            f'scale(1 {s})">{body}</g>')
+
+
+@functools.lru_cache(maxsize=None)
+def thing_body(name):
+    return _squashed(name, _unsquashed_body(name))
+
+
+@functools.lru_cache(maxsize=None)
+def outline_body(name, width):
+    """The thing's outline, width units of its 32-unit box wide, to draw
+    under thing_body. A squash would flatten a stroke with the thing, so a
+    squashed outline is drawn thinner by the squash and stacked over the
+    missing height: true across and up and down, and at most 8 % wide
+    on the slant."""
+    s = catalogue()[name].get("squash", 1)
+    layer = _squashed(name, outline_layer(_unsquashed_body(name), width, OUTLINE_COLOUR))
+    if s == 1:
+        return layer
+    lift = (1 - s) * width
+    return "".join(f'<g transform="translate(0 {dy:.4f})">{unique_ids(layer, f"s{i}")}</g>'
+                   for i, dy in enumerate((-lift, 0, lift)))
 
 
 @functools.lru_cache(maxsize=None)
@@ -51,10 +82,21 @@ def place_ink(name, cx, cy, size, key, mirrored=False):
 
 
 def place(name, cx, cy, size, key, mirrored=False):
-    """The thing centred on (cx, cy), size units across, optionally mirrored
-    left to right; key makes its ids unique within the document."""
+    """The thing, outlined, centred on (cx, cy), size units across,
+    optionally mirrored left to right; key makes its ids unique within the
+    document."""
+    return (_placed(outline_body(name, round(OUTLINE_WIDTH * EMOJI_SIZE / size, 4)),
+                    cx, cy, size, f"{key}o", mirrored)
+            + place_without_outline(name, cx, cy, size, key, mirrored))
+
+
+def place_without_outline(name, cx, cy, size, key, mirrored=False):
+    return _placed(thing_body(name), cx, cy, size, key, mirrored)
+
+
+def _placed(body, cx, cy, size, key, mirrored):
     scale = size / EMOJI_SIZE
-    body = unique_ids(thing_body(name), key)
+    body = unique_ids(body, key)
     if mirrored:
         return (f'<g transform="translate({cx + size / 2:.3f} {cy - size / 2:.3f}) '
                 f'scale({-scale:.5f} {scale:.5f})">{body}</g>')
