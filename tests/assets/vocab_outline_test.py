@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The vocabulary pictures' outline: path data is closed without moving any point, and every painted
-shape is grown by the outline's width while clip geometry and unpainted fills stay as they are."""
+"""The vocabulary pictures' outline: path data is closed without moving any point, every painted shape
+is grown by the outline's width while clip geometry and unpainted fills stay as they are, and a squashed
+picture's outline is squashed in its geometry, so that its stroke is not."""
 
 import pathlib
 import sys
@@ -9,7 +10,8 @@ import xml.etree.ElementTree as ET
 here = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(here.parents[1] / "tools" / "assets" / "vocab"))
 
-from outline import closed_path, outline_layer  # noqa: E402
+from outline import outline_layer  # noqa: E402
+from path_data import path_data  # noqa: E402
 
 paths = [
     ("M0 0 L10 0 L10 10", "M0 0L10 0L10 10Z"),
@@ -23,7 +25,7 @@ paths = [
     ("M0 0c1 1 2 2 3 0s1-1 2 0", "M0 0C1 1 2 2 3 0S4 -1 5 0Z"),
 ]
 for source, expected in paths:
-    assert closed_path(source) == expected, f"{source!r}: {closed_path(source)!r}, not {expected!r}"
+    assert path_data(source) == expected, f"{source!r}: {path_data(source)!r}, not {expected!r}"
 
 body = ('<defs><clipPath id="c"><rect width="3" height="3"/></clipPath></defs>'
         '<g fill="none" opacity="0.5">'
@@ -51,4 +53,16 @@ assert line_end.get("stroke-width") == "1.0000" and line_end.get("stroke-linecap
 
 assert rect.get("clip-path") == "url(#c)" and rect.get("stroke-width") == "1.5000", rect.attrib
 assert "stroke-dasharray" not in rect.attrib and rect.get("stroke-linecap") == "round", rect.attrib
-print("vocabulary outline: paths closed in place, shapes grown, clips kept")
+# Squashed to half height about y = 8: every y, an arc's upright radius and a circle's become half.
+shapes = ('<circle cx="4" cy="8" r="2" fill="#f00"/>'
+          '<rect y="4" width="2" height="8" rx="1" fill="#f00"/>'
+          '<polygon points="0,0 2,16" fill="#f00"/>'
+          '<path d="M0 4a2 2 0 0 1 0 8v4" fill="#f00"/>')
+squashed = ET.fromstring(f"<g>{outline_layer(shapes, 0.5, '#111', (0.5, 4.0))}</g>")
+circle, rect, polygon, path = list(squashed)
+assert circle.tag == "ellipse" and (circle.get("cy"), circle.get("rx"), circle.get("ry")) == ("8", "2", "1"), circle.attrib
+assert (rect.get("y"), rect.get("height"), rect.get("rx"), rect.get("ry")) == ("6", "4", "1", "0.5"), rect.attrib
+assert polygon.get("points") == "0 4 2 12", polygon.attrib
+assert path.get("d") == "M0 6A2 1 0 0 1 0 10V12Z", path.get("d")
+assert circle.get("stroke-width") == rect.get("stroke-width") == "1.0000", (circle.attrib, rect.attrib)
+print("vocabulary outline: paths closed in place, shapes grown, clips kept, squashes in the geometry")

@@ -1,8 +1,9 @@
 """Outline check: every counted or shown thing, emoji or our own drawing,
 wears an outline of one width in the units it is shown at, whether it fills
 an item card or is one of ten on a group picture. Each thing is rendered
-with and without its outline at both sizes; on every side the outline must
-reach OUTLINE_WIDTH beyond the thing's own ink. Prints the figures."""
+with and without its outline at both sizes, upright and turned by 45
+degrees; on every side, across, up and down and on the slant, the outline
+must reach OUTLINE_WIDTH beyond the thing's own ink. Prints the figures."""
 import os
 from concurrent.futures import ThreadPoolExecutor
 
@@ -16,22 +17,30 @@ from things import OUTLINE_WIDTH, catalogue, place, place_without_outline
 TOLERANCE = 0.1
 PIXELS_PER_UNIT = 16
 SMALLEST_SHOWN = 8
+TURNS = (0, 45)
 
 
-def _ink_box(draw, thing, size):
-    side = size + 4 * OUTLINE_WIDTH
-    pixels = round(side * PIXELS_PER_UNIT)
-    image = render_image(svg_document(draw(thing, side / 2, side / 2, size, "o"), side, side),
-                         pixels, pixels)
+def _ink_box(draw, thing, size, turn):
+    # A turned box reaches out to its diagonal.
+    side = round((1.42 if turn else 1) * size + 4 * OUTLINE_WIDTH)
+    pixels = side * PIXELS_PER_UNIT
+    drawn = (f'<g transform="rotate({turn} {side / 2} {side / 2})">'
+             f'{draw(thing, side / 2, side / 2, size, "o")}</g>')
+    image = render_image(svg_document(drawn, side, side), pixels, pixels)
     box = image.getchannel("A").point(lambda a: 255 if a >= 128 else 0).getbbox()
     return tuple(v / PIXELS_PER_UNIT for v in box)
 
 
 def outline_widths(thing, size):
-    """(left, top, right, bottom): how far the outline reaches past the ink."""
-    inner = _ink_box(place_without_outline, thing, size)
-    outer = _ink_box(place, thing, size)
-    return (inner[0] - outer[0], inner[1] - outer[1], outer[2] - inner[2], outer[3] - inner[3])
+    """How far the outline reaches past the ink on each side, upright and
+    turned: left, top, right, bottom, then the same turned."""
+    widths = ()
+    for turn in TURNS:
+        inner = _ink_box(place_without_outline, thing, size, turn)
+        outer = _ink_box(place, thing, size, turn)
+        widths += (inner[0] - outer[0], inner[1] - outer[1],
+                   outer[2] - inner[2], outer[3] - inner[3])
+    return widths
 
 
 def check(design):

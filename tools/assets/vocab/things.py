@@ -8,6 +8,7 @@ from common.measure import drawn_box
 from common.recolor import recolor, recolor_to
 from drawings import drawing
 from outline import outline_layer
+from path_data import NO_SQUASH
 
 # Width of every thing's outline in the units the picture is shown at, the
 # same for a thing of ten on a card as for the one on an item card.
@@ -38,33 +39,27 @@ def _unsquashed_body(name):
     return body
 
 
-def _squashed(name, body):
+def _squash(name):
+    """(a, b): the thing's squash takes every y of its box to a * y + b,
+    keeping the box's middle."""
     s = catalogue()[name].get("squash")
-    if s is None:
-        return body
-    return (f'<g transform="translate(0 {EMOJI_SIZE * (1 - s) / 2:.3f}) '
-            f'scale(1 {s})">{body}</g>')
+    return NO_SQUASH if s is None else (s, EMOJI_SIZE * (1 - s) / 2)
 
 
 @functools.lru_cache(maxsize=None)
 def thing_body(name):
-    return _squashed(name, _unsquashed_body(name))
+    body = _unsquashed_body(name)
+    a, b = _squash(name)
+    if (a, b) == NO_SQUASH:
+        return body
+    return f'<g transform="translate(0 {b:.3f}) scale(1 {a})">{body}</g>'
 
 
 @functools.lru_cache(maxsize=None)
 def outline_body(name, width):
     """The thing's outline, width units of its 32-unit box wide, to draw
-    under thing_body. A squash would flatten a stroke with the thing, so a
-    squashed outline is drawn thinner by the squash and stacked over the
-    missing height: true across and up and down, and at most 8 % wide
-    on the slant."""
-    s = catalogue()[name].get("squash", 1)
-    layer = _squashed(name, outline_layer(_unsquashed_body(name), width, OUTLINE_COLOUR))
-    if s == 1:
-        return layer
-    lift = (1 - s) * width
-    return "".join(f'<g transform="translate(0 {dy:.4f})">{unique_ids(layer, f"s{i}")}</g>'
-                   for i, dy in enumerate((-lift, 0, lift)))
+    under thing_body."""
+    return outline_layer(_unsquashed_body(name), width, OUTLINE_COLOUR, _squash(name))
 
 
 @functools.lru_cache(maxsize=None)
