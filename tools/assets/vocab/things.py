@@ -11,8 +11,11 @@ from outline import outline_layer
 from path_data import NO_SQUASH
 
 # Width of every thing's outline in the units the picture is shown at, the
-# same for a thing of ten on a card as for the one on an item card.
+# same for a thing of ten on a card as for the one on an item card: as far
+# as a shape card's edge reaches out of its shape, and thin enough that a
+# star of ten on a group picture keeps its points.
 OUTLINE_WIDTH = 1.2
+# The dark of the characters' lines.
 OUTLINE_COLOUR = "#40403f"
 
 HERE = os.path.dirname(os.path.abspath(__file__))
