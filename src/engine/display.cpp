@@ -42,6 +42,23 @@ void DisplayObject::markRemoved() {
     touchListener_ = nullptr;
 }
 
+void DisplayObject::copyLook(const DisplayObject& from) {
+    x = from.x;
+    y = from.y;
+    xScale = from.xScale;
+    yScale = from.yScale;
+    rotation = from.rotation;
+    alpha = from.alpha;
+    anchorX = from.anchorX;
+    anchorY = from.anchorY;
+    tint = from.tint;
+    isVisible = from.isVisible;
+    isHitTestable = from.isHitTestable;
+    name = from.name;
+    width_ = from.width_;
+    height_ = from.height_;
+}
+
 void DisplayObject::toFront() {
     if (parent_) parent_->moveChild(this, true);
 }
@@ -168,6 +185,35 @@ Ref<DisplayObject> Group::findByName(const std::string& wanted) const {
         }
     }
     return {};
+}
+
+std::shared_ptr<DisplayObject> Group::lookalike() const {
+    auto copy = std::make_shared<Group>();
+    copy->copyLook(*this);
+    copy->anchorChildren = anchorChildren;
+    for (const auto& child : children_) copy->adopt(child->lookalike(), copy->children_.size());
+    return copy;
+}
+
+std::shared_ptr<DisplayObject> Image::lookalike() const {
+    auto copy = std::make_shared<Image>(path_, width_, height_);
+    copy->copyLook(*this);
+    copy->picture_ = picture_;
+    return copy;
+}
+
+std::shared_ptr<DisplayObject> Rect::lookalike() const {
+    auto copy = std::make_shared<Rect>(width_, height_);
+    copy->copyLook(*this);
+    return copy;
+}
+
+std::shared_ptr<DisplayObject> Text::lookalike() const {
+    auto copy = std::make_shared<Text>(measurer_, font_, fontSize_, wrapWidth_);
+    copy->copyLook(*this);
+    copy->align = align;
+    copy->setText(text_);
+    return copy;
 }
 
 Text::Text(std::shared_ptr<TextMeasurer> measurer, std::string font, double fontSize, double wrapWidth)

@@ -8,11 +8,10 @@
 #include "engine/geometry.h"
 #include "engine/ref.h"
 
-struct SDL_Surface;
-
 namespace engine {
 
 class Group;
+class ScenePicture;
 struct TouchEvent;
 
 using TouchListener = std::function<bool(const TouchEvent&)>;
@@ -62,11 +61,16 @@ public:
     virtual Bounds contentBounds() const;
     // Visible as the viewer sees it: itself and every ancestor visible, none fully transparent.
     bool isShownOnScreen() const;
+    // A copy that draws the same and stands alone: in no group, without a touch listener; a group's
+    // copy holds copies of its children. Nothing refers to it, so nothing moves it.
+    virtual std::shared_ptr<DisplayObject> lookalike() const = 0;
 
 protected:
     // Top-left of the local drawing box, derived from the anchor.
     Point boxOrigin() const { return {-anchorX * width(), -anchorY * height()}; }
     virtual void markRemoved();
+    // Takes over every field that shapes the drawing (position, scale, opacity, size, ...).
+    void copyLook(const DisplayObject& from);
 
     double width_ = 0, height_ = 0;
 
@@ -110,6 +114,7 @@ public:
 
     // The first object (depth first, topmost first) with this name, or an empty ref.
     Ref<DisplayObject> findByName(const std::string& wanted) const;
+    std::shared_ptr<DisplayObject> lookalike() const override;
 
 private:
     friend class DisplayObject;
@@ -129,20 +134,22 @@ public:
     Image(std::string resourcePath, double w, double h) : path_(std::move(resourcePath)) { setSize(w, h); }
     const std::string& path() const { return path_; }
 
-    // A snapshot holds its own pixels instead of reading a file. They belong to the image, not to a
+    // A snapshot shows a picture of the screen instead of a file. It belongs to the image, not to a
     // renderer, so the picture outlives any renderer (a new screen size makes a new one).
-    void adoptPixels(std::shared_ptr<SDL_Surface> pixels) { pixels_ = std::move(pixels); }
-    const std::shared_ptr<SDL_Surface>& ownPixels() const { return pixels_; }
+    void adoptPicture(std::shared_ptr<ScenePicture> picture) { picture_ = std::move(picture); }
+    const std::shared_ptr<ScenePicture>& ownPicture() const { return picture_; }
+    std::shared_ptr<DisplayObject> lookalike() const override;
 
 private:
     std::string path_;
-    std::shared_ptr<SDL_Surface> pixels_;
+    std::shared_ptr<ScenePicture> picture_;
 };
 
 // A filled rectangle; its colour is the tint.
 class Rect : public DisplayObject {
 public:
     Rect(double w, double h) { setSize(w, h); }
+    std::shared_ptr<DisplayObject> lookalike() const override;
 };
 
 class TextMeasurer;
@@ -172,6 +179,7 @@ public:
     double height() const override { return layout().height; }
     void setSize(double, double) override {}
     const TextLayout& layout() const;
+    std::shared_ptr<DisplayObject> lookalike() const override;
 
 private:
     std::shared_ptr<TextMeasurer> measurer_;

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/scene_picture.h"
+
 namespace engine {
 
 namespace {
@@ -138,7 +140,19 @@ std::unique_ptr<Renderer> Renderer::offscreen(int pixelWidth, int pixelHeight, F
     return std::make_unique<Renderer>(renderer, surface, files, log, fonts);
 }
 
+void Renderer::drawWaitingPictures(const DisplayObject& object) {
+    if (!object.isVisible || object.alpha <= 0) return;
+    if (auto* group = dynamic_cast<const Group*>(&object)) {
+        for (const auto& child : group->children()) drawWaitingPictures(*child);
+    } else if (auto* image = dynamic_cast<const Image*>(&object)) {
+        const auto& picture = image->ownPicture();
+        if (picture && picture->awaitsDrawing()) picture->setDrawn(capture(*picture->scene(), picture->fit()));
+    }
+}
+
 void Renderer::draw(const Group& stage, const ScreenFit& fit) {
+    // Before this frame's drawing starts: drawing a picture switches the target it draws on.
+    drawWaitingPictures(stage);
     ++frame_;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -155,7 +169,10 @@ void Renderer::drawObject(const DisplayObject& object, double parentAlpha, const
     if (auto* group = dynamic_cast<const Group*>(&object)) {
         for (const auto& child : group->children()) drawObject(*child, alpha, fit);
     } else if (auto* image = dynamic_cast<const Image*>(&object)) {
-        SDL_Texture* texture = image->ownPixels() ? pixelsTexture(image->ownPixels()) : imageTexture(image->path(), fit.pixelsPerUnit);
+        const auto& picture = image->ownPicture();
+        SDL_Texture* texture = !picture           ? imageTexture(image->path(), fit.pixelsPerUnit)
+                               : picture->pixels() ? pixelsTexture(picture->pixels())
+                                                   : nullptr;
         if (texture) {
             drawQuad(object, texture, object.tint, alpha, fit);
         } else {

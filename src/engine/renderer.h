@@ -63,6 +63,8 @@ private:
         std::shared_ptr<SDL_Texture> texture;
         std::uint64_t lastUsed = 0;
     };
+    // Draws the pixels of every snapshot in the scene that will be drawn and has none yet.
+    void drawWaitingPictures(const DisplayObject& object);
     void drawObject(const DisplayObject& object, double parentAlpha, const ScreenFit& fit);
     void drawQuad(const DisplayObject& object, SDL_Texture* texture, const Color& color, double alpha, const ScreenFit& fit);
     SDL_Texture* imageTexture(const std::string& path, double pixelsPerUnit);

@@ -4,6 +4,7 @@
 
 #include "engine/fonts.h"
 #include "engine/renderer.h"
+#include "engine/scene_picture.h"
 
 namespace engine {
 
@@ -50,11 +51,16 @@ Ref<Rect> Runtime::newRect(Group& parent, double x, double y, double width, doub
 }
 
 Ref<Image> Runtime::snapshot(Group& parent) {
-    // Captured before the picture joins the scene, so that it does not show itself.
-    Renderer* drawer = renderer();
-    auto pixels = drawer ? drawer->capture(*stage_, fit_) : nullptr;
+    // Taken before the picture joins the scene, so that it does not show itself. A window draws it on
+    // the next frame anyway; without one it is drawn only if a picture of the screen is asked for.
+    std::shared_ptr<ScenePicture> picture;
+    if (renderer_ && !rendererIsOffscreen_) {
+        picture = std::make_shared<ScenePicture>(renderer_->capture(*stage_, fit_));
+    } else {
+        picture = std::make_shared<ScenePicture>(std::static_pointer_cast<const Group>(stage_->lookalike()), fit_);
+    }
     auto image = parent.insert(Ref<Image>(std::make_shared<Image>("", fit_.screenWidth, fit_.screenHeight)));
-    if (pixels) image->adoptPixels(std::move(pixels));
+    image->adoptPicture(std::move(picture));
     return image;
 }
 

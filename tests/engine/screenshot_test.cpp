@@ -1,12 +1,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/picture_file.h"
 #include "engine/renderer.h"
+#include "engine/scene_picture.h"
 #include "engine_fixture.h"
 #include "support/reference_image.h"
 
@@ -114,6 +117,69 @@ TEST_F(ScreenshotTest, SnapshotKeepsThePictureOfTheScreenAfterTheSceneChanges) {
     expectColour(*shot, 400, 400, {0, 0, 0});
 }
 
+struct SceneChange {
+    const char* name;
+    std::function<void(engine::Group& holder, engine::Rect& red)> apply;
+};
+
+void PrintTo(const SceneChange& change, std::ostream* out) { *out << change.name; }
+
+class SnapshotAfterChangeTest : public ScreenshotTest, public ::testing::WithParamInterface<SceneChange> {};
+
+// Whatever happens to the scene after the snapshot, the picture shows it as it was.
+TEST_P(SnapshotAfterChangeTest, ShowsTheSceneAsItWasWhenTaken) {
+    auto holder = rt().newGroup(stage());
+    auto red = rt().newRect(*holder, 100, 100, 50, 50);
+    red->tint = engine::Color::fromRgb255(255, 0, 0);
+    auto picture = rt().snapshot(stage());
+    GetParam().apply(*holder, *red);
+    picture->x = rt().fit().originX + rt().fit().screenWidth / 2;
+    picture->y = rt().fit().originY + rt().fit().screenHeight / 2;
+
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    expectColour(*shot, 200, 200, {255, 0, 0});
+    expectColour(*shot, 400, 400, {0, 0, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SnapshotAfterChangeTest,
+    ::testing::Values(SceneChange{"moved", [](engine::Group&, engine::Rect& red) { red.x = 300; }},
+                      SceneChange{"recoloured", [](engine::Group&, engine::Rect& red) { red.tint = {0, 0, 1}; }},
+                      SceneChange{"resized", [](engine::Group&, engine::Rect& red) { red.setSize(200, 200); }},
+                      SceneChange{"hidden", [](engine::Group&, engine::Rect& red) { red.isVisible = false; }},
+                      SceneChange{"group faded", [](engine::Group& holder, engine::Rect&) { holder.alpha = 0; }},
+                      SceneChange{"group moved", [](engine::Group& holder, engine::Rect&) { holder.x = 100; }},
+                      SceneChange{"group emptied", [](engine::Group& holder, engine::Rect&) { holder.removeAll(); }}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+// A snapshot of a screen that shows an earlier snapshot holds that one's picture too.
+TEST_F(ScreenshotTest, SnapshotOfASnapshotShowsBoth) {
+    auto red = rt().newRect(stage(), 100, 100, 50, 50);
+    red->tint = engine::Color::fromRgb255(255, 0, 0);
+    auto first = rt().snapshot(stage());
+    first->x = rt().fit().originX + rt().fit().screenWidth / 2;
+    first->y = rt().fit().originY + rt().fit().screenHeight / 2;
+    red->removeSelf();
+    auto blue = rt().newRect(stage(), 300, 100, 50, 50);
+    blue->tint = engine::Color::fromRgb255(0, 0, 255);
+    auto second = rt().snapshot(stage());
+    second->x = first->x;
+    second->y = first->y;
+    first->removeSelf();
+    blue->removeSelf();
+
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    expectColour(*shot, 200, 200, {255, 0, 0});
+    expectColour(*shot, 600, 200, {0, 0, 255});
+    expectColour(*shot, 400, 400, {0, 0, 0});
+}
+
 TEST_F(ScreenshotTest, SnapshotKeepsItsPictureThroughANewScreenSize) {
     auto red = rt().newRect(stage(), 100, 100, 50, 50);
     red->tint = engine::Color::fromRgb255(255, 0, 0);
@@ -141,7 +207,8 @@ TEST_F(ScreenshotTest, ANewScreenSizeGivesPicturesOfTheNewSize) {
 
 TEST_F(ScreenshotTest, ASnapshotKeptLongerThanItsRuntimeIsReleasedSafely) {
     engine::Ref<engine::Image> kept = rt().snapshot(stage());
-    ASSERT_TRUE(kept->ownPixels());
+    ASSERT_TRUE(shoot());
+    ASSERT_TRUE(kept->ownPicture()->pixels());
     runtime.reset();
     EXPECT_FALSE(kept.alive());
     kept.reset();
