@@ -255,12 +255,7 @@ int runApp(const std::vector<std::string>& args) {
     if (lock.status() == engine::FolderLock::Status::failed) {
         std::cerr << "hayloft: " << lock.reason() << "; a second copy of the game could write over this one's progress\n";
     }
-    std::string platformError;
-    auto platform = engine::PlatformSession::start(platformError);
-    if (!platform) {
-        std::cerr << "hayloft: cannot start SDL: " << platformError << '\n';
-        return 1;
-    }
+    engine::PlatformSession platform;
     engine::RuntimeConfig config = runtimeConfig(options, documents);
     return options.headless ? runHeadless(options, std::move(config), *tools) : runWindowed(options, std::move(config), *tools);
 }

@@ -18,7 +18,7 @@ engine::DeviceInfo deviceInfoFor(const DeviceProfile& profile) {
     info.platformName = profile.platform;
     info.model = profile.model;
     info.isSimulator = profile.simulator;
-    info.countryCode = engine::systemCountryCode();
+    info.countryCode = std::nullopt;
     return info;
 }
 

@@ -13,4 +13,6 @@ std::string systemCountryCode() {
     return country;
 }
 
+std::string countryCodeOf(const DeviceInfo& device) { return device.countryCode ? *device.countryCode : systemCountryCode(); }
+
 }  // namespace engine

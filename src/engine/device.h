@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,14 @@ struct DeviceInfo {
     std::string platformName = "Linux";
     std::string model = "desktop";
     bool isSimulator = false;
-    std::string countryCode = "US";
+    // None: the system locale's, asked only when a link needs it (asking opens the platform library).
+    std::optional<std::string> countryCode = "US";
 };
 
 // The locale's country code ("US", "GB", ...), or "US" when the system names none.
 std::string systemCountryCode();
+// The device's country code: its own, or else the system's.
+std::string countryCodeOf(const DeviceInfo& device);
 
 struct AlertRequest {
     std::string title;

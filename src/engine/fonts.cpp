@@ -12,9 +12,15 @@ constexpr double fallbackCharWidth = 0.5;
 constexpr double fallbackLineHeight = 1.25;
 }  // namespace
 
-FontLibrary::FontLibrary(Files& files, Log& log) : files_(files), log_(log) {
-    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-    if (!ready_) log_.print(std::string("text is not drawn: ") + TTF_GetError());
+FontLibrary::FontLibrary(Files& files, Log& log) : files_(files), log_(log) {}
+
+// The text library is started with the first font, so that a run that lays out no text never loads it.
+bool FontLibrary::ready() {
+    if (!ready_) {
+        ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+        if (!*ready_) log_.print(std::string("text is not drawn: ") + TTF_GetError());
+    }
+    return *ready_;
 }
 
 FontLibrary::~FontLibrary() {
@@ -29,11 +35,11 @@ TTF_Font* FontLibrary::open(const std::string& name, int pixelSize) {
     if (auto found = open_.find(key); found != open_.end()) return found->second;
     TTF_Font* font = nullptr;
     auto path = paths_.find(name);
-    if (ready_ && path == paths_.end()) {
+    if (path == paths_.end()) {
         log_.printOnce("font:" + name, "unknown font \"" + name + "\"");
-    } else if (ready_ && !files_.resourceExists(path->second)) {
+    } else if (!files_.resourceExists(path->second)) {
         log_.printOnce("font:" + name, "missing font file " + path->second);
-    } else if (ready_) {
+    } else if (ready()) {
         font = TTF_OpenFont(files_.resourceFile(path->second).c_str(), pixelSize);
         if (!font) log_.printOnce("font:" + name, "cannot open font " + path->second + ": " + TTF_GetError());
     }

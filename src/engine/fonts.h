@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -26,9 +27,11 @@ public:
     double lineHeight(const std::string& font, double size) override;
 
 private:
+    bool ready();
+
     Files& files_;
     Log& log_;
-    bool ready_ = false;
+    std::optional<bool> ready_;  // unknown until the first font is opened
     std::map<std::string, std::string> paths_;
     std::map<std::pair<std::string, int>, TTF_Font*> open_;
 };

@@ -3,30 +3,25 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <time.h>
+
 #include <ctime>
+
+#include "engine/shared_libraries.h"
 
 namespace engine {
 
-std::unique_ptr<PlatformSession> PlatformSession::start(std::string& error) {
-    if (SDL_Init(0) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    IMG_Init(IMG_INIT_PNG);
-    return std::unique_ptr<PlatformSession>(new PlatformSession());
-}
-
 PlatformSession::~PlatformSession() {
-    IMG_Quit();
-    SDL_Quit();
+    // Closing a library the run never opened would open it first.
+    if (sharedLibraryOpen(SharedLibrary::image)) IMG_Quit();
+    if (sharedLibraryOpen(SharedLibrary::sdl)) SDL_Quit();
 }
 
 std::filesystem::path executableDir() {
-    char* base = SDL_GetBasePath();
-    if (!base) return {};
-    std::filesystem::path folder(base);
-    SDL_free(base);
-    return folder;
+    std::error_code error;
+    auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return program.parent_path();
 }
 
 std::filesystem::path userDataDir(const std::string& organisation, const std::string& program) {
@@ -38,12 +33,14 @@ std::filesystem::path userDataDir(const std::string& organisation, const std::st
 }
 
 std::int64_t monotonicMicroseconds() {
-    auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    return static_cast<std::int64_t>(static_cast<double>(SDL_GetPerformanceCounter()) * 1e6 / frequency);
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_RAW, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
 }
 
 std::uint32_t entropySeed() {
-    return static_cast<std::uint32_t>(SDL_GetTicks64() ^ static_cast<Uint64>(std::time(nullptr)));
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(monotonicMicroseconds()) ^
+                                      static_cast<std::uint64_t>(std::time(nullptr)));
 }
 
 }  // namespace engine

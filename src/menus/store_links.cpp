@@ -16,7 +16,7 @@ void chooseAffiliateTable(core::Game& game) {
 std::string storeLinkWithAffiliate(const core::Game& game, const std::string& url) {
     if (!game.settings.appStore) return url;
     const auto& affiliates = game.settings.appStore->affiliates;
-    if (auto country = affiliates.find(game.rt.device().countryCode); country != affiliates.end()) {
+    if (auto country = affiliates.find(engine::countryCodeOf(game.rt.device())); country != affiliates.end()) {
         return url + country->second;
     }
     if (auto fallback = affiliates.find("default"); fallback != affiliates.end()) return url + fallback->second;
