@@ -7,6 +7,7 @@
 
 #include "content/check_report.h"
 #include "content/json_fields.h"
+#include "content/path_pack.h"
 #include "content/record_readers.h"
 
 namespace content {
@@ -29,7 +30,29 @@ struct ContentFiles {
     nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds, layouts, settings, carousel;
 };
 
-std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vector<std::string>& problems) {
+using PackedWalks = std::map<std::string, LevelWalks>;
+
+// The walks of the compact form, when it was made from levelPaths.json as it stands.
+std::optional<PackedWalks> currentPackedWalks(const engine::Files& resources) {
+    auto source = resources.readResource(files::levelPaths);
+    if (!source) return std::nullopt;
+    auto packed = resources.readResource(path_pack::file);
+    if (!packed) return std::nullopt;
+    return path_pack::unpack(*packed, *source);
+}
+
+// Whether the packed walks answer for exactly the levels of the maps. Otherwise the JSON is read, so that
+// whatever does not match is reported as it always is.
+bool fitsMaps(const PackedWalks& walks, const nlohmann::json& maps) {
+    if (!maps.is_object() || maps.size() != walks.size()) return false;
+    for (auto it = maps.begin(); it != maps.end(); ++it)
+        if (!walks.count(it.key())) return false;
+    return true;
+}
+
+// Parses every file but levelPaths.json, which is parsed only when there are no packed walks.
+std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::optional<PackedWalks>& packed,
+                                       std::vector<std::string>& problems) {
     ContentFiles parsed;
     bool complete = true;
     auto parse = [&](const char* name, nlohmann::json& into) {
@@ -39,7 +62,8 @@ std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::vect
     };
     parse(files::levelIntroductions, parsed.introductions);
     parse(files::levelMaps, parsed.maps);
-    parse(files::levelPaths, parsed.paths);
+    if (packed && !fitsMaps(*packed, parsed.maps)) packed.reset();
+    if (!packed) parse(files::levelPaths, parsed.paths);
     parse(files::gameDetails, parsed.games);
     parse(files::vocabulary, parsed.vocabulary);
     parse(files::placements, parsed.placements);
@@ -60,14 +84,20 @@ std::vector<std::string> levelKeys(const FieldReader& file) {
     return keys;
 }
 
-std::map<std::string, LevelMap> readLevelDetails(const ContentFiles& parsed, std::vector<std::string>& problems) {
+void readWalks(const FieldReader& path, LevelMap& level) {
+    for (const auto& walk : path.records("waypoints")) level.waypoints.push_back(readWalkRecord(walk));
+    for (const auto& walk : path.records("starPaths")) level.starPaths.push_back(readWalkRecord(walk));
+}
+
+std::map<std::string, LevelMap> readLevelDetails(const ContentFiles& parsed, std::optional<PackedWalks>& packed,
+                                                 std::vector<std::string>& problems) {
     FieldReader maps(parsed.maps, files::levelMaps, problems);
     FieldReader introductions(parsed.introductions, files::levelIntroductions, problems);
-    FieldReader paths(parsed.paths, files::levelPaths, problems);
+    std::optional<FieldReader> paths;
+    if (!packed) paths.emplace(parsed.paths, files::levelPaths, problems);
     std::map<std::string, LevelMap> levels;
     for (const auto& key : levelKeys(maps)) {
         auto map = maps.record(key);
-        auto path = paths.record(key);
         LevelMap level;
         level.instructions = readInstructions(introductions.record(key));
         level.background = readMapPicture(map.record("background"));
@@ -75,12 +105,17 @@ std::map<std::string, LevelMap> readLevelDetails(const ContentFiles& parsed, std
         level.pathOffset = map.point("pathOffset");
         level.hopOffset = map.point("hopOffset");
         level.icon = readMapPicture(map.record("icon"));
-        for (const auto& walk : path.records("waypoints")) level.waypoints.push_back(readWalkRecord(walk));
-        for (const auto& walk : path.records("starPaths")) level.starPaths.push_back(readWalkRecord(walk));
+        if (paths) {
+            readWalks(paths->record(key), level);
+        } else {
+            auto& walks = packed->at(key);
+            level.waypoints = std::move(walks.waypoints);
+            level.starPaths = std::move(walks.starPaths);
+        }
         levels[key] = std::move(level);
     }
     if (levelKeys(introductions).size() != levels.size()) introductions.problem("does not hold one entry per level map");
-    if (levelKeys(paths).size() != levels.size()) paths.problem("does not hold one entry per level map");
+    if (paths && levelKeys(*paths).size() != levels.size()) paths->problem("does not hold one entry per level map");
     return levels;
 }
 
@@ -111,12 +146,15 @@ Tables readTables(const ContentFiles& parsed, std::vector<std::string>& problems
 
 }  // namespace
 
-std::shared_ptr<const Records> loadRecords(const engine::Files& resources, std::vector<std::string>& problems) {
-    auto parsed = parseFiles(resources, problems);
+std::shared_ptr<const Records> loadRecords(const engine::Files& resources, std::vector<std::string>& problems,
+                                           PathSource paths) {
+    std::optional<PackedWalks> packed;
+    if (paths == PathSource::compactWhenCurrent) packed = currentPackedWalks(resources);
+    auto parsed = parseFiles(resources, packed, problems);
     if (!parsed) return nullptr;
     auto before = problems.size();
     auto records = std::make_shared<Records>();
-    records->levelDetails = readLevelDetails(*parsed, problems);
+    records->levelDetails = readLevelDetails(*parsed, packed, problems);
     records->gameDetails = readGameDetails(*parsed, problems);
     records->tables = readTables(*parsed, problems);
     records->settings = readSettingsRecord(FieldReader(parsed->settings, files::settings, problems));
