@@ -59,7 +59,7 @@ int contentFailure(const std::vector<std::string>& problems) {
 int checkContentFiles(bool verbose) {
     engine::Files resources(defaultResourceDir(), {});
     std::vector<std::string> problems;
-    auto records = content::loadRecords(resources, problems, content::PathSource::json);
+    auto records = content::loadRecords(resources, problems, content::ContentSource::json);
     if (records) {
         problems = content::checkRecords(*records, resources);
         if (verbose)

@@ -26,7 +26,7 @@ std::vector<std::string> checkRecords(const Records& records, const engine::File
 
 std::vector<std::string> checkContent(const engine::Files& resources) {
     std::vector<std::string> problems;
-    auto records = loadRecords(resources, problems, PathSource::json);
+    auto records = loadRecords(resources, problems, ContentSource::json);
     if (!records) return problems;
     return checkRecords(*records, resources);
 }

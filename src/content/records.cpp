@@ -7,7 +7,7 @@
 
 #include "content/check_report.h"
 #include "content/json_fields.h"
-#include "content/path_pack.h"
+#include "content/content_pack.h"
 #include "content/record_readers.h"
 
 namespace content {
@@ -30,15 +30,28 @@ struct ContentFiles {
     nlohmann::json introductions, maps, paths, games, vocabulary, placements, equations, sounds, layouts, settings, carousel;
 };
 
-using PackedWalks = std::map<std::string, LevelWalks>;
+using PackedWalks = content_pack::Walks;
+using PackedGames = content_pack::Games;
 
-// The walks of the compact form, when it was made from levelPaths.json as it stands.
-std::optional<PackedWalks> currentPackedWalks(const engine::Files& resources) {
-    auto source = resources.readResource(files::levelPaths);
-    if (!source) return std::nullopt;
-    auto packed = resources.readResource(path_pack::file);
+// What the compact forms hold, each when it was made from its JSON file as it stands.
+struct Packed {
+    std::optional<PackedWalks> walks;
+    std::optional<PackedGames> games;
+};
+
+template <class Records>
+std::optional<Records> currentPack(const engine::Files& resources, const char* source, const char* pack,
+                                   std::optional<Records> (*unpack)(const std::string&, const std::string&)) {
+    auto sourceText = resources.readResource(source);
+    if (!sourceText) return std::nullopt;
+    auto packed = resources.readResource(pack);
     if (!packed) return std::nullopt;
-    return path_pack::unpack(*packed, *source);
+    return unpack(*packed, *sourceText);
+}
+
+Packed currentPacks(const engine::Files& resources) {
+    return {currentPack(resources, files::levelPaths, content_pack::pathsFile, content_pack::unpackWalks),
+            currentPack(resources, files::gameDetails, content_pack::gamesFile, content_pack::unpackGames)};
 }
 
 // Whether the packed walks answer for exactly the levels of the maps. Otherwise the JSON is read, so that
@@ -50,9 +63,8 @@ bool fitsMaps(const PackedWalks& walks, const nlohmann::json& maps) {
     return true;
 }
 
-// Parses every file but levelPaths.json, which is parsed only when there are no packed walks.
-std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::optional<PackedWalks>& packed,
-                                       std::vector<std::string>& problems) {
+// Parses every file but those whose records are packed.
+std::optional<ContentFiles> parseFiles(const engine::Files& resources, Packed& packed, std::vector<std::string>& problems) {
     ContentFiles parsed;
     bool complete = true;
     auto parse = [&](const char* name, nlohmann::json& into) {
@@ -62,9 +74,9 @@ std::optional<ContentFiles> parseFiles(const engine::Files& resources, std::opti
     };
     parse(files::levelIntroductions, parsed.introductions);
     parse(files::levelMaps, parsed.maps);
-    if (packed && !fitsMaps(*packed, parsed.maps)) packed.reset();
-    if (!packed) parse(files::levelPaths, parsed.paths);
-    parse(files::gameDetails, parsed.games);
+    if (packed.walks && !fitsMaps(*packed.walks, parsed.maps)) packed.walks.reset();
+    if (!packed.walks) parse(files::levelPaths, parsed.paths);
+    if (!packed.games) parse(files::gameDetails, parsed.games);
     parse(files::vocabulary, parsed.vocabulary);
     parse(files::placements, parsed.placements);
     parse(files::equations, parsed.equations);
@@ -127,7 +139,9 @@ LevelGames readLevelGames(const FieldReader& level) {
     return games;
 }
 
-std::map<std::string, LevelGames> readGameDetails(const ContentFiles& parsed, std::vector<std::string>& problems) {
+std::map<std::string, LevelGames> readGameDetails(const ContentFiles& parsed, std::optional<PackedGames>& packed,
+                                                  std::vector<std::string>& problems) {
+    if (packed) return std::move(*packed);
     FieldReader file(parsed.games, files::gameDetails, problems);
     std::map<std::string, LevelGames> levels;
     for (const auto& key : levelKeys(file)) levels[key] = readLevelGames(file.record(key));
@@ -147,15 +161,15 @@ Tables readTables(const ContentFiles& parsed, std::vector<std::string>& problems
 }  // namespace
 
 std::shared_ptr<const Records> loadRecords(const engine::Files& resources, std::vector<std::string>& problems,
-                                           PathSource paths) {
-    std::optional<PackedWalks> packed;
-    if (paths == PathSource::compactWhenCurrent) packed = currentPackedWalks(resources);
+                                           ContentSource source) {
+    Packed packed;
+    if (source == ContentSource::compactWhenCurrent) packed = currentPacks(resources);
     auto parsed = parseFiles(resources, packed, problems);
     if (!parsed) return nullptr;
     auto before = problems.size();
     auto records = std::make_shared<Records>();
-    records->levelDetails = readLevelDetails(*parsed, packed, problems);
-    records->gameDetails = readGameDetails(*parsed, problems);
+    records->levelDetails = readLevelDetails(*parsed, packed.walks, problems);
+    records->gameDetails = readGameDetails(*parsed, packed.games, problems);
     records->tables = readTables(*parsed, problems);
     records->settings = readSettingsRecord(FieldReader(parsed->settings, files::settings, problems));
     // The games index the vocabulary's lists and the matching layouts by fixed numbers: tables of the wrong

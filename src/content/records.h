@@ -43,13 +43,14 @@ inline constexpr const char* carousel = "content/carousel.json";
 inline constexpr const char* settings = "settings.json";
 }  // namespace files
 
-// Where the walks of the level paths come from: the compact form the build makes of levelPaths.json when it
-// was made from the JSON as it stands (see path_pack.h), or always the JSON (the content check).
-enum class PathSource { compactWhenCurrent, json };
+// Where the level paths and the game records come from: the compact forms the build makes of their JSON
+// files, each while it was made from its file as it stands (see content_pack.h), or always the JSON (the
+// content check).
+enum class ContentSource { compactWhenCurrent, json };
 
 // Reads every content file. A file that is missing, is not JSON, or lacks a field the game reads gives one
 // problem line each, and then there are no records.
 std::shared_ptr<const Records> loadRecords(const engine::Files& resources, std::vector<std::string>& problems,
-                                           PathSource paths = PathSource::compactWhenCurrent);
+                                           ContentSource source = ContentSource::compactWhenCurrent);
 
 }  // namespace content
