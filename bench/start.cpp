@@ -1,6 +1,7 @@
 // Start-up benchmark: from the exec of the game to its first frame shown, and the longest frame in the
 // first 6 s, in a window and headless, with the machine's own sound (none, on a machine without a sound
-// card) and with SDL's dummy sound device. The window needs a display: scripts/bench.sh start runs this
+// card) and with SDL's dummy sound device. Each run is a first start on a new data folder (which writes
+// the progress file and waits for the disk); the last row starts again on a folder a start already made. The window needs a display: scripts/bench.sh start runs this
 // under Xvfb. Headless "shown" means run: the game draws nothing there.
 //
 //   build/release/bench/start [runs]
@@ -23,6 +24,7 @@ struct Setup {
     const char* name;
     bool windowed;
     bool dummySound;
+    bool laterStart = false;  // the data folder kept from a start before
 };
 
 // The game's own line about the sound device, if it wrote one.
@@ -38,10 +40,13 @@ void measure(const Setup& setup, int runs) {
     auto folder = std::filesystem::temp_directory_path() / "hayloft-bench-start";
     bench::Samples first, longest;
     std::string note;
-    for (int run = 0; run < runs; ++run) {
-        std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(folder);
+    // A later start needs a start before it: one run more, not counted.
+    for (int run = setup.laterStart ? -1 : 0; run < runs; ++run) {
+        if (!setup.laterStart) std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         std::string log = (folder / "frames.txt").string();
+        std::filesystem::remove(log);
         std::vector<std::string> args{"--data-dir", (folder / "data").string(), "--frame-log", log, "--seed", "1"};
         if (setup.windowed) {
             args.insert(args.end(), {"--window", "1280x720", "--run-ms", "6500"});
@@ -57,6 +62,7 @@ void measure(const Setup& setup, int runs) {
             return;
         }
         note = soundNote(result.err);
+        if (run < 0) continue;
         first.add(static_cast<double>(frames.front() - result.execAtUs));
         double worst = 0;
         for (std::size_t i = 1; i < frames.size() && frames[i] - result.execAtUs <= watchedUs; ++i) {
@@ -79,7 +85,8 @@ int main(int argc, char** argv) {
     bool display = std::getenv("DISPLAY") != nullptr;
     for (const Setup& setup : {Setup{"window, machine's sound", true, false}, Setup{"window, dummy sound device", true, true},
                                Setup{"headless, machine's sound", false, false},
-                               Setup{"headless, dummy sound device", false, true}}) {
+                               Setup{"headless, dummy sound device", false, true},
+                               Setup{"headless, later start, dummy", false, true, true}}) {
         if (setup.windowed && !display) {
             std::printf("  %-28s skipped: no DISPLAY (scripts/bench.sh start runs it under Xvfb)\n", setup.name);
             continue;
