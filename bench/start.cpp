@@ -1,7 +1,8 @@
 // Start-up benchmark: from the exec of the game to its first frame shown, and the longest frame in the
 // first 6 s, in a window and headless, with the machine's own sound (none, on a machine without a sound
 // card) and with SDL's dummy sound device. Each run is a first start on a new data folder (which writes
-// the progress file and waits for the disk); the last row starts again on a folder a start already made. The window needs a display: scripts/bench.sh start runs this
+// the progress file and waits for the disk); the last row starts again on a folder a start already made.
+// The window needs a display: scripts/bench.sh start runs this
 // under Xvfb. Headless "shown" means run: the game draws nothing there.
 //
 //   build/release/bench/start [runs]
