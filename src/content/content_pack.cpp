@@ -168,9 +168,22 @@ private:
 };
 
 std::uint64_t hashOf(const char* bytes, std::size_t size) {
-    // FNV-1a: enough to tell a changed or damaged file, and quick over a few hundred kilobytes.
-    std::uint64_t hash = fnvOffset;
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * fnvPrime;
+    // FNV-1a over eight bytes at a step, each step's bits mixed down: enough to tell a changed or damaged
+    // file, and quick over a few hundred kilobytes.
+    std::uint64_t hash = fnvOffset ^ size;
+    auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * fnvPrime;
+        hash ^= hash >> 32;
+    };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, sizeof word);
+        mix(word);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes + at, size - at);
+    mix(tail);
     return hash;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -71,6 +72,8 @@ FileRead readFile(const fs::path& path, std::uintmax_t maxBytes) {
     if (::fstat(file.get(), &info) != 0) return refused(errorText(errno));
     if (auto reason = unfitReason(info, maxBytes); !reason.empty()) return refused(reason);
     FileRead result{FileRead::Outcome::read, "", ""};
+    // Sized once for what the file holds now, rather than grown and copied as it is read.
+    result.text.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(info.st_size), maxBytes)));
     char buffer[16384];
     while (true) {
         ssize_t n = ::read(file.get(), buffer, sizeof buffer);
