@@ -116,3 +116,5 @@ ENTRY(ttf, SDL_Surface*, TTF_RenderUTF8_Blended, (TTF_Font* a, const char* b, SD
 ENTRY(ttf, int, TTF_SizeUTF8, (TTF_Font* a, const char* b, int* c, int* d), (a, b, c, d))
 ENTRY(ttf, int, TTF_WasInit, (), ())
 ENTRY(alsa, int, snd_lib_error_set_handler, (snd_lib_error_handler_t a), (a))
+
+#undef ENTRY
