@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/geometry_batch.h"
+#include "engine/picture_atlas.h"
 #include "engine/scene_picture.h"
 
 namespace engine {
@@ -69,20 +71,24 @@ SDL_FPoint screenPoint(const Affine& toContent, Point local, const ScreenFit& fi
             static_cast<float>((canvas.y - fit.originY) * fit.pixelsPerUnit)};
 }
 
+SDL_FPoint regionPoint(const SDL_FRect& uv, float u, float v) { return {uv.x + u * uv.w, uv.y + v * uv.h}; }
+
 // An upright box: its edges lie along the pixel grid already, so it is one quad.
-void drawUpright(SDL_Renderer* renderer, SDL_Texture* texture, const Affine& toContent, Point origin, double width,
+void drawUpright(GeometryBatch& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
                  double height, SDL_Color colour, const ScreenFit& fit) {
     std::array<Point, 4> corners{origin, Point{origin.x + width, origin.y}, Point{origin.x + width, origin.y + height},
                                  Point{origin.x, origin.y + height}};
-    std::array<SDL_FPoint, 4> uv{SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}, SDL_FPoint{0, 1}};
+    static constexpr std::array<SDL_FPoint, 4> uv{SDL_FPoint{0, 0}, SDL_FPoint{1, 0}, SDL_FPoint{1, 1}, SDL_FPoint{0, 1}};
     std::array<SDL_Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < 4; ++i) vertices[i] = {screenPoint(toContent, corners[i], fit), colour, uv[i]};
+    for (std::size_t i = 0; i < 4; ++i) {
+        vertices[i] = {screenPoint(toContent, corners[i], fit), colour, regionPoint(region.uv, uv[i].x, uv[i].y)};
+    }
     static constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, vertices.data(), 4, indices.data(), 6);
+    batch.add(region.texture, vertices, indices);
 }
 
 // A turned box: a four-by-four grid of vertices whose outer ring is transparent, so that the edges fade.
-void drawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const Affine& toContent, Point origin, double width,
+void drawTurned(GeometryBatch& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
                 double height, SDL_Color colour, const ScreenFit& fit) {
     double pixelsPerUnitAcross = std::hypot(toContent.a, toContent.b) * fit.pixelsPerUnit;
     double pixelsPerUnitDown = std::hypot(toContent.c, toContent.d) * fit.pixelsPerUnit;
@@ -95,30 +101,39 @@ void drawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const Affine& toCo
             SDL_Color faded = colour;
             faded.a = static_cast<Uint8>(std::lround(colour.a * across.opacity[column] * down.opacity[row]));
             vertices[row * 4 + column] = {screenPoint(toContent, {across.at[column], down.at[row]}, fit), faded,
-                                          {across.uv[column], down.uv[row]}};
+                                          regionPoint(region.uv, across.uv[column], down.uv[row])};
         }
     }
-    std::array<int, 54> indices{};
-    std::size_t next = 0;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            int topLeft = row * 4 + column;
-            for (int corner : {topLeft, topLeft + 1, topLeft + 5, topLeft, topLeft + 5, topLeft + 4}) indices[next++] = corner;
+    static constexpr std::array<int, 54> indices = [] {
+        std::array<int, 54> grid{};
+        std::size_t next = 0;
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                int topLeft = row * 4 + column;
+                for (int corner : {topLeft, topLeft + 1, topLeft + 5, topLeft, topLeft + 5, topLeft + 4}) grid[next++] = corner;
+            }
         }
-    }
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+        return grid;
+    }();
+    batch.add(region.texture, vertices, indices);
 }
 
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, Files& files, Log& log, FontLibrary& fonts)
-    : renderer_(renderer), surface_(surface), files_(files), log_(log), fonts_(fonts) {
+    : renderer_(renderer),
+      surface_(surface),
+      files_(files),
+      log_(log),
+      fonts_(fonts),
+      batch_(std::make_unique<GeometryBatch>(renderer)),
+      atlas_(std::make_unique<PictureAtlas>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
     images_.clear();
+    atlas_.reset();
     texts_.clear();
     pixels_.clear();
     SDL_DestroyRenderer(renderer_);
@@ -157,6 +172,7 @@ void Renderer::draw(const Group& stage, const ScreenFit& fit) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     for (const auto& child : stage.children()) drawObject(*child, 1.0, fit);
+    batch_->flush();
     forgetUnused();
     keepPicturesWithinBudget();
 }
@@ -170,63 +186,114 @@ void Renderer::drawObject(const DisplayObject& object, double parentAlpha, const
         for (const auto& child : group->children()) drawObject(*child, alpha, fit);
     } else if (auto* image = dynamic_cast<const Image*>(&object)) {
         const auto& picture = image->ownPicture();
-        SDL_Texture* texture = !picture           ? imageTexture(image->path(), fit.pixelsPerUnit)
-                               : picture->pixels() ? pixelsTexture(picture->pixels())
-                                                   : nullptr;
-        if (texture) {
-            drawQuad(object, texture, object.tint, alpha, fit);
+        std::optional<TextureRegion> region = !picture           ? imageRegion(image->path(), fit.pixelsPerUnit)
+                                              : picture->pixels() ? std::optional{TextureRegion{pixelsTexture(picture->pixels())}}
+                                                                  : std::nullopt;
+        if (region && region->texture) {
+            drawQuad(object, *region, object.tint, alpha, fit);
         } else {
-            drawQuad(object, nullptr, placeholderColor, alpha * placeholderAlpha, fit);
+            drawQuad(object, {}, placeholderColor, alpha * placeholderAlpha, fit);
         }
     } else if (auto* text = dynamic_cast<const Text*>(&object)) {
-        if (SDL_Texture* texture = textTexture(*text, fit.pixelsPerUnit)) drawQuad(object, texture, object.tint, alpha, fit);
+        if (SDL_Texture* texture = textTexture(*text, fit.pixelsPerUnit)) drawQuad(object, {texture}, object.tint, alpha, fit);
     } else {
-        drawQuad(object, nullptr, object.tint, alpha, fit);
+        drawQuad(object, {}, object.tint, alpha, fit);
     }
 }
 
-void Renderer::drawQuad(const DisplayObject& object, SDL_Texture* texture, const Color& color, double alpha,
+void Renderer::drawQuad(const DisplayObject& object, const TextureRegion& region, const Color& color, double alpha,
                         const ScreenFit& fit) {
     Affine toContent = object.contentTransform();
     Point origin{-object.anchorX * object.width(), -object.anchorY * object.height()};
     SDL_Color colour{channel(color.r), channel(color.g), channel(color.b), channel(alpha)};
     auto draw = isAxisAligned(toContent) ? drawUpright : drawTurned;
-    draw(renderer_, texture, toContent, origin, object.width(), object.height(), colour, fit);
+    draw(*batch_, region, toContent, origin, object.width(), object.height(), colour, fit);
 }
 
-SDL_Texture* Renderer::imageTexture(const std::string& path, double pixelsPerUnit) {
+std::optional<TextureRegion> Renderer::imageRegion(const std::string& path, double pixelsPerUnit) {
     bool sharp = pixelsPerUnit >= 1.5;
     std::string key = (sharp ? "2x:" : "1x:") + path;
-    if (auto found = images_.find(key); found != images_.end()) {
-        found->second.lastUsed = frame_;
-        return found->second.texture.get();
+    auto found = images_.find(key);
+    if (found == images_.end()) {
+        std::string chosen = sharp && files_.resourceExists(doubleResolutionName(path)) ? doubleResolutionName(path) : path;
+        found = images_.emplace(key, loadPicture(chosen)).first;
     }
-    std::string chosen = sharp && files_.resourceExists(doubleResolutionName(path)) ? doubleResolutionName(path) : path;
-    PictureTexture picture;
+    PictureTexture& picture = found->second;
     picture.lastUsed = frame_;
-    if (files_.resourceExists(chosen)) {
-        picture.texture = linearTexture(IMG_LoadTexture(renderer_, files_.resourceFile(chosen).c_str()));
-        if (!picture.texture) log_.printOnce("image:" + chosen, "cannot decode " + chosen + ": " + IMG_GetError());
+    if (picture.page) {
+        atlas_->markUsed(*picture.page, frame_);
+        return TextureRegion{atlas_->texture(*picture.page), {picture.uv[0], picture.uv[1], picture.uv[2], picture.uv[3]}};
     }
-    int width = 0, height = 0;
-    if (picture.texture && SDL_QueryTexture(picture.texture.get(), nullptr, nullptr, &width, &height) == 0) {
-        picture.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    }
-    pictureBytes_ += picture.bytes;
-    return images_.emplace(key, std::move(picture)).first->second.texture.get();
+    if (!picture.texture) return std::nullopt;
+    return TextureRegion{picture.texture.get()};
 }
 
+Renderer::PictureTexture Renderer::loadPicture(const std::string& file) {
+    PictureTexture picture;
+    if (!files_.resourceExists(file)) return picture;
+    SurfacePtr pixels(IMG_Load(files_.resourceFile(file).c_str()), SDL_FreeSurface);
+    if (!pixels) {
+        log_.printOnce("image:" + file, "cannot decode " + file + ": " + IMG_GetError());
+        return picture;
+    }
+    if (auto placed = atlas_->place(*pixels, atlasPageSide())) {
+        picture.page = placed->page;
+        picture.uv[0] = placed->uv.x;
+        picture.uv[1] = placed->uv.y;
+        picture.uv[2] = placed->uv.w;
+        picture.uv[3] = placed->uv.h;
+        return picture;
+    }
+    picture.texture = linearTexture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+    if (!picture.texture) {
+        log_.printOnce("image:" + file, "cannot make a texture of " + file + ": " + SDL_GetError());
+        return picture;
+    }
+    picture.bytes = static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h) * 4;
+    pictureBytes_ += picture.bytes;
+    return picture;
+}
+
+// The largest power of two (up to 2048, and what the renderer allows) whose page takes at most half the
+// budget; a power of two keeps texture coordinates exact.
+int Renderer::atlasPageSide() const {
+    SDL_RendererInfo info{};
+    int limit = 2048;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0) {
+        limit = std::min({limit, info.max_texture_width, info.max_texture_height});
+    }
+    int side = 0;
+    for (int candidate = 1; candidate <= limit; candidate *= 2) {
+        if (static_cast<std::size_t>(candidate) * static_cast<std::size_t>(candidate) * 4 * 2 > pictureBudgetBytes_) break;
+        side = candidate;
+    }
+    return side;
+}
+
+std::size_t Renderer::pictureBytes() const { return pictureBytes_ + atlas_->bytes(); }
+
 void Renderer::keepPicturesWithinBudget() {
-    while (pictureBytes_ > pictureBudgetBytes_) {
+    while (pictureBytes() > pictureBudgetBytes_) {
         auto oldest = images_.end();
         for (auto it = images_.begin(); it != images_.end(); ++it) {
             if (it->second.lastUsed == frame_ || it->second.bytes == 0) continue;
             if (oldest == images_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
         }
-        if (oldest == images_.end()) return;  // everything left is on screen now
-        pictureBytes_ -= oldest->second.bytes;
-        images_.erase(oldest);
+        std::optional<int> page = atlas_->leastRecentlyUsed(frame_);
+        if (page && (oldest == images_.end() || atlas_->lastUsed(*page) < oldest->second.lastUsed)) {
+            dropPage(*page);
+        } else if (oldest != images_.end()) {
+            pictureBytes_ -= oldest->second.bytes;
+            images_.erase(oldest);
+        } else {
+            return;  // everything left is on screen now
+        }
     }
+}
+
+void Renderer::dropPage(int page) {
+    std::erase_if(images_, [page](const auto& entry) { return entry.second.page == page; });
+    atlas_->drop(page);
 }
 
 SDL_Texture* Renderer::textTexture(const Text& text, double pixelsPerUnit) {

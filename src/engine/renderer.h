@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display.h"
@@ -18,9 +19,13 @@ struct SDL_Texture;
 
 namespace engine {
 
+class GeometryBatch;
+class PictureAtlas;
+struct TextureRegion;
+
 // Draws a scene with an SDL renderer: a window's, or a software one on a surface for headless pictures.
-// Every texture it makes is its own and dies with it; pictures from files are kept within a budget,
-// least recently drawn first out. Textures are filtered linearly; a turned object's
+// Every texture it makes is its own and dies with it; pictures from files are packed onto shared pages
+// (so that runs of sprites are drawn in one call) and kept within a budget, least recently drawn first out. Textures are filtered linearly; a turned object's
 // edges fade out over one screen pixel, so they do not step.
 class Renderer {
 public:
@@ -41,16 +46,19 @@ public:
     bool savePng(const Group& stage, const ScreenFit& fit, const std::filesystem::path& file);
     SDL_Renderer* sdl() const { return renderer_; }
 
-    // Pictures from files are kept as textures up to this many bytes; beyond it the least recently drawn
-    // ones not drawn this frame are let go (and read again when next drawn).
+    // Pictures from files are kept as textures up to this many bytes (atlas pages counted whole); beyond it
+    // the least recently drawn pictures or pages not drawn this frame are let go (and read again when next
+    // drawn). Pages are made no larger than half the budget.
     static constexpr std::size_t defaultPictureBudgetBytes = 32u << 20;
     void setPictureBudget(std::size_t bytes) { pictureBudgetBytes_ = bytes; }
-    std::size_t pictureBytes() const { return pictureBytes_; }
+    std::size_t pictureBytes() const;
 
 private:
     struct PictureTexture {
-        std::shared_ptr<SDL_Texture> texture;  // null when the file is missing or cannot be read
-        std::size_t bytes = 0;
+        std::shared_ptr<SDL_Texture> texture;  // its own; null when it lies on an atlas page or cannot be read
+        std::optional<int> page;
+        float uv[4] = {0, 0, 1, 1};  // its share of the page: left, top, width, height
+        std::size_t bytes = 0;       // of its own texture
         std::uint64_t lastUsed = 0;
     };
     struct TextTexture {
@@ -66,8 +74,12 @@ private:
     // Draws the pixels of every snapshot in the scene that will be drawn and has none yet.
     void drawWaitingPictures(const DisplayObject& object);
     void drawObject(const DisplayObject& object, double parentAlpha, const ScreenFit& fit);
-    void drawQuad(const DisplayObject& object, SDL_Texture* texture, const Color& color, double alpha, const ScreenFit& fit);
-    SDL_Texture* imageTexture(const std::string& path, double pixelsPerUnit);
+    void drawQuad(const DisplayObject& object, const TextureRegion& region, const Color& color, double alpha,
+                  const ScreenFit& fit);
+    std::optional<TextureRegion> imageRegion(const std::string& path, double pixelsPerUnit);
+    PictureTexture loadPicture(const std::string& file);
+    int atlasPageSide() const;
+    void dropPage(int page);
     SDL_Texture* textTexture(const Text& text, double pixelsPerUnit);
     SDL_Texture* pixelsTexture(const std::shared_ptr<SDL_Surface>& pixels);
     void forgetUnused();
@@ -79,6 +91,8 @@ private:
     Files& files_;
     Log& log_;
     FontLibrary& fonts_;
+    std::unique_ptr<GeometryBatch> batch_;
+    std::unique_ptr<PictureAtlas> atlas_;
     std::map<std::string, PictureTexture> images_;
     std::size_t pictureBytes_ = 0;
     std::size_t pictureBudgetBytes_ = defaultPictureBudgetBytes;

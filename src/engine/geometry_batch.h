@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+// A texture, or none for a plain colour, and the part of it a quad shows, in texture coordinates.
+struct TextureRegion {
+    SDL_Texture* texture = nullptr;
+    SDL_FRect uv{0, 0, 1, 1};
+};
+
+// Gathers the triangles of consecutive quads that share one texture and hands them to SDL as one call:
+// each call costs the GL renderer a draw of its own, so a scene of many sprites from one atlas page
+// becomes a handful of draws. Order is kept: a different texture sends what was gathered first.
+class GeometryBatch {
+public:
+    explicit GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Indices count from the first of these vertices.
+    void add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    void flush();
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine
