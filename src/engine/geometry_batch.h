@@ -2,15 +2,20 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <span>
 #include <vector>
 
 namespace engine {
 
-// A texture, or none for a plain colour, and the part of it a quad shows, in texture coordinates.
+// A texture, or none for a plain colour, and the part of it a quad shows, in texture coordinates. For a
+// picture also its size in texels and how many texels in from each side, at the least, it is wholly
+// transparent across and down (zero where its edge may show).
 struct TextureRegion {
     SDL_Texture* texture = nullptr;
     SDL_FRect uv{0, 0, 1, 1};
+    std::array<int, 2> texels{0, 0};
+    std::array<int, 2> clearTexels{0, 0};
 };
 
 // Gathers the triangles of consecutive quads that share one texture and hands them to SDL as one call:

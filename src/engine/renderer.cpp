@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/edge_feather.h"
 #include "engine/geometry_batch.h"
 #include "engine/picture_atlas.h"
 #include "engine/scene_picture.h"
@@ -118,6 +119,14 @@ void drawTurned(GeometryBatch& batch, const TextureRegion& region, const Affine&
     batch.add(region.texture, vertices, indices);
 }
 
+// A turned picture needs no fading rim where its own transparent margin is deeper than the rim reaches.
+bool edgesStayClear(const TextureRegion& region, const Affine& toContent, const DisplayObject& object, const ScreenFit& fit) {
+    double pixelsAcross = object.width() * std::hypot(toContent.a, toContent.b) * fit.pixelsPerUnit;
+    double pixelsDown = object.height() * std::hypot(toContent.c, toContent.d) * fit.pixelsPerUnit;
+    return marginHidesRim(region.clearTexels[0], region.texels[0], pixelsAcross) &&
+           marginHidesRim(region.clearTexels[1], region.texels[1], pixelsDown);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, Files& files, Log& log, FontLibrary& fonts)
@@ -129,6 +138,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, Files& files, L
       batch_(std::make_unique<GeometryBatch>(renderer)),
       atlas_(std::make_unique<PictureAtlas>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    snapsCorners_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -206,7 +217,8 @@ void Renderer::drawQuad(const DisplayObject& object, const TextureRegion& region
     Affine toContent = object.contentTransform();
     Point origin{-object.anchorX * object.width(), -object.anchorY * object.height()};
     SDL_Color colour{channel(color.r), channel(color.g), channel(color.b), channel(alpha)};
-    auto draw = isAxisAligned(toContent) ? drawUpright : drawTurned;
+    bool upright = isAxisAligned(toContent) || (!snapsCorners_ && edgesStayClear(region, toContent, object, fit));
+    auto draw = upright ? drawUpright : drawTurned;
     draw(*batch_, region, toContent, origin, object.width(), object.height(), colour, fit);
 }
 
@@ -222,20 +234,33 @@ std::optional<TextureRegion> Renderer::imageRegion(const std::string& path, doub
     picture.lastUsed = frame_;
     if (picture.page) {
         atlas_->markUsed(*picture.page, frame_);
-        return TextureRegion{atlas_->texture(*picture.page), {picture.uv[0], picture.uv[1], picture.uv[2], picture.uv[3]}};
+        return TextureRegion{atlas_->texture(*picture.page),
+                             {picture.uv[0], picture.uv[1], picture.uv[2], picture.uv[3]},
+                             {picture.texels[0], picture.texels[1]},
+                             {picture.clearTexels[0], picture.clearTexels[1]}};
     }
     if (!picture.texture) return std::nullopt;
-    return TextureRegion{picture.texture.get()};
+    return TextureRegion{picture.texture.get(),
+                         {0, 0, 1, 1},
+                         {picture.texels[0], picture.texels[1]},
+                         {picture.clearTexels[0], picture.clearTexels[1]}};
 }
 
 Renderer::PictureTexture Renderer::loadPicture(const std::string& file) {
     PictureTexture picture;
     if (!files_.resourceExists(file)) return picture;
-    SurfacePtr pixels(IMG_Load(files_.resourceFile(file).c_str()), SDL_FreeSurface);
+    SurfacePtr decoded(IMG_Load(files_.resourceFile(file).c_str()), SDL_FreeSurface);
+    SurfacePtr pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr, SDL_FreeSurface);
     if (!pixels) {
         log_.printOnce("image:" + file, "cannot decode " + file + ": " + IMG_GetError());
         return picture;
     }
+    auto clear = transparentMargins(static_cast<const std::uint32_t*>(pixels->pixels), pixels->w, pixels->h,
+                                    pixels->pitch / 4);
+    picture.texels[0] = pixels->w;
+    picture.texels[1] = pixels->h;
+    picture.clearTexels[0] = clear[0];
+    picture.clearTexels[1] = clear[1];
     if (auto placed = atlas_->place(*pixels, atlasPageSide())) {
         picture.page = placed->page;
         picture.uv[0] = placed->uv.x;

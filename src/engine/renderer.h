@@ -58,6 +58,8 @@ private:
         std::shared_ptr<SDL_Texture> texture;  // its own; null when it lies on an atlas page or cannot be read
         std::optional<int> page;
         float uv[4] = {0, 0, 1, 1};  // its share of the page: left, top, width, height
+        int texels[2] = {0, 0};
+        int clearTexels[2] = {0, 0};  // the least transparent margin across and down
         std::size_t bytes = 0;       // of its own texture
         std::uint64_t lastUsed = 0;
     };
@@ -99,6 +101,9 @@ private:
     std::map<const Text*, TextTexture> texts_;
     std::map<const SDL_Surface*, PixelsTexture> pixels_;
     std::uint64_t frame_ = 0;
+    // The software rasteriser puts corners on whole pixels, so there a quad without its rim lands up to a
+    // pixel away from the rimmed one: it keeps the rim on every turned object.
+    bool snapsCorners_ = true;
 };
 
 }  // namespace engine

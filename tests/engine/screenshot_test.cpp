@@ -314,5 +314,29 @@ TEST_F(ScreenshotTest, PicturesStayWithinTheirBudgetAndALetGoOneIsReadAgain) {
     expectColour(*shot, 2 * 300, 2 * 300, {0, 40, 255});
 }
 
+// Pictures share texture pages; each, drawn many times its size, shows its own colour right up to its edges.
+TEST_F(ScreenshotTest, PicturesSharingAPageEachShowTheirOwn) {
+    const std::vector<Rgb> colours{{255, 0, 0}, {0, 0, 255}, {0, 255, 0}};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        writeSolidPng(resources.path() / ("Images/s" + std::to_string(i) + ".png"), 4, colours[i]);
+    }
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        auto picture = rt().newImage(stage(), "Images/s" + std::to_string(i) + ".png", 100, 100);
+        picture->anchorX = picture->anchorY = 0;
+        picture->x = 20 + 160 * static_cast<double>(i);
+        picture->y = 100;
+    }
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    ASSERT_GT(rt().renderer()->pictureBytes(), 0u);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        int left = 2 * (20 + 160 * static_cast<int>(i)), top = 2 * 100, side = 2 * 100;
+        for (auto [x, y] : {std::pair{left, top}, std::pair{left + side - 1, top}, std::pair{left, top + side - 1},
+                            std::pair{left + side - 1, top + side - 1}, std::pair{left + side / 2, top}}) {
+            expectColour(*shot, x, y, colours[i]);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine_tests
