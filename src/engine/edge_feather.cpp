@@ -1,6 +1,7 @@
 #include "engine/edge_feather.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -17,10 +18,18 @@ std::array<int, 2> transparentMargins(const std::uint32_t* argb, int width, int 
     return {across, down};
 }
 
+namespace {
+double rimReachTexels(int sizeTexels, double sizePixels) { return 0.5 * sizeTexels / sizePixels + 1; }
+}  // namespace
+
 bool marginHidesRim(int clearTexels, int sizeTexels, double sizePixels) {
     if (sizeTexels <= 0 || sizePixels < 1) return false;
-    double texelsPerPixel = sizeTexels / sizePixels;
-    return clearTexels >= 0.5 * texelsPerPixel + 1;
+    return clearTexels >= rimReachTexels(sizeTexels, sizePixels);
+}
+
+int trimmableTexels(int clearTexels, int sizeTexels, double sizePixels) {
+    if (sizeTexels <= 0 || sizePixels < 1) return 0;
+    return std::max(0, clearTexels - static_cast<int>(std::ceil(rimReachTexels(sizeTexels, sizePixels))));
 }
 
 }  // namespace engine

@@ -16,4 +16,8 @@ std::array<int, 2> transparentMargins(const std::uint32_t* argb, int width, int 
 // Whether a margin of clearTexels, on a side of sizeTexels drawn across sizePixels of screen, hides the rim.
 bool marginHidesRim(int clearTexels, int sizeTexels, double sizePixels);
 
+// How many texels of such a margin, on each side, can be left out of the quad altogether while what is
+// left still hides the rim: they would only draw nothing.
+int trimmableTexels(int clearTexels, int sizeTexels, double sizePixels);
+
 }  // namespace engine

@@ -119,12 +119,29 @@ void drawTurned(GeometryBatch& batch, const TextureRegion& region, const Affine&
     batch.add(region.texture, vertices, indices);
 }
 
-// A turned picture needs no fading rim where its own transparent margin is deeper than the rim reaches.
-bool edgesStayClear(const TextureRegion& region, const Affine& toContent, const DisplayObject& object, const ScreenFit& fit) {
-    double pixelsAcross = object.width() * std::hypot(toContent.a, toContent.b) * fit.pixelsPerUnit;
-    double pixelsDown = object.height() * std::hypot(toContent.c, toContent.d) * fit.pixelsPerUnit;
-    return marginHidesRim(region.clearTexels[0], region.texels[0], pixelsAcross) &&
-           marginHidesRim(region.clearTexels[1], region.texels[1], pixelsDown);
+// A picture's quad on screen: its box in local units and the part of its texture it shows.
+struct Quad {
+    Point origin;
+    double width, height;
+    TextureRegion region;
+};
+
+// Leaves out the transparent margin a quad need not cover, keeping enough to hide a turned object's rim.
+void trimClearMargins(Quad& quad, double pixelsAcross, double pixelsDown) {
+    TextureRegion& region = quad.region;
+    int across = trimmableTexels(region.clearTexels[0], region.texels[0], pixelsAcross);
+    int down = trimmableTexels(region.clearTexels[1], region.texels[1], pixelsDown);
+    if (across == 0 && down == 0) return;
+    double shareAcross = static_cast<double>(across) / region.texels[0];
+    double shareDown = static_cast<double>(down) / region.texels[1];
+    quad.origin.x += shareAcross * quad.width;
+    quad.origin.y += shareDown * quad.height;
+    quad.width -= 2 * shareAcross * quad.width;
+    quad.height -= 2 * shareDown * quad.height;
+    region.uv = {region.uv.x + static_cast<float>(shareAcross) * region.uv.w, region.uv.y + static_cast<float>(shareDown) * region.uv.h,
+                 region.uv.w * static_cast<float>(1 - 2 * shareAcross), region.uv.h * static_cast<float>(1 - 2 * shareDown)};
+    region.texels = {region.texels[0] - 2 * across, region.texels[1] - 2 * down};
+    region.clearTexels = {region.clearTexels[0] - across, region.clearTexels[1] - down};
 }
 
 }  // namespace
@@ -215,11 +232,21 @@ void Renderer::drawObject(const DisplayObject& object, double parentAlpha, const
 void Renderer::drawQuad(const DisplayObject& object, const TextureRegion& region, const Color& color, double alpha,
                         const ScreenFit& fit) {
     Affine toContent = object.contentTransform();
-    Point origin{-object.anchorX * object.width(), -object.anchorY * object.height()};
+    Quad quad{{-object.anchorX * object.width(), -object.anchorY * object.height()}, object.width(), object.height(), region};
     SDL_Color colour{channel(color.r), channel(color.g), channel(color.b), channel(alpha)};
-    bool upright = isAxisAligned(toContent) || (!snapsCorners_ && edgesStayClear(region, toContent, object, fit));
+    bool upright = isAxisAligned(toContent);
+    if (!snapsCorners_) {
+        // Texels that are wholly transparent draw nothing: the quad leaves out what it need not cover, and a
+        // turned picture whose margin is deeper than the fading rim reaches needs no rim.
+        double scaleAcross = std::hypot(toContent.a, toContent.b) * fit.pixelsPerUnit;
+        double scaleDown = std::hypot(toContent.c, toContent.d) * fit.pixelsPerUnit;
+        trimClearMargins(quad, quad.width * scaleAcross, quad.height * scaleDown);
+        upright = upright ||
+                  (marginHidesRim(quad.region.clearTexels[0], quad.region.texels[0], quad.width * scaleAcross) &&
+                   marginHidesRim(quad.region.clearTexels[1], quad.region.texels[1], quad.height * scaleDown));
+    }
     auto draw = upright ? drawUpright : drawTurned;
-    draw(*batch_, region, toContent, origin, object.width(), object.height(), colour, fit);
+    draw(*batch_, quad.region, toContent, quad.origin, quad.width, quad.height, colour, fit);
 }
 
 std::optional<TextureRegion> Renderer::imageRegion(const std::string& path, double pixelsPerUnit) {

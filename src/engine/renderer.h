@@ -101,8 +101,8 @@ private:
     std::map<const Text*, TextTexture> texts_;
     std::map<const SDL_Surface*, PixelsTexture> pixels_;
     std::uint64_t frame_ = 0;
-    // The software rasteriser puts corners on whole pixels, so there a quad without its rim lands up to a
-    // pixel away from the rimmed one: it keeps the rim on every turned object.
+    // The software rasteriser puts corners on whole pixels, so there a quad without its rim, or without a
+    // picture's transparent margin, lands up to a pixel away from the whole one: it draws every quad whole.
     bool snapsCorners_ = true;
 };
 

@@ -56,5 +56,25 @@ TEST(EdgeFeather, ARimIsLeftOutOnlyWhereTheMarginIsDeeperThanItReaches) {
     }
 }
 
+TEST(EdgeFeather, TrimmingLeavesJustEnoughMarginToHideTheRim) {
+    struct Case {
+        int clearTexels, sizeTexels;
+        double sizePixels;
+        int trimmed;
+    };
+    for (Case c : {Case{20, 100, 100, 18},   // the rim and filtering reach one and a half texels: keep two
+                   Case{20, 200, 50, 17},    // four texels a pixel: keep three
+                   Case{2, 100, 100, 0},
+                   Case{0, 100, 100, 0},
+                   Case{20, 100, 0.5, 0}}) {
+        int trimmed = engine::trimmableTexels(c.clearTexels, c.sizeTexels, c.sizePixels);
+        EXPECT_EQ(trimmed, c.trimmed) << c.clearTexels << " of " << c.sizeTexels << " over " << c.sizePixels;
+        if (trimmed > 0) {
+            double pixelsLeft = c.sizePixels * (c.sizeTexels - 2 * trimmed) / c.sizeTexels;
+            EXPECT_TRUE(engine::marginHidesRim(c.clearTexels - trimmed, c.sizeTexels - 2 * trimmed, pixelsLeft));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine_tests
