@@ -20,6 +20,10 @@ enum class TextAlign { left, center, right };
 
 // Everything that can be drawn. Fields are plain members: the game sets them directly, tweens animate them.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+    // Beside the fields below: every tween checks it on each frame before writing them, so both should
+    // share a cache line.
+    bool removed_ = false;
+
 public:
     virtual ~DisplayObject() = default;
 
@@ -42,6 +46,12 @@ public:
 
     Group* parent() const { return parent_; }
     bool isRemoved() const { return removed_; }
+    // Starts loading the removal flag and the fields tweens write into the cache, for a walk over many
+    // objects that will reach this one shortly.
+    void prefetchTweenedFields() const {
+        __builtin_prefetch(&removed_);
+        __builtin_prefetch(&alpha);
+    }
 
     // Removes this object (and everything in it) from the scene; handlers and listeners are dropped.
     void removeSelf();
@@ -77,7 +87,6 @@ protected:
 private:
     friend class Group;
     Group* parent_ = nullptr;
-    bool removed_ = false;
     TouchListener touchListener_;
 };
 

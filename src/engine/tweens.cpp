@@ -1,6 +1,7 @@
 #include "engine/tweens.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr double tweenTimeEpsilon = 1e-6;
 constexpr int widthField = 6, heightField = 7;
+constexpr std::uint8_t sizeFieldMask = (1u << widthField) | (1u << heightField);
 
 double mix(double from, double to, double eased) { return from + (to - from) * eased; }
 
@@ -31,72 +33,129 @@ double readField(const DisplayObject& object, int field) {
     return *plainField(const_cast<DisplayObject&>(object), field);
 }
 
+std::array<std::optional<double>*, 8> valueSlots(TweenValues& v) {
+    return {&v.x, &v.y, &v.xScale, &v.yScale, &v.rotation, &v.alpha, &v.width, &v.height};
+}
+
+// The fields values names, as a mask, and their values by field number.
+std::uint8_t unpackValues(TweenValues values, std::array<double, 8>& byField) {
+    std::uint8_t mask = 0;
+    auto fields = valueSlots(values);
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        if (!*fields[field]) continue;
+        mask |= static_cast<std::uint8_t>(1u << field);
+        byField[field] = **fields[field];
+    }
+    return mask;
+}
+
+// Calls visit(field, member) for each plain field in mask, in field order; unrolled, as it runs for every
+// tween on every frame.
+template <class Visit>
+void visitPlainFields(DisplayObject& object, unsigned mask, Visit visit) {
+    if (mask & 1u) visit(0, object.x);
+    if (mask & 2u) visit(1, object.y);
+    if (mask & 4u) visit(2, object.xScale);
+    if (mask & 8u) visit(3, object.yScale);
+    if (mask & 16u) visit(4, object.rotation);
+    if (mask & 32u) visit(5, object.alpha);
+}
+
+void setTweenedSize(DisplayObject& object, unsigned mask, double w, double h) {
+    object.setSize(mask & (1u << widthField) ? w : object.width(), mask & (1u << heightField) ? h : object.height());
+}
+
+// Sets the masked fields to valueOf(field), asked in field order; width and height together, the one not
+// masked kept.
+template <class ValueOf>
+void writeFields(DisplayObject& object, unsigned mask, ValueOf valueOf) {
+    visitPlainFields(object, mask, [&](int field, double& member) { member = valueOf(field); });
+    if ((mask & sizeFieldMask) == 0) [[likely]] return;
+    double w = mask & (1u << widthField) ? valueOf(widthField) : 0;
+    double h = mask & (1u << heightField) ? valueOf(heightField) : 0;
+    setTweenedSize(object, mask, w, h);
+}
+
 }  // namespace
 
 Tweens::Tween Tweens::record(std::uint64_t id, const Ref<DisplayObject>& object, TweenSpec motion, double now) {
-    Tween tween{id, object, now, now + motion.delay, motion.time, std::move(motion.onComplete)};
+    Tween tween;
+    tween.object = object;
+    tween.createdAt = now;
+    tween.startAt = now + motion.delay;
+    tween.duration = motion.time;
+    tween.id = id;
     tween.easing = motion.easing;
-    const TweenValues& v = motion.values;
-    const std::array<const std::optional<double>*, fieldCount> wanted{&v.x, &v.y, &v.xScale, &v.yScale,
-                                                                      &v.rotation, &v.alpha, &v.width, &v.height};
-    for (int field = 0; field < fieldCount; ++field) {
-        if (!*wanted[static_cast<std::size_t>(field)]) continue;
-        tween.fields |= static_cast<FieldMask>(1u << field);
-        tween.to[static_cast<std::size_t>(field)] = **wanted[static_cast<std::size_t>(field)];
+    FieldValues to{};
+    tween.fields = unpackValues(motion.values, to);
+    auto count = static_cast<std::size_t>(std::popcount(tween.fields));
+    if (count > inlineSpans) tween.manySpans = std::make_unique<Span[]>(count);
+    Span* span = tween.firstSpan();
+    for (unsigned rest = tween.fields; rest != 0; rest &= rest - 1) (span++)->to = to[static_cast<std::size_t>(std::countr_zero(rest))];
+    if (motion.onComplete) {
+        if (freeCompletions_.empty()) {
+            tween.completion = static_cast<std::uint32_t>(completions_.size());
+            completions_.push_back(std::move(motion.onComplete));
+        } else {
+            tween.completion = freeCompletions_.back();
+            freeCompletions_.pop_back();
+            completions_[tween.completion] = std::move(motion.onComplete);
+        }
     }
     return tween;
 }
 
 TweenHandle Tweens::to(const Ref<DisplayObject>& object, TweenSpec motion, double now) {
     std::uint64_t id = nextId_++;
-    (advancing_ ? joining_ : active_).push_back(record(id, object, std::move(motion), now));
+    Tween tween = record(id, object, std::move(motion), now);
+    (advancing_ ? joining_ : active_).push_back(std::move(tween));
     return {id};
 }
 
 TweenHandle Tweens::from(const Ref<DisplayObject>& object, TweenSpec motion, double now) {
     if (!object) return {};
     // The wanted values are set at once; the tween then goes back to what the object had.
-    Tween jump = record(0, object, TweenSpec{motion.values, 0}, now);
-    TweenValues target = motion.values;
-    std::array<std::optional<double>*, fieldCount> back{&target.x, &target.y, &target.xScale, &target.yScale,
-                                                        &target.rotation, &target.alpha, &target.width, &target.height};
-    for (int field = 0; field < fieldCount; ++field) {
-        if (jump.fields & (1u << field)) *back[static_cast<std::size_t>(field)] = readField(*object, field);
+    FieldValues wanted{};
+    FieldMask mask = unpackValues(motion.values, wanted);
+    auto back = valueSlots(motion.values);
+    for (unsigned rest = mask; rest != 0; rest &= rest - 1) {
+        int field = std::countr_zero(rest);
+        *back[static_cast<std::size_t>(field)] = readField(*object, field);
     }
-    jump.from = jump.to;
-    apply(jump, 1);
-    motion.values = target;
+    writeFields(*object, mask, [&](int field) { return wanted[static_cast<std::size_t>(field)]; });
     return to(object, std::move(motion), now);
 }
 
-void Tweens::readStart(Tween& tween) {
-    for (int field = 0; field < fieldCount; ++field) {
-        if (tween.fields & (1u << field)) tween.from[static_cast<std::size_t>(field)] = readField(*tween.object, field);
-    }
+void Tweens::readStart(Tween& tween, const DisplayObject& object) {
+    Span* span = tween.firstSpan();
+    for (unsigned rest = tween.fields; rest != 0; rest &= rest - 1) (span++)->from = readField(object, std::countr_zero(rest));
     tween.started = true;
 }
 
-void Tweens::apply(Tween& tween, double eased) {
-    DisplayObject& object = *tween.object;
-    for (int field = 0; field < widthField; ++field) {
-        if (tween.fields & (1u << field)) {
-            auto i = static_cast<std::size_t>(field);
-            *plainField(object, field) = mix(tween.from[i], tween.to[i], eased);
-        }
-    }
-    constexpr FieldMask sizeFields = (1u << widthField) | (1u << heightField);
-    if (tween.fields & sizeFields) {
-        double w = object.width(), h = object.height();
-        if (tween.fields & (1u << widthField)) w = mix(tween.from[widthField], tween.to[widthField], eased);
-        if (tween.fields & (1u << heightField)) h = mix(tween.from[heightField], tween.to[heightField], eased);
-        object.setSize(w, h);
-    }
+void Tweens::apply(Tween& tween, DisplayObject& object, double eased) {
+    const Span* span = tween.firstSpan();
+    writeFields(object, tween.fields, [&](int) {
+        double value = mix(span->from, span->to, eased);
+        ++span;
+        return value;
+    });
+}
+
+std::function<void()> Tweens::takeCompletion(Tween& tween) {
+    if (tween.completion == noCompletion) return {};
+    auto fn = std::move(completions_[tween.completion]);
+    completions_[tween.completion] = nullptr;
+    freeCompletions_.push_back(tween.completion);
+    tween.completion = noCompletion;
+    return fn;
 }
 
 void Tweens::finish(Tween& tween, bool inJoining) {
     if (tween.finished) return;
     tween.finished = true;
     ++(inJoining ? finishedInJoining_ : finishedInActive_);
+    // A finished tween's completion never runs: let go of what it holds now.
+    takeCompletion(tween);
 }
 
 void Tweens::cancel(TweenHandle handle) {
@@ -139,15 +198,15 @@ void Tweens::advanceOne(Tween& tween, double now) {
         return;
     }
     if (now + tweenTimeEpsilon < tween.startAt) return;
-    if (!tween.started) readStart(tween);
+    DisplayObject& object = *tween.object.get();
+    if (!tween.started) readStart(tween, object);
     double elapsed = now - tween.startAt;
     bool done = elapsed + tweenTimeEpsilon >= tween.duration;
     double progress = done || tween.duration <= 0 ? 1.0 : elapsed / tween.duration;
-    apply(tween, ease(tween.easing, progress));
-    if (done) {
-        finish(tween, false);
-        if (tween.onComplete) completing_.push_back({tween.id, tween.object, std::move(tween.onComplete)});
-    }
+    apply(tween, object, ease(tween.easing, progress));
+    if (!done) return;
+    if (auto fn = takeCompletion(tween)) completing_.push_back({tween.id, tween.object, std::move(fn)});
+    finish(tween, false);
 }
 
 void Tweens::compactIfWorthIt() {
@@ -158,7 +217,15 @@ void Tweens::compactIfWorthIt() {
 
 void Tweens::advance(double now) {
     advancing_ = true;
-    for (auto& tween : active_) advanceOne(tween, now);
+    // The objects lie scattered in memory and, after drawing, out of the caches: asking for those a few
+    // tweens ahead lets their loads overlap instead of waiting for each in turn.
+    constexpr std::size_t lookAhead = 8;
+    for (std::size_t i = 0; i < active_.size(); ++i) {
+        if (i + lookAhead < active_.size()) {
+            if (const DisplayObject* ahead = active_[i + lookAhead].object.get()) ahead->prefetchTweenedFields();
+        }
+        advanceOne(active_[i], now);
+    }
     // An earlier completion may cancel a later one or remove its object; new tweens go to joining_, so
     // completing_ does not grow while it is walked.
     for (auto& completion : completing_) {

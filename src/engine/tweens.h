@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,20 +49,29 @@ private:
     // The animated values by number, in TweenValues' order; a tween carries only a mask of those it moves.
     static constexpr int fieldCount = 8;
     using FieldMask = std::uint8_t;
-    // Kept small: the list is walked every frame, so its records should fill few cache lines.
-    struct Tween {
-        std::uint64_t id;
+    using FieldValues = std::array<double, fieldCount>;
+    struct Span {
+        double from = 0;  // read when the tween starts
+        double to = 0;
+    };
+    static constexpr int inlineSpans = 4;
+    static constexpr std::uint32_t noCompletion = UINT32_MAX;
+    // Two cache lines: the list is walked every frame, often right after drawing has emptied the caches.
+    // The spans of the moved fields are packed in field order; the completion waits in its own list.
+    struct alignas(64) Tween {
         Ref<DisplayObject> object;
-        double createdAt;
-        double startAt;  // createdAt + delay
-        double duration;
-        std::function<void()> onComplete;
-        std::array<double, fieldCount> from{};  // read when the tween starts
-        std::array<double, fieldCount> to{};
+        double createdAt = 0;
+        double startAt = 0;  // createdAt + delay
+        double duration = 0;
+        std::uint64_t id = 0;
+        std::uint32_t completion = noCompletion;  // slot in completions_
         FieldMask fields = 0;
         Easing easing = Easing::linear;
         bool started = false;
         bool finished = false;  // ended or cancelled: skipped until the list is compacted
+        std::unique_ptr<Span[]> manySpans;  // all of them when they do not fit inline, as seldom happens
+        std::array<Span, inlineSpans> spans{};
+        Span* firstSpan() { return manySpans ? manySpans.get() : spans.data(); }
     };
     struct Completion {
         std::uint64_t id;
@@ -69,9 +79,10 @@ private:
         std::function<void()> fn;
         bool cancelled = false;
     };
-    static Tween record(std::uint64_t id, const Ref<DisplayObject>& object, TweenSpec motion, double now);
-    static void readStart(Tween& tween);
-    static void apply(Tween& tween, double eased);
+    Tween record(std::uint64_t id, const Ref<DisplayObject>& object, TweenSpec motion, double now);
+    static void readStart(Tween& tween, const DisplayObject& object);
+    static void apply(Tween& tween, DisplayObject& object, double eased);
+    std::function<void()> takeCompletion(Tween& tween);
     void finish(Tween& tween, bool inJoining);
     void advanceOne(Tween& tween, double now);
     // Drops the finished tweens once they are a quarter of the list, not every frame.
@@ -83,6 +94,8 @@ private:
     std::size_t finishedInActive_ = 0;
     std::size_t finishedInJoining_ = 0;
     std::vector<Completion> completing_;
+    std::vector<std::function<void()>> completions_;  // by slot; a free slot holds an empty function
+    std::vector<std::uint32_t> freeCompletions_;
     bool advancing_ = false;
     std::uint64_t nextId_ = 1;
 };
