@@ -46,6 +46,8 @@ void Events::queueTouch(TouchPhase phase, double x, double y, int id) { queue_.p
 void Events::queueKey(KeyEvent event) { queue_.push_back(std::move(event)); }
 
 void Events::deliverQueued(double now) {
+    // Most frames have no input; moving an empty queue would still allocate.
+    if (queue_.empty()) return;
     auto pending = std::move(queue_);
     queue_.clear();
     for (auto& item : pending) {

@@ -106,8 +106,10 @@ void Runtime::runFrameListeners() {
         FrameListener& entry = frameListeners_[i];
         if (entry.owner && !*entry.owner) entry.removed = true;
         if (entry.removed || entry.addedInFrame == frame_) continue;
-        auto listener = entry.fn;
+        // Moved out and back rather than copied each frame: a listener that adds others may move the list.
+        auto listener = std::move(entry.fn);
         guard_.run("frame listener", listener);
+        frameListeners_[i].fn = std::move(listener);
     }
     inFrameListeners_ = false;
     std::erase_if(frameListeners_, [](const FrameListener& l) { return l.removed; });

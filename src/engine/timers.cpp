@@ -11,8 +11,8 @@ constexpr double timeEpsilon = 1e-6;
 TimerHandle Timers::after(double ms, std::function<void()> action, double now, int iterations,
                           std::optional<Ref<DisplayObject>> owner) {
     std::uint64_t id = nextId_++;
-    timers_.push_back(Timer{id, now + std::max(0.0, ms), std::max(0.0, ms), std::max(0, iterations),
-                            std::move(action), std::move(owner), now});
+    timers_.push_back(Timer{now + std::max(0.0, ms), now, false, std::max(0, iterations), id, std::max(0.0, ms),
+                            std::move(action), std::move(owner)});
     return {id};
 }
 
@@ -37,21 +37,15 @@ bool Timers::isPending(TimerHandle handle) const {
 
 void Timers::fireDue(double now) {
     // Positions stay valid while the actions run: they only add timers at the end or mark them cancelled.
-    struct Due {
-        double when;
-        std::uint64_t id;
-        std::size_t at;
-        bool operator<(const Due& other) const { return when != other.when ? when < other.when : id < other.id; }
-    };
-    std::vector<Due> due;
+    due_.clear();
     for (std::size_t at = 0; at < timers_.size(); ++at) {
         const Timer& timer = timers_[at];
         bool startedThisFrame = timer.createdAt + timeEpsilon >= now;
-        if (!timer.cancelled && !startedThisFrame && timer.due <= now + timeEpsilon) due.push_back({timer.due, timer.id, at});
+        if (!timer.cancelled && !startedThisFrame && timer.due <= now + timeEpsilon) due_.push_back({timer.due, timer.id, at});
     }
-    std::sort(due.begin(), due.end());
+    std::sort(due_.begin(), due_.end());
     bool anyEnded = false;
-    for (const Due& entry : due) {
+    for (const Due& entry : due_) {
         Timer* timer = &timers_[entry.at];
         if (timer->cancelled) {
             anyEnded = true;
@@ -68,9 +62,10 @@ void Timers::fireDue(double now) {
             if (timer->remaining > 1) --timer->remaining;
             timer->due += std::max(timer->interval, timeEpsilon * 10);
         }
-        // The action may add or cancel timers, which can move the vector: call a copy.
-        auto action = last ? std::move(timer->action) : timer->action;
+        // The action may add timers, which can move the list: it is moved out and, to repeat, back.
+        auto action = std::move(timer->action);
         guard_.run("timer callback", action);
+        if (!last) timers_[entry.at].action = std::move(action);
     }
     if (anyEnded || cancelledSinceSweep_) std::erase_if(timers_, [](const Timer& timer) { return timer.cancelled; });
     cancelledSinceSweep_ = false;

@@ -27,20 +27,28 @@ public:
     void fireDue(double now);
 
 private:
+    // What every frame's scan reads comes first, so that it reads one cache line a timer.
     struct Timer {
-        std::uint64_t id;
         double due;
-        double interval;
-        int remaining;  // 0: forever
-        std::function<void()> action;
-        std::optional<Ref<DisplayObject>> owner;
         double createdAt;
         bool cancelled = false;
+        int remaining;  // 0: forever
+        std::uint64_t id;
+        double interval;
+        std::function<void()> action;
+        std::optional<Ref<DisplayObject>> owner;
+    };
+    struct Due {
+        double when;
+        std::uint64_t id;
+        std::size_t at;
+        bool operator<(const Due& other) const { return when != other.when ? when < other.when : id < other.id; }
     };
     Timer* find(std::uint64_t id);
 
     CallbackGuard& guard_;
     std::vector<Timer> timers_;
+    std::vector<Due> due_;  // fireDue's list, kept to spare an allocation every frame
     bool cancelledSinceSweep_ = false;  // the list holds cancelled timers to drop
     std::uint64_t nextId_ = 1;
 };

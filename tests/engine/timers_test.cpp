@@ -64,5 +64,22 @@ TEST_F(TimersTest, CancellingAnUnknownOrFinishedTimerIsHarmless) {
     EXPECT_FALSE(rt().timers().isPending(later));
 }
 
+// A repeating callback is the same one on every call, not a fresh copy: what it keeps, it still has next
+// time, even when the lists move because it adds timers and listeners of its own.
+TEST_F(TimersTest, RepeatingCallbacksKeepTheirOwnState) {
+    std::vector<int> timerCounts, listenerCounts;
+    rt().after(1000.0 / 60, [&, count = 0]() mutable {
+        timerCounts.push_back(++count);
+        for (int i = 0; i < 20; ++i) rt().after(1000, [] {});
+    }, 4);
+    rt().addFrameListener([&, count = 0]() mutable {
+        listenerCounts.push_back(++count);
+        for (int i = 0; i < 20; ++i) rt().addFrameListener([] {});
+    });
+    driver->stepFrames(4);
+    EXPECT_EQ(timerCounts, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(listenerCounts, (std::vector<int>{1, 2, 3, 4}));
+}
+
 }  // namespace
 }  // namespace engine_tests
