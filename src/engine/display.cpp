@@ -19,7 +19,7 @@ Bounds boxBounds(const DisplayObject& object, Point origin, const Affine& toSpac
 // Bounds of an object in the space that toSpace maps its parent's space into.
 Bounds boundsIn(const DisplayObject& object, const Affine& parentToSpace) {
     Affine toSpace = object.localTransform().then(parentToSpace);
-    if (auto* group = dynamic_cast<const Group*>(&object)) {
+    if (const Group* group = object.asGroup()) {
         Bounds bounds;
         for (const auto& child : group->children()) bounds.include(boundsIn(*child, toSpace));
         return bounds;
@@ -180,7 +180,7 @@ void Group::centerOnContent() {
 Ref<DisplayObject> Group::findByName(const std::string& wanted) const {
     for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
         if ((*child)->name == wanted) return Ref<DisplayObject>(*child);
-        if (auto* group = dynamic_cast<const Group*>(child->get())) {
+        if (const Group* group = (*child)->asGroup()) {
             if (auto found = group->findByName(wanted)) return found;
         }
     }
@@ -299,7 +299,7 @@ TextLayout layoutText(TextMeasurer& measurer, const std::string& font, double si
 
 void forEachInDrawOrder(const DisplayObject& root, const std::function<bool(const DisplayObject&)>& visit) {
     if (!visit(root)) return;
-    if (auto* group = dynamic_cast<const Group*>(&root)) {
+    if (const Group* group = root.asGroup()) {
         for (const auto& child : group->children()) forEachInDrawOrder(*child, visit);
     }
 }

@@ -46,6 +46,8 @@ public:
 
     Group* parent() const { return parent_; }
     bool isRemoved() const { return removed_; }
+    // This object as a group, or null: cheaper than a cast in the walks over the whole scene.
+    virtual const Group* asGroup() const { return nullptr; }
     // Starts loading the removal flag and the fields tweens write into the cache, for a walk over many
     // objects that will reach this one shortly.
     void prefetchTweenedFields() const {
@@ -98,6 +100,7 @@ public:
     // When set, the group's content is shifted so that its anchor point sits at the group's position.
     bool anchorChildren = false;
 
+    const Group* asGroup() const override { return this; }
     double width() const override { return localContentBounds().width(); }
     double height() const override { return localContentBounds().height(); }
     void setSize(double, double) override {}

@@ -10,26 +10,37 @@ bool takesTouches(const DisplayObject& object) {
     return (object.isVisible && object.alpha > 0) || object.isHitTestable;
 }
 
-bool boxContains(const DisplayObject& object, Point content) {
-    Point local = object.contentToLocal(content);
+// The local transforms of the groups above the objects being tested, outermost first. Each is worked out
+// once per test rather than once for every object below it, and they are folded onto an object's own in
+// the order contentTransform folds them, so that a hit is decided on exactly the same numbers.
+using AncestorTransforms = std::vector<Affine>;
+
+bool boxContains(const DisplayObject& object, const AncestorTransforms& ancestors, Point content) {
+    Affine toContent = object.localTransform();
+    for (auto ancestor = ancestors.rbegin(); ancestor != ancestors.rend(); ++ancestor) toContent = toContent.then(*ancestor);
+    Point local = toContent.inverse().apply(content);
     double left = -object.anchorX * object.width();
     double top = -object.anchorY * object.height();
     return local.x >= left && local.x <= left + object.width() && local.y >= top && local.y <= top + object.height();
 }
 
-// Collects hits below object, topmost first; a group counts as hit right after its hit children.
-bool collectHits(const std::shared_ptr<DisplayObject>& object, Point point, std::vector<Ref<DisplayObject>>& hits) {
+// Collects hits below object, topmost first; a group counts as hit right after its hit children. Nothing
+// here calls into the game, so the scene cannot change during the walk.
+bool collectHits(const std::shared_ptr<DisplayObject>& object, Point point, AncestorTransforms& ancestors,
+                 std::vector<Ref<DisplayObject>>& hits) {
     if (!takesTouches(*object)) return false;
-    if (auto* group = dynamic_cast<Group*>(object.get())) {
+    if (const Group* group = object->asGroup()) {
         bool any = false;
-        auto children = group->children();
+        ancestors.push_back(group->localTransform());
+        const auto& children = group->children();
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            any = collectHits(*child, point, hits) || any;
+            any = collectHits(*child, point, ancestors, hits) || any;
         }
+        ancestors.pop_back();
         if (any) hits.emplace_back(object);
         return any;
     }
-    if (!boxContains(*object, point)) return false;
+    if (!boxContains(*object, ancestors, point)) return false;
     hits.emplace_back(object);
     return true;
 }
@@ -61,8 +72,9 @@ void Events::deliverQueued(double now) {
 
 std::vector<Ref<DisplayObject>> Events::hitTest(Point point) const {
     std::vector<Ref<DisplayObject>> hits;
-    auto children = stage_.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) collectHits(*child, point, hits);
+    AncestorTransforms ancestors{stage_.localTransform()};
+    const auto& children = stage_.children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) collectHits(*child, point, ancestors, hits);
     return hits;
 }
 

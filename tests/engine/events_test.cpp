@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,38 @@ TEST_F(TouchTest, HitTestingFollowsGroupTransformsAndRotation) {
     press(195, 95);
     press(240, 100);
     EXPECT_EQ(heard, (std::vector<std::string>{"card", "group"}));
+}
+
+// Hits inside nested, turned, scaled and anchored groups are decided on the same numbers as the object's
+// own content transform, edges included.
+TEST_F(TouchTest, HitTestingInNestedGroupsAgreesWithTheContentTransform) {
+    auto outer = rt().newGroup(stage());
+    outer->x = 300.1;
+    outer->y = 200.3;
+    outer->rotation = 30;
+    outer->xScale = 1.7;
+    auto inner = rt().newGroup(*outer);
+    inner->x = -20.7;
+    inner->rotation = -75;
+    inner->yScale = 0.6;
+    inner->anchorChildren = true;
+    auto card = rt().newRect(*inner, 13.3, 7.1, 60, 35);
+    card->rotation = 12;
+    card->name = "card";
+    rt().newRect(*inner, 150, 0, 5, 5);  // gives the anchored group content beyond the card
+
+    int inside = 0;
+    for (double x = 150; x <= 450; x += 2.5) {
+        for (double y = 50; y <= 350; y += 2.5) {
+            engine::Point local = card->contentToLocal({x, y});
+            bool expected = local.x >= -30 && local.x <= 30 && local.y >= -17.5 && local.y <= 17.5;
+            auto names = hitNames(x, y);
+            bool hit = std::find(names.begin(), names.end(), "card") != names.end();
+            ASSERT_EQ(hit, expected) << "at " << x << ", " << y;
+            inside += expected;
+        }
+    }
+    EXPECT_GT(inside, 100);  // the grid does cross the card
 }
 
 TEST_F(TouchTest, HiddenAndTransparentObjectsTakeTouchesOnlyWhenHitTestable) {
