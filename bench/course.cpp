@@ -28,7 +28,7 @@ std::string firstLine(const std::string& text) { return text.substr(0, text.find
 int main(int argc, char** argv) {
     int first = argc > 2 ? std::atoi(argv[1]) : 1;
     int last = argc > 2 ? std::atoi(argv[2]) : 14;
-    auto folder = std::filesystem::temp_directory_path() / "hayloft-bench-course";
+    auto folder = bench::scratchFolder("hayloft-bench-course");
     double gameTotal = 0, wallTotal = 0;
     long peak = 0;
     int finished = 0;

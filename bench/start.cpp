@@ -38,7 +38,7 @@ std::string soundNote(const std::string& err) {
 }
 
 void measure(const Setup& setup, int runs) {
-    auto folder = std::filesystem::temp_directory_path() / "hayloft-bench-start";
+    auto folder = bench::scratchFolder("hayloft-bench-start");
     bench::Samples first, longest;
     std::string note;
     std::filesystem::remove_all(folder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ Launched launch(const std::string& program, const std::vector<std::string>& args
 
 // The numbers of a frame log (one clock reading a line), in order.
 std::vector<std::int64_t> readFrameLog(const std::string& file);
+
+// A scratch folder of this benchmark process's own under the temporary folder, so that two benchmarks
+// running at once do not wipe each other's files.
+std::filesystem::path scratchFolder(const std::string& name);
 
 // The game binary next to this benchmark's build.
 std::string gameBinary();
