@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,9 +18,19 @@ struct Launched {
     std::string out, err;        // what it wrote
 };
 
+// What a launcher does while the program runs.
+struct Watch {
+    std::function<void(int pid, const std::string& line)> line;  // each whole line it writes, on either stream
+    std::function<void(int pid)> tick;                           // about every tickMs
+    int tickMs = 50;
+};
+
 // Runs program with args and waits for it. env sets (a value) or removes (nullopt) variables for it.
 Launched launch(const std::string& program, const std::vector<std::string>& args,
-                const std::map<std::string, std::optional<std::string>>& env = {});
+                const std::map<std::string, std::optional<std::string>>& env = {}, const Watch& watch = {});
+
+// The resident set of a running process now; 0 when it cannot be read.
+long residentKiB(int pid);
 
 // The numbers of a frame log (one clock reading a line), in order.
 std::vector<std::int64_t> readFrameLog(const std::string& file);
