@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
                               env, watch);
     double wall = static_cast<double>(game.exitedAtUs - game.execAtUs) / 1e6;
     std::filesystem::remove_all(folder);
-    if (game.exitCode != 0) {
+    if (game.exitCode != 0 || closes < levels) {
         std::printf("  the game's course did not finish (exit %d after %.0f s, %d levels): %s\n", game.exitCode, wall, closes,
                     game.err.c_str());
         return 1;
