@@ -26,6 +26,13 @@ constexpr int levels = 14;
 
 double mib(long kib) { return static_cast<double>(kib) / 1024; }
 
+std::string parts(const bench::Resident& r) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%.1f MiB (private %.1f, files %.1f, shared %.1f)", mib(r.totalKiB), mib(r.anonymousKiB),
+                  mib(r.fileKiB), mib(r.sharedKiB));
+    return line;
+}
+
 // The baseline, run as a child of this program: the engine's window with nothing on its stage.
 int bareWindow(int width, int height) {
     engine::Log log;
@@ -64,11 +71,11 @@ int main(int argc, char** argv) {
 
     auto folder = std::filesystem::temp_directory_path() / "hayloft-bench-memory";
     std::filesystem::remove_all(folder);
-    long atLastClose = 0;
+    bench::Resident atLastClose;
     int closes = 0;
     bench::Watch watch{.line = [&](int pid, const std::string& line) {
         if (line.find("autoplay: level ") == std::string::npos || line.find(" finished") == std::string::npos) return;
-        if (++closes == levels) atLastClose = bench::residentKiB(pid);
+        if (++closes == levels) atLastClose = bench::resident(pid);
     }};
     auto game = bench::launch(bench::gameBinary(), {"--window", size, "--autoplay", "--fast", "--seed", "1", "--data-dir",
                                                     folder.string()},
@@ -80,15 +87,21 @@ int main(int argc, char** argv) {
                     game.err.c_str());
         return 1;
     }
-    auto bare = bench::launch("/proc/self/exe", {bareWindowArg, size}, env);
+    bench::Resident bareNow;
+    auto bare = bench::launch("/proc/self/exe", {bareWindowArg, size}, env,
+                              {.tick = [&bareNow](int pid) {
+                                  if (auto now = bench::resident(pid); now.totalKiB > 0) bareNow = now;
+                              }});
     if (bare.exitCode != 0) {
         std::printf("  the bare window failed (exit %d): %s\n", bare.exitCode, bare.err.c_str());
         return 1;
     }
-    std::printf("  game: %d levels in %.0f s wall; RSS at the last level's close %.1f MiB, peak %.1f MiB (target < %.0f)\n",
-                closes, wall, mib(atLastClose), mib(game.peakRssKiB), targetTotalMiB);
-    std::printf("  bare window (the same window and renderer, an empty stage): peak %.1f MiB\n", mib(bare.peakRssKiB));
+    std::printf("  game: %d levels in %.0f s wall; peak RSS %.1f MiB (target < %.0f)\n", closes, wall, mib(game.peakRssKiB),
+                targetTotalMiB);
+    std::printf("  game at the last level's close: %s\n", parts(atLastClose).c_str());
+    std::printf("  bare window (the same window and renderer, an empty stage): peak %.1f MiB; at its end %s\n",
+                mib(bare.peakRssKiB), parts(bareNow).c_str());
     std::printf("  the game's own share: %.1f MiB at the last close, %.1f MiB at the peak (target < %.0f)\n",
-                mib(atLastClose - bare.peakRssKiB), mib(game.peakRssKiB - bare.peakRssKiB), targetShareMiB);
+                mib(atLastClose.totalKiB - bareNow.totalKiB), mib(game.peakRssKiB - bare.peakRssKiB), targetShareMiB);
     return 0;
 }

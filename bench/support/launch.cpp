@@ -90,12 +90,18 @@ Launched launch(const std::string& program, const std::vector<std::string>& args
     return run;
 }
 
-long residentKiB(int pid) {
+Resident resident(int pid) {
+    Resident now;
+    const std::map<std::string, long Resident::*> fields{{"VmRSS:", &Resident::totalKiB}, {"RssAnon:", &Resident::anonymousKiB},
+                                                         {"RssFile:", &Resident::fileKiB}, {"RssShmem:", &Resident::sharedKiB}};
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        auto colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        auto field = fields.find(line.substr(0, colon + 1));
+        if (field != fields.end()) now.*(field->second) = std::atol(line.c_str() + colon + 1);
     }
-    return 0;
+    return now;
 }
 
 std::vector<std::int64_t> readFrameLog(const std::string& file) {

@@ -29,8 +29,14 @@ struct Watch {
 Launched launch(const std::string& program, const std::vector<std::string>& args,
                 const std::map<std::string, std::optional<std::string>>& env = {}, const Watch& watch = {});
 
-// The resident set of a running process now; 0 when it cannot be read.
-long residentKiB(int pid);
+// The resident set of a running process now, and its parts; zeros when it cannot be read.
+struct Resident {
+    long totalKiB = 0;
+    long anonymousKiB = 0;  // the heap and other private memory (textures and sounds among it)
+    long fileKiB = 0;       // pages of mapped files: the program and its libraries
+    long sharedKiB = 0;     // shared memory (the X server's images)
+};
+Resident resident(int pid);
 
 // The numbers of a frame log (one clock reading a line), in order.
 std::vector<std::int64_t> readFrameLog(const std::string& file);
