@@ -357,12 +357,16 @@ TEST_F(ScreenshotTest, APictureWhollyBeyondAnEdgeIsNotReadAndOneOverAnEdgeShows)
         auto picture = rt().newImage(stage(), name, 32, 32);
         picture->x = c.x;
         picture->y = c.y;
-        std::size_t before = renderer->pictureBytes();
         auto shot = shoot();
         ASSERT_TRUE(shot);
-        EXPECT_EQ(renderer->pictureBytes() > before, c.shows) << "the picture at " << c.x << "," << c.y;
+        EXPECT_EQ(renderer->pictureBytes() > 0, c.shows) << "the picture at " << c.x << "," << c.y;
         if (c.shows) expectColour(*shot, c.pixelX, c.pixelY, {255, 0, 0});
+        // Nothing kept into the next case: a frame without the picture and with no room lets it go.
         picture->removeSelf();
+        renderer->setPictureBudget(0);
+        shoot();
+        renderer->setPictureBudget(engine::Renderer::defaultPictureBudgetBytes);
+        ASSERT_EQ(renderer->pictureBytes(), 0u);
     }
 }
 
