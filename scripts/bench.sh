@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Builds the release game and its benchmarks and runs one benchmark:
-#   scripts/bench.sh engine|scenes|start|course|peer [ARGS...]
-# start and peer need a display: they run under their own Xvfb (installed here when missing, with
+#   scripts/bench.sh engine|scenes|start|course|memory|peer [ARGS...]
+# start, memory and peer need a display: they run under their own Xvfb (installed here when missing, with
 # LÖVE for peer; neither is a dependency of the game). Nothing here runs in the test script or CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 name="${1:-}"
 case "$name" in
-  engine|scenes|start|course|peer) shift ;;
-  *) echo "usage: scripts/bench.sh engine|scenes|start|course|peer [ARGS...]" >&2; exit 2 ;;
+  engine|scenes|start|course|memory|peer) shift ;;
+  *) echo "usage: scripts/bench.sh engine|scenes|start|course|memory|peer [ARGS...]" >&2; exit 2 ;;
 esac
 
 need=()
-if [ "$name" = start ] || [ "$name" = peer ]; then
+if [ "$name" = start ] || [ "$name" = memory ] || [ "$name" = peer ]; then
   command -v Xvfb >/dev/null || need+=(xvfb)
 fi
 if [ "$name" = peer ]; then
@@ -31,7 +31,7 @@ cmake --build --preset release -j "${HAYLOFT_BUILD_JOBS:-6}" >/dev/null
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 run() {
-  if [ "$name" = start ] || [ "$name" = peer ]; then
+  if [ "$name" = start ] || [ "$name" = memory ] || [ "$name" = peer ]; then
     display=":$((90 + RANDOM % 100))"
     Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!

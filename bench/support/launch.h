@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,9 +19,25 @@ struct Launched {
     std::string out, err;        // what it wrote
 };
 
+// What a launcher does while the program runs.
+struct Watch {
+    std::function<void(int pid, const std::string& line)> line;  // each whole line it writes, on either stream
+    std::function<void(int pid)> tick;                           // about every tickMs
+    int tickMs = 50;
+};
+
 // Runs program with args and waits for it. env sets (a value) or removes (nullopt) variables for it.
 Launched launch(const std::string& program, const std::vector<std::string>& args,
-                const std::map<std::string, std::optional<std::string>>& env = {});
+                const std::map<std::string, std::optional<std::string>>& env = {}, const Watch& watch = {});
+
+// The resident set of a running process now, and its parts; zeros when it cannot be read.
+struct Resident {
+    long totalKiB = 0;
+    long anonymousKiB = 0;  // the heap and other private memory (textures and sounds among it)
+    long fileKiB = 0;       // pages of mapped files: the program and its libraries
+    long sharedKiB = 0;     // shared memory (the X server's images)
+};
+Resident resident(int pid);
 
 // The numbers of a frame log (one clock reading a line), in order.
 std::vector<std::int64_t> readFrameLog(const std::string& file);

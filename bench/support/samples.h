@@ -17,6 +17,7 @@ class Samples {
 public:
     void add(double value) { values_.push_back(value); }
     bool empty() const { return values_.empty(); }
+    std::size_t count() const { return values_.size(); }
     double median() const { return quantile(0.5); }
     double p99() const { return quantile(0.99); }
     double max() const;

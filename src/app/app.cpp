@@ -214,8 +214,17 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config, RunTool
     }
     auto demo = options.autoplay ? startDemo(game, options) : nullptr;
     if (tools.frameLogFile) window->setPresentObserver(frameLogWriter(*tools.frameLogFile));
+    if (demo && options.fast) {
+        window->setFlatOut();
+        window->setStopCondition([&demo] { return courseOver(*demo); });
+    }
     window->run(runtime, options.runMs);
-    return saveLastFrame(runtime, options);
+    int saved = saveLastFrame(runtime, options);
+    if (demo && options.fast) {
+        int result = courseResult(*demo);
+        return result != 0 ? result : saved;
+    }
+    return saved;
 }
 
 }  // namespace

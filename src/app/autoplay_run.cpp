@@ -109,12 +109,18 @@ int playHeadless(core::Game& game, const AppOptions& options, std::optional<doub
         if (line.rfind("autoplay:", 0) == 0) std::cout << line << '\n';
     });
     engine::HeadlessDriver driver(game.rt);
-    while (!player.stuck() && !player.allDone() && !(limitMs && game.rt.now() >= *limitMs)) driver.stepFrames(1);
-    if (player.stuck()) {
-        std::cerr << "hayloft: autoplay stuck: " << player.stuckReport() << '\n';
+    while (!courseOver(player) && !(limitMs && game.rt.now() >= *limitMs)) driver.stepFrames(1);
+    return courseResult(player);
+}
+
+bool courseOver(const AutoplayDemo& demo) { return demo.stuck() || demo.allDone(); }
+
+int courseResult(const AutoplayDemo& demo) {
+    if (demo.stuck()) {
+        std::cerr << "hayloft: autoplay stuck: " << demo.stuckReport() << '\n';
         return 1;
     }
-    std::cout << "autoplay: " << player.levelsFinished() << " levels finished through the menus\n";
+    std::cout << "autoplay: " << demo.levelsFinished() << " levels finished through the menus\n";
     return 0;
 }
 

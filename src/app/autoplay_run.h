@@ -18,5 +18,9 @@ int playHeadless(core::Game& game, const AppOptions& options, std::optional<doub
 // runs; it tells each level's end on standard error. The returned object keeps it playing.
 class AutoplayDemo;
 std::shared_ptr<AutoplayDemo> startDemo(core::Game& game, const AppOptions& options);
+// Whether the demo has nothing left to do: every level done, or a level it is stuck in.
+bool courseOver(const AutoplayDemo& demo);
+// Tells how the course went: 0 and the number of levels finished, or 1 and where it stuck.
+int courseResult(const AutoplayDemo& demo);
 
 }  // namespace app

@@ -121,7 +121,7 @@ const std::map<std::string, bool AppOptions::*>& flagOptions() {
         {"--headless", &AppOptions::headless},   {"--verbose", &AppOptions::verbose},
         {"--check-content", &AppOptions::checkContent}, {"--help", &AppOptions::help},
         {"-h", &AppOptions::help},               {"--version", &AppOptions::version},
-        {"--autoplay", &AppOptions::autoplay},
+        {"--autoplay", &AppOptions::autoplay},   {"--fast", &AppOptions::fast},
     };
     return flags;
 }
@@ -142,6 +142,7 @@ std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<st
         if (auto problem = option->second(options, args[++i])) return CommandLineError{*problem};
     }
     if (options.mistakes && !options.autoplay) return CommandLineError{"--mistakes is for --autoplay"};
+    if (options.fast && !options.autoplay) return CommandLineError{"--fast is for --autoplay"};
     return options;
 }
 
@@ -162,6 +163,9 @@ std::string usageText() {
            "  --autoplay         the bot plays: from the title through the menus and level after level, or only\n"
            "                     the --level N given (headless: to its close, then exits)\n"
            "  --mistakes P       the bot picks a wrong card with chance P (0 to 1; default 0)\n"
+           "  --fast             with --autoplay in a window: frames are stepped and drawn as fast as the\n"
+           "                     machine draws them (no vsync, no waiting for the clock), and the run ends\n"
+           "                     once the bot has played every level (0) or is stuck (1)\n"
            "  --input FILE       play timed touches and keys from FILE, one event a line:\n"
            "                       MS tap X Y | press X Y | move X Y | release X Y   (canvas units, 512x384)\n"
            "                       MS tap-name NAME | key NAME | key-down NAME | key-up NAME\n"

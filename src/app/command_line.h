@@ -29,6 +29,7 @@ struct AppOptions {
     bool checkContent = false;
     std::optional<int> level;  // start straight into this level
     bool autoplay = false;     // the bot plays
+    bool fast = false;         // in a window, the bot's course is played flat out and the run ends with it
     std::optional<double> mistakes;  // the bot's chance of a wrong pick
     bool help = false;
     bool version = false;

@@ -66,7 +66,7 @@ public:
     const std::vector<AudioJournalEntry>& journal() const { return journal_; }
     bool hasDevice() const { return device_ != nullptr; }
     // Decoded sound the device keeps for replay: at most about this much (music is streamed, not kept).
-    static constexpr std::size_t decodedSoundBudgetBytes = 16u << 20;
+    static constexpr std::size_t decodedSoundBudgetBytes = 4u << 20;
     std::size_t decodedSoundBytes() const;
 
 private:

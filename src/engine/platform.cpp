@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
 #include <time.h>
 
 #include <ctime>
@@ -10,6 +11,22 @@
 #include "engine/shared_libraries.h"
 
 namespace engine {
+
+namespace {
+
+// Pictures and decoded sounds come and go in blocks of a quarter of a megabyte to several megabytes as
+// their caches let them go and read them again. Carved from the heap, they leave it fragmented, its pages
+// resident long after they are freed; in mappings of their own, each goes back to the system when freed.
+// (Setting the threshold also stops glibc raising it by itself, which would send them to the heap again.)
+constexpr int ownMappingFromBytes = 256 * 1024;
+
+}  // namespace
+
+PlatformSession::PlatformSession() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, ownMappingFromBytes);
+#endif
+}
 
 PlatformSession::~PlatformSession() {
     // Closing a library the run never opened would open it first.

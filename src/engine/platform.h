@@ -11,7 +11,7 @@ namespace engine {
 // shut down when the session goes.
 class PlatformSession {
 public:
-    PlatformSession() = default;
+    PlatformSession();
     ~PlatformSession();
     PlatformSession(const PlatformSession&) = delete;
     PlatformSession& operator=(const PlatformSession&) = delete;

@@ -74,6 +74,24 @@ SDL_FPoint screenPoint(const Affine& toContent, Point local, const ScreenFit& fi
 
 SDL_FPoint regionPoint(const SDL_FRect& uv, float u, float v) { return {uv.x + u * uv.w, uv.y + v * uv.h}; }
 
+// Whether the object's box, its one-pixel feathered rim included, lies wholly beyond an edge of the screen.
+bool missesScreen(const DisplayObject& object, const Affine& toContent, const ScreenFit& fit) {
+    constexpr float rim = 1;
+    Point origin{-object.anchorX * object.width(), -object.anchorY * object.height()};
+    std::array<Point, 4> corners{origin, Point{origin.x + object.width(), origin.y},
+                                 Point{origin.x + object.width(), origin.y + object.height()},
+                                 Point{origin.x, origin.y + object.height()}};
+    SDL_FPoint low = screenPoint(toContent, corners[0], fit), high = low;
+    for (const Point& corner : corners) {
+        SDL_FPoint at = screenPoint(toContent, corner, fit);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    auto right = static_cast<float>(fit.screenWidth * fit.pixelsPerUnit);
+    auto bottom = static_cast<float>(fit.screenHeight * fit.pixelsPerUnit);
+    return high.x < -rim || high.y < -rim || low.x > right + rim || low.y > bottom + rim;
+}
+
 // An upright box: its edges lie along the pixel grid already, so it is one quad.
 void drawUpright(GeometryBatch& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
                  double height, SDL_Color colour, const ScreenFit& fit) {
@@ -212,26 +230,31 @@ void Renderer::drawObject(const DisplayObject& object, double parentAlpha, const
     double alpha = parentAlpha * std::min(1.0, object.alpha);
     if (auto* group = dynamic_cast<const Group*>(&object)) {
         for (const auto& child : group->children()) drawObject(*child, alpha, fit);
-    } else if (auto* image = dynamic_cast<const Image*>(&object)) {
+        return;
+    }
+    // Nothing of an object beyond the screen's edges shows, so its picture is neither read nor kept for
+    // it: the carousel's characters off to the sides would otherwise hold their textures all the time.
+    Affine toContent = object.contentTransform();
+    if (missesScreen(object, toContent, fit)) return;
+    if (auto* image = dynamic_cast<const Image*>(&object)) {
         const auto& picture = image->ownPicture();
         std::optional<TextureRegion> region = !picture           ? imageRegion(image->path(), fit.pixelsPerUnit)
                                               : picture->pixels() ? std::optional{TextureRegion{pixelsTexture(picture->pixels())}}
                                                                   : std::nullopt;
         if (region && region->texture) {
-            drawQuad(object, *region, object.tint, alpha, fit);
+            drawQuad(object, toContent, *region, object.tint, alpha, fit);
         } else {
-            drawQuad(object, {}, placeholderColor, alpha * placeholderAlpha, fit);
+            drawQuad(object, toContent, {}, placeholderColor, alpha * placeholderAlpha, fit);
         }
     } else if (auto* text = dynamic_cast<const Text*>(&object)) {
-        if (SDL_Texture* texture = textTexture(*text, fit.pixelsPerUnit)) drawQuad(object, {texture}, object.tint, alpha, fit);
+        if (SDL_Texture* texture = textTexture(*text, fit.pixelsPerUnit)) drawQuad(object, toContent, {texture}, object.tint, alpha, fit);
     } else {
-        drawQuad(object, {}, object.tint, alpha, fit);
+        drawQuad(object, toContent, {}, object.tint, alpha, fit);
     }
 }
 
-void Renderer::drawQuad(const DisplayObject& object, const TextureRegion& region, const Color& color, double alpha,
-                        const ScreenFit& fit) {
-    Affine toContent = object.contentTransform();
+void Renderer::drawQuad(const DisplayObject& object, const Affine& toContent, const TextureRegion& region, const Color& color,
+                        double alpha, const ScreenFit& fit) {
     Quad quad{{-object.anchorX * object.width(), -object.anchorY * object.height()}, object.width(), object.height(), region};
     SDL_Color colour{channel(color.r), channel(color.g), channel(color.b), channel(alpha)};
     bool upright = isAxisAligned(toContent);

@@ -49,7 +49,7 @@ public:
     // Pictures from files are kept as textures up to this many bytes (atlas pages counted whole); beyond it
     // the least recently drawn pictures or pages not drawn this frame are let go (and read again when next
     // drawn). Pages are made no larger than half the budget.
-    static constexpr std::size_t defaultPictureBudgetBytes = 32u << 20;
+    static constexpr std::size_t defaultPictureBudgetBytes = 24u << 20;
     void setPictureBudget(std::size_t bytes) { pictureBudgetBytes_ = bytes; }
     std::size_t pictureBytes() const;
 
@@ -76,8 +76,8 @@ private:
     // Draws the pixels of every snapshot in the scene that will be drawn and has none yet.
     void drawWaitingPictures(const DisplayObject& object);
     void drawObject(const DisplayObject& object, double parentAlpha, const ScreenFit& fit);
-    void drawQuad(const DisplayObject& object, const TextureRegion& region, const Color& color, double alpha,
-                  const ScreenFit& fit);
+    void drawQuad(const DisplayObject& object, const Affine& toContent, const TextureRegion& region, const Color& color,
+                  double alpha, const ScreenFit& fit);
     std::optional<TextureRegion> imageRegion(const std::string& path, double pixelsPerUnit);
     PictureTexture loadPicture(const std::string& file);
     int atlasPageSide() const;

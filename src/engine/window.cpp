@@ -112,6 +112,11 @@ void Window::attach(Runtime& runtime) {
     });
 }
 
+void Window::setFlatOut() {
+    flatOut_ = true;
+    SDL_RenderSetVSync(SDL_GetRenderer(window_), 0);
+}
+
 void Window::toggleFullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -167,6 +172,7 @@ void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
         Uint64 current = SDL_GetPerformanceCounter();
         owed += static_cast<double>(current - last) * 1000.0 / static_cast<double>(frequency);
         last = current;
+        if (flatOut_) owed = Runtime::frameMs;
         int frames = 0;
         while (owed >= Runtime::frameMs && frames < maxCatchUpFrames) {
             input_->repeat();
@@ -177,6 +183,7 @@ void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
         // After a long stall (a dragged window, a modal alert) game time resumes instead of racing ahead.
         if (owed > Runtime::frameMs * maxCatchUpFrames) owed = 0;
         if (stopAtMs && runtime.now() >= *stopAtMs) return;
+        if (stopWhen_ && stopWhen_()) return;
         // A frame is drawn only when the game moved on, and never out of sight: the game's time (and its
         // sound) go on while it is hidden or minimised, at the cost of the update alone.
         if (frames > 0 && !isOutOfSight()) {
@@ -186,7 +193,7 @@ void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
                 if (presentObserver_) presentObserver_();
             }
         }
-        waitForNextFrame(Runtime::frameMs - owed, frames == 0);
+        if (!flatOut_) waitForNextFrame(Runtime::frameMs - owed, frames == 0);
     }
 }
 

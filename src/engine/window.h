@@ -40,6 +40,11 @@ public:
     void run(Runtime& runtime, std::optional<double> stopAtMs);
     // Told after every frame shown, for tools that time a run.
     void setPresentObserver(std::function<void()> observer) { presentObserver_ = std::move(observer); }
+    // Flat out: one frame stepped at every turn of the loop and drawn at once, without vsync or waiting
+    // for the clock, so game time runs as fast as frames can be drawn (a bot's run played for measuring).
+    void setFlatOut();
+    // The run also ends after the first frame at which this holds.
+    void setStopCondition(std::function<bool()> done) { stopWhen_ = std::move(done); }
 
 private:
     explicit Window(SDL_Window* window);
@@ -54,6 +59,8 @@ private:
     std::unique_ptr<ControllerInput> input_;
     bool fullscreen_ = false;
     std::function<void()> presentObserver_;
+    std::function<bool()> stopWhen_;
+    bool flatOut_ = false;
 };
 
 }  // namespace engine

@@ -48,6 +48,10 @@ TEST(CommandLine, ReadsTheBotsOptions) {
     EXPECT_TRUE(options.autoplay);
     EXPECT_EQ(options.level, 3);
     EXPECT_EQ(options.mistakes, 0.25);
+    EXPECT_FALSE(options.fast);
+    auto fast = parseCommandLine({"--autoplay", "--fast"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(fast));
+    EXPECT_TRUE(std::get<AppOptions>(fast).fast);
     EXPECT_TRUE(std::holds_alternative<AppOptions>(parseCommandLine({"--autoplay"})));  // on screen, any level
     // Headless without a level the bot starts at the title and goes level after level.
     EXPECT_TRUE(std::holds_alternative<AppOptions>(parseCommandLine({"--headless", "--autoplay"})));
@@ -58,7 +62,7 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--bogus"}, {"--store", "Steam"}, {"--store"}, {"--window", "800"}, {"--window", "800x"},
         {"--window", "10x10"}, {"--window", "axb"}, {"--run-ms", "-5"}, {"--run-ms", "soon"}, {"--data-dir", ""},
         {"extra"}, {"--mistakes", "0.5"}, {"--autoplay", "--mistakes", "1.5"}, {"--autoplay", "--mistakes", "-0.1"},
-        {"--autoplay", "--mistakes", "some"},
+        {"--autoplay", "--mistakes", "some"}, {"--fast"},
         {"--input", ""}, {"--trace", ""}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "7x"},
     };
     for (const auto& args : bad) {

@@ -338,5 +338,37 @@ TEST_F(ScreenshotTest, PicturesSharingAPageEachShowTheirOwn) {
     }
 }
 
+TEST_F(ScreenshotTest, APictureWhollyBeyondAnEdgeIsNotReadAndOneOverAnEdgeShows) {
+    engine::Renderer* renderer = rt().renderer();
+    ASSERT_NE(renderer, nullptr);
+    struct Case {
+        double x, y;  // the centre of a 32-unit picture on the 512 x 384 canvas (64 pixels a side here)
+        bool shows;
+        int pixelX, pixelY;  // a screen pixel it covers when it shows
+    };
+    const std::vector<Case> cases{
+        {-17, 192, false, 0, 0},  {529, 192, false, 0, 0},  {256, -17, false, 0, 0},  {256, 401, false, 0, 0},
+        {-15, 192, true, 0, 384}, {527, 192, true, 1023, 384}, {256, -15, true, 512, 0}, {256, 399, true, 512, 767},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        std::string name = "Images/edge" + std::to_string(i) + ".png";
+        writeSolidPng(resources.path() / name, 64, {255, 0, 0});
+        auto picture = rt().newImage(stage(), name, 32, 32);
+        picture->x = c.x;
+        picture->y = c.y;
+        auto shot = shoot();
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(renderer->pictureBytes() > 0, c.shows) << "the picture at " << c.x << "," << c.y;
+        if (c.shows) expectColour(*shot, c.pixelX, c.pixelY, {255, 0, 0});
+        // Nothing kept into the next case: a frame without the picture and with no room lets it go.
+        picture->removeSelf();
+        renderer->setPictureBudget(0);
+        shoot();
+        renderer->setPictureBudget(engine::Renderer::defaultPictureBudgetBytes);
+        ASSERT_EQ(renderer->pictureBytes(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace engine_tests

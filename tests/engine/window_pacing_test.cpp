@@ -48,4 +48,15 @@ TEST_F(WindowPacing, DrawsOnlyFramesTheGameMovedOnAndNothingWhileHidden) {
     EXPECT_GT(presented, before) << "a window shown again stays blank";
 }
 
+TEST_F(WindowPacing, FlatOutDrawsEveryFrameItStepsAndStopsWhenTold) {
+    window->setFlatOut();
+    const std::uint64_t from = rt().frameNumber();
+    constexpr std::uint64_t frames = 30;
+    window->setStopCondition([this, from] { return rt().frameNumber() >= from + frames; });
+    window->run(rt(), std::nullopt);
+    EXPECT_EQ(rt().frameNumber(), from + frames) << "the run went past the frame its stop condition held at";
+    // The last frame stepped ends the run before it is drawn.
+    EXPECT_EQ(static_cast<std::uint64_t>(presented), frames - 1) << "flat out skipped or repeated a frame";
+}
+
 }  // namespace
