@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Builds the release game and its benchmarks and runs one benchmark:
+# Builds the release game and its benchmarks and runs one benchmark, or all of them in turn with their
+# default arguments (the figures of the README's Performance section come from one such run):
 #   scripts/bench.sh engine|scenes|start|course|memory|peer [ARGS...]
+#   scripts/bench.sh all
 # start, memory and peer need a display: they run under their own Xvfb (installed here when missing, with
 # LÖVE for peer; neither is a dependency of the game). Nothing here runs in the test script or CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 name="${1:-}"
+if [ "$name" = all ]; then
+  for each in engine scenes start course peer memory; do "$0" "$each"; done
+  exit 0
+fi
 case "$name" in
   engine|scenes|start|course|memory|peer) shift ;;
-  *) echo "usage: scripts/bench.sh engine|scenes|start|course|memory|peer [ARGS...]" >&2; exit 2 ;;
+  *) echo "usage: scripts/bench.sh engine|scenes|start|course|memory|peer [ARGS...] | all" >&2; exit 2 ;;
 esac
 
 need=()
