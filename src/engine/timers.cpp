@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "engine/clock_tolerance.h"
 
-namespace {
-constexpr double timeEpsilon = 1e-6;
-}
+namespace engine {
 
 TimerHandle Timers::after(double ms, std::function<void()> action, double now, int iterations,
                           std::optional<Ref<DisplayObject>> owner) {

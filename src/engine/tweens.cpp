@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/clock_tolerance.h"
+
 namespace engine {
 
 namespace {
 
-constexpr double tweenTimeEpsilon = 1e-6;
 constexpr int widthField = 6, heightField = 7;
 constexpr std::uint8_t sizeFieldMask = (1u << widthField) | (1u << heightField);
 
@@ -192,16 +193,16 @@ bool Tweens::isRunning(TweenHandle handle) const {
 }
 
 void Tweens::advanceOne(Tween& tween, double now) {
-    if (tween.finished || tween.createdAt + tweenTimeEpsilon >= now) return;
+    if (tween.finished || tween.createdAt + timeEpsilon >= now) return;
     if (!tween.object) {
         finish(tween, false);
         return;
     }
-    if (now + tweenTimeEpsilon < tween.startAt) return;
+    if (now + timeEpsilon < tween.startAt) return;
     DisplayObject& object = *tween.object.get();
     if (!tween.started) readStart(tween, object);
     double elapsed = now - tween.startAt;
-    bool done = elapsed + tweenTimeEpsilon >= tween.duration;
+    bool done = elapsed + timeEpsilon >= tween.duration;
     double progress = done || tween.duration <= 0 ? 1.0 : elapsed / tween.duration;
     apply(tween, object, ease(tween.easing, progress));
     if (!done) return;
