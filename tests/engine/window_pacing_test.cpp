@@ -27,6 +27,12 @@ protected:
     int presented = 0;
 };
 
+TEST_F(WindowPacing, ShowsABlankFrameBeforeTheGameHasRunAFrame) {
+    window->showBlank();
+    EXPECT_EQ(presented, 1);
+    EXPECT_EQ(rt().frameNumber(), 0u);
+}
+
 TEST_F(WindowPacing, DrawsOnlyFramesTheGameMovedOnAndNothingWhileHidden) {
     window->run(rt(), 100);
     EXPECT_GT(presented, 0);
