@@ -176,15 +176,18 @@ bool Window::isOutOfSight() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
-void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
-    // The first frame waits, behind blank ones, for its pictures: no frame spends long reading them all.
-    Renderer* drawer = runtime.renderer();
-    if (runtime.frameNumber() == 0 && drawer) {
-        while (!drawer->readyStep(runtime.stage(), runtime.fit())) {
-            if (!handleEvents(runtime)) return;
-            showBlank();
-        }
+bool Window::getReady(Runtime& runtime, Renderer& drawer) {
+    while (!drawer.readyStep(runtime.stage(), runtime.fit())) {
+        if (!handleEvents(runtime)) return false;
+        showBlank();
     }
+    return true;
+}
+
+void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
+    // The first frame drawn waits, behind blank ones, for its pictures: no frame spends long reading them
+    // all. It waits after the game's first update, which may bring pictures into sight (a fade starting).
+    bool ready = runtime.frameNumber() > 0;
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;
@@ -208,6 +211,11 @@ void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
         // sound) go on while it is hidden or minimised, at the cost of the update alone.
         if (frames > 0 && !isOutOfSight()) {
             if (Renderer* drawer = runtime.renderer()) {
+                if (!ready) {
+                    if (!getReady(runtime, *drawer)) return;
+                    ready = true;
+                    last = SDL_GetPerformanceCounter();  // game time does not race to make up the wait
+                }
                 drawer->draw(runtime.stage(), runtime.fit());
                 drawer->present();
                 if (presentObserver_) presentObserver_();

@@ -54,6 +54,8 @@ private:
     bool handleEvents(Runtime& runtime);
     void toggleFullscreen();
     bool isOutOfSight() const;
+    // Shows blank frames while the pictures in sight are read; false when the window was closed meanwhile.
+    bool getReady(Runtime& runtime, Renderer& drawer);
     // Sleeps until ms have passed or input arrives.
     void waitForNextFrame(double ms, bool nothingDone);
 
