@@ -199,6 +199,8 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config, RunTool
     windowOptions.fullscreen = options.fullscreen;
     auto window = engine::Window::open(windowOptions, windowLog);
     if (!window) return 1;
+    if (tools.frameLogFile) window->setPresentObserver(frameLogWriter(*tools.frameLogFile));
+    window->showBlank();
     config.pixelWidth = window->pixelWidth();
     config.pixelHeight = window->pixelHeight();
     config.withSoundDevice = true;
@@ -213,7 +215,6 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config, RunTool
         return contentFailure(problems);
     }
     auto demo = options.autoplay ? startDemo(game, options) : nullptr;
-    if (tools.frameLogFile) window->setPresentObserver(frameLogWriter(*tools.frameLogFile));
     if (demo && options.fast) {
         window->setFlatOut();
         window->setStopCondition([&demo] { return courseOver(*demo); });

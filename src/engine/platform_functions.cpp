@@ -19,7 +19,6 @@
 
 ENTRY(image, int, IMG_Init, (int a), (a))
 ENTRY(image, SDL_Surface*, IMG_Load, (const char* a), (a))
-ENTRY(image, SDL_Texture*, IMG_LoadTexture, (SDL_Renderer* a, const char* b), (a, b))
 ENTRY(image, void, IMG_Quit, (), ())
 ENTRY(image, int, IMG_SavePNG, (SDL_Surface* a, const char* b), (a, b))
 ENTRY(mixer, int, Mix_AllocateChannels, (int a), (a))

@@ -26,6 +26,15 @@ std::string doubleResolutionName(const std::string& path) {
 
 Uint8 channel(double value) { return static_cast<Uint8>(std::clamp(value, 0.0, 1.0) * 255.0 + 0.5); }
 
+std::string pictureKey(const std::string& path, double pixelsPerUnit) {
+    return (pixelsPerUnit >= 1.5 ? "2x:" : "1x:") + path;
+}
+
+std::shared_ptr<SDL_Surface> sharedSurface(SDL_Surface* pixels) {
+    if (!pixels) return nullptr;
+    return {pixels, SDL_FreeSurface};
+}
+
 const Color placeholderColor{1.0, 0.4, 0.8};
 constexpr double placeholderAlpha = 0.6;
 
@@ -212,6 +221,7 @@ void Renderer::drawWaitingPictures(const DisplayObject& object) {
 }
 
 void Renderer::draw(const Group& stage, const ScreenFit& fit) {
+    std::uint64_t startedAt = SDL_GetPerformanceCounter();
     // Before this frame's drawing starts: drawing a picture switches the target it draws on.
     drawWaitingPictures(stage);
     ++frame_;
@@ -219,6 +229,7 @@ void Renderer::draw(const Group& stage, const ScreenFit& fit) {
     SDL_RenderClear(renderer_);
     for (const auto& child : stage.children()) drawObject(*child, 1.0, fit);
     batch_->flush();
+    warmUp(fit, startedAt);
     forgetUnused();
     keepPicturesWithinBudget();
 }
@@ -226,16 +237,23 @@ void Renderer::draw(const Group& stage, const ScreenFit& fit) {
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
 void Renderer::drawObject(const DisplayObject& object, double parentAlpha, const ScreenFit& fit) {
-    if (!object.isVisible || object.alpha <= 0) return;
+    if (!object.isVisible || object.alpha <= 0) {
+        queueWarmUp(object);
+        return;
+    }
     double alpha = parentAlpha * std::min(1.0, object.alpha);
     if (auto* group = dynamic_cast<const Group*>(&object)) {
         for (const auto& child : group->children()) drawObject(*child, alpha, fit);
         return;
     }
-    // Nothing of an object beyond the screen's edges shows, so its picture is neither read nor kept for
-    // it: the carousel's characters off to the sides would otherwise hold their textures all the time.
+    // Nothing of an object beyond the screen's edges shows, so its picture is not kept for it (only read
+    // ahead, and let go first): the carousel's characters off to the sides would otherwise hold their
+    // textures all the time.
     Affine toContent = object.contentTransform();
-    if (missesScreen(object, toContent, fit)) return;
+    if (missesScreen(object, toContent, fit)) {
+        queueWarmUp(object);
+        return;
+    }
     if (auto* image = dynamic_cast<const Image*>(&object)) {
         const auto& picture = image->ownPicture();
         std::optional<TextureRegion> region = !picture           ? imageRegion(image->path(), fit.pixelsPerUnit)
@@ -272,13 +290,108 @@ void Renderer::drawQuad(const DisplayObject& object, const Affine& toContent, co
     draw(*batch_, quad.region, toContent, quad.origin, quad.width, quad.height, colour, fit);
 }
 
-std::optional<TextureRegion> Renderer::imageRegion(const std::string& path, double pixelsPerUnit) {
+void Renderer::queueWarmUp(const DisplayObject& object) {
+    if (warmUpBudgetMs_ <= 0) return;
+    if (auto* group = dynamic_cast<const Group*>(&object)) {
+        for (const auto& child : group->children()) queueWarmUp(*child);
+    } else if (auto* image = dynamic_cast<const Image*>(&object); image && !image->ownPicture()) {
+        warmUps_.push_back(&object);
+    } else if (dynamic_cast<const Text*>(&object)) {
+        warmUps_.push_back(&object);
+    }
+}
+
+void Renderer::warmUp(const ScreenFit& fit, std::uint64_t drawStartedAt) {
+    auto budgetLeft = [&] {
+        double spentMs = static_cast<double>(SDL_GetPerformanceCounter() - drawStartedAt) * 1000.0 /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+        return spentMs < warmUpBudgetMs_;
+    };
+    // A picture is read in steps, each on a later frame when the last left no time: decoding its file,
+    // converting its pixels when they are not in the layout pictures are kept in, placing it on a texture.
+    while (decoded_ && budgetLeft()) stepDecoded();
+    for (const DisplayObject* object : warmUps_) {
+        if (auto* image = dynamic_cast<const Image*>(object)) {
+            // One read already keeps the frame it was last drawn or read on.
+            if (images_.contains(pictureKey(image->path(), fit.pixelsPerUnit))) continue;
+            if (!decoded_ && pictureBytes() < pictureBudgetBytes_ / 4 * 3 && budgetLeft()) {
+                decodeAhead(image->path(), fit.pixelsPerUnit);
+                while (decoded_ && budgetLeft()) stepDecoded();
+            }
+        } else if (auto* text = dynamic_cast<const Text*>(object)) {
+            // A text kept ready is marked as used, so that it is not let go at the end of the frame.
+            auto found = texts_.find(text);
+            bool ready = found != texts_.end() && found->second.signature == textSignature(*text, fit.pixelsPerUnit);
+            if (ready || budgetLeft()) textTexture(*text, fit.pixelsPerUnit);
+        }
+    }
+    warmUps_.clear();
+}
+
+bool Renderer::readyStep(const Group& stage, const ScreenFit& fit) {
+    std::vector<const Image*> inSight;
+    collectInSight(stage, fit, inSight);
+    for (const Image* image : inSight) {
+        std::string key = pictureKey(image->path(), fit.pixelsPerUnit);
+        if (images_.contains(key)) continue;
+        if (decoded_ && decoded_->key == key) {
+            stepDecoded();
+        } else {
+            decodeAhead(image->path(), fit.pixelsPerUnit);
+        }
+        return false;
+    }
+    return true;
+}
+
+void Renderer::collectInSight(const DisplayObject& object, const ScreenFit& fit, std::vector<const Image*>& found) const {
+    if (!object.isVisible || object.alpha <= 0) return;
+    if (auto* group = dynamic_cast<const Group*>(&object)) {
+        for (const auto& child : group->children()) collectInSight(*child, fit, found);
+    } else if (auto* image = dynamic_cast<const Image*>(&object); image && !image->ownPicture() &&
+                                                                   !missesScreen(object, object.contentTransform(), fit)) {
+        found.push_back(image);
+    }
+}
+
+std::string Renderer::chosenFile(const std::string& path, double pixelsPerUnit) const {
     bool sharp = pixelsPerUnit >= 1.5;
-    std::string key = (sharp ? "2x:" : "1x:") + path;
+    return sharp && files_.resourceExists(doubleResolutionName(path)) ? doubleResolutionName(path) : path;
+}
+
+void Renderer::decodeAhead(const std::string& path, double pixelsPerUnit) {
+    std::string chosen = chosenFile(path, pixelsPerUnit);
+    auto pixels = files_.resourceExists(chosen) ? sharedSurface(IMG_Load(files_.resourceFile(chosen).c_str())) : nullptr;
+    // A file that is missing or cannot be read is left to imageRegion, which says so once.
+    if (!pixels) {
+        imageRegion(path, pixelsPerUnit);
+        return;
+    }
+    decoded_ = DecodedPicture{pictureKey(path, pixelsPerUnit), chosen, std::move(pixels)};
+}
+
+void Renderer::stepDecoded() {
+    if (decoded_->pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (auto converted = sharedSurface(SDL_ConvertSurfaceFormat(decoded_->pixels.get(), SDL_PIXELFORMAT_ARGB8888, 0))) {
+            decoded_->pixels = std::move(converted);
+            return;
+        }
+    }
+    DecodedPicture picture = std::move(*decoded_);
+    decoded_.reset();
+    images_.emplace(picture.key, loadPicture(picture.file, std::move(picture.pixels))).first->second.lastUsed = frame_;
+}
+
+std::optional<TextureRegion> Renderer::imageRegion(const std::string& path, double pixelsPerUnit) {
+    std::string key = pictureKey(path, pixelsPerUnit);
     auto found = images_.find(key);
     if (found == images_.end()) {
-        std::string chosen = sharp && files_.resourceExists(doubleResolutionName(path)) ? doubleResolutionName(path) : path;
-        found = images_.emplace(key, loadPicture(chosen)).first;
+        std::shared_ptr<SDL_Surface> decoded;
+        if (decoded_ && decoded_->key == key) {
+            decoded = std::move(decoded_->pixels);
+            decoded_.reset();
+        }
+        found = images_.emplace(key, loadPicture(chosenFile(path, pixelsPerUnit), std::move(decoded))).first;
     }
     PictureTexture& picture = found->second;
     picture.lastUsed = frame_;
@@ -296,11 +409,14 @@ std::optional<TextureRegion> Renderer::imageRegion(const std::string& path, doub
                          {picture.clearTexels[0], picture.clearTexels[1]}};
 }
 
-Renderer::PictureTexture Renderer::loadPicture(const std::string& file) {
+Renderer::PictureTexture Renderer::loadPicture(const std::string& file, std::shared_ptr<SDL_Surface> decoded) {
     PictureTexture picture;
     if (!files_.resourceExists(file)) return picture;
-    SurfacePtr decoded(IMG_Load(files_.resourceFile(file).c_str()), SDL_FreeSurface);
-    SurfacePtr pixels(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr, SDL_FreeSurface);
+    if (!decoded) decoded = sharedSurface(IMG_Load(files_.resourceFile(file).c_str()));
+    std::shared_ptr<SDL_Surface> pixels = decoded;
+    if (pixels && pixels->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        pixels = sharedSurface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
     if (!pixels) {
         log_.printOnce("image:" + file, "cannot decode " + file + ": " + IMG_GetError());
         return picture;
@@ -371,11 +487,16 @@ void Renderer::dropPage(int page) {
     atlas_->drop(page);
 }
 
+std::string Renderer::textSignature(const Text& text, double pixelsPerUnit) const {
+    int pixelSize = static_cast<int>(std::lround(text.fontSize() * pixelsPerUnit));
+    return text.font() + "|" + std::to_string(pixelSize) + "|" + std::to_string(text.wrapWidth()) + "|" +
+           std::to_string(static_cast<int>(text.align)) + "|" + text.text();
+}
+
 SDL_Texture* Renderer::textTexture(const Text& text, double pixelsPerUnit) {
     const TextLayout& layout = text.layout();
     int pixelSize = static_cast<int>(std::lround(text.fontSize() * pixelsPerUnit));
-    std::string signature = text.font() + "|" + std::to_string(pixelSize) + "|" + std::to_string(text.wrapWidth()) +
-                            "|" + std::to_string(static_cast<int>(text.align)) + "|" + text.text();
+    std::string signature = textSignature(text, pixelsPerUnit);
     TextTexture& cached = texts_[&text];
     cached.lastUsed = frame_;
     if (cached.signature == signature) return cached.texture.get();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display.h"
 #include "engine/files.h"
@@ -53,6 +54,17 @@ public:
     void setPictureBudget(std::size_t bytes) { pictureBudgetBytes_ = bytes; }
     std::size_t pictureBytes() const;
 
+    // Pictures and text not in sight (hidden, transparent or off the screen) are not drawn. With a warm-up
+    // budget, each frame also reads and uploads theirs until that many milliseconds have passed since the
+    // frame began drawing, so that they are ready when they come into sight instead of stalling that
+    // frame. Warming stops at three quarters of the picture budget; a picture read ahead counts as drawn
+    // on the frame it was read, so out of sight it ages and is among the first let go.
+    void setWarmUpBudget(double ms) { warmUpBudgetMs_ = ms; }
+    // One step (decoding one picture, converting its pixels or placing it on a texture) towards having
+    // every picture in sight ready; true, doing nothing, once they all are. A window shows blank frames
+    // between the steps before its first frame.
+    bool readyStep(const Group& stage, const ScreenFit& fit);
+
 private:
     struct PictureTexture {
         std::shared_ptr<SDL_Texture> texture;  // its own; null when it lies on an atlas page or cannot be read
@@ -62,6 +74,11 @@ private:
         int clearTexels[2] = {0, 0};  // the least transparent margin across and down
         std::size_t bytes = 0;       // of its own texture
         std::uint64_t lastUsed = 0;
+    };
+    struct DecodedPicture {
+        std::string key;   // as in images_
+        std::string file;  // the file read for it
+        std::shared_ptr<SDL_Surface> pixels;
     };
     struct TextTexture {
         std::string signature;
@@ -78,8 +95,16 @@ private:
     void drawObject(const DisplayObject& object, double parentAlpha, const ScreenFit& fit);
     void drawQuad(const DisplayObject& object, const Affine& toContent, const TextureRegion& region, const Color& color,
                   double alpha, const ScreenFit& fit);
+    void collectInSight(const DisplayObject& object, const ScreenFit& fit, std::vector<const Image*>& found) const;
+    void queueWarmUp(const DisplayObject& object);
+    void warmUp(const ScreenFit& fit, std::uint64_t drawStartedAt);
+    std::string textSignature(const Text& text, double pixelsPerUnit) const;
+    std::string chosenFile(const std::string& path, double pixelsPerUnit) const;
+    void decodeAhead(const std::string& path, double pixelsPerUnit);
+    void stepDecoded();
     std::optional<TextureRegion> imageRegion(const std::string& path, double pixelsPerUnit);
-    PictureTexture loadPicture(const std::string& file);
+    // Makes a picture of a file's decoded pixels (null when it could not be read), decoding them when not given.
+    PictureTexture loadPicture(const std::string& file, std::shared_ptr<SDL_Surface> decoded);
     int atlasPageSide() const;
     void dropPage(int page);
     SDL_Texture* textTexture(const Text& text, double pixelsPerUnit);
@@ -101,6 +126,9 @@ private:
     std::map<const Text*, TextTexture> texts_;
     std::map<const SDL_Surface*, PixelsTexture> pixels_;
     std::uint64_t frame_ = 0;
+    double warmUpBudgetMs_ = 0;
+    std::vector<const DisplayObject*> warmUps_;  // this frame's objects out of sight, while it draws
+    std::optional<DecodedPicture> decoded_;      // read ahead, not yet on a texture
     // The software rasteriser puts corners on whole pixels, so there a quad without its rim, or without a
     // picture's transparent margin, lands up to a pixel away from the whole one: it draws every quad whole.
     bool snapsCorners_ = true;

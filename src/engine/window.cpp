@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr int maxCatchUpFrames = 4;
+// Reading pictures ahead of their first sight may take this much of a frame (drawing included).
+constexpr double warmUpBudgetMs = 6;
 // The size a window opens at before it is fitted to the display, or when the display cannot say.
 constexpr int fallbackWidth = 1280;
 constexpr int fallbackHeight = 720;
@@ -104,7 +106,9 @@ int Window::pixelHeight() const {
 void Window::attach(Runtime& runtime) {
     input_ = std::make_unique<ControllerInput>(runtime);
     runtime.setScreenSize(pixelWidth(), pixelHeight());
-    runtime.attachRenderer(std::make_unique<Renderer>(SDL_GetRenderer(window_), nullptr, runtime.files(), runtime.log(), runtime.fonts()));
+    auto renderer = std::make_unique<Renderer>(SDL_GetRenderer(window_), nullptr, runtime.files(), runtime.log(), runtime.fonts());
+    renderer->setWarmUpBudget(warmUpBudgetMs);
+    runtime.attachRenderer(std::move(renderer));
     SDL_Window* window = window_;
     runtime.setAlertPresenter([window, &runtime](const AlertRequest& alert) { showAlertBox(window, runtime, alert); });
     runtime.setUrlOpener([&runtime](const std::string& url) {
@@ -115,6 +119,14 @@ void Window::attach(Runtime& runtime) {
 void Window::setFlatOut() {
     flatOut_ = true;
     SDL_RenderSetVSync(SDL_GetRenderer(window_), 0);
+}
+
+void Window::showBlank() {
+    SDL_Renderer* renderer = SDL_GetRenderer(window_);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    if (presentObserver_) presentObserver_();
 }
 
 void Window::toggleFullscreen() {
@@ -164,7 +176,18 @@ bool Window::isOutOfSight() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
+bool Window::getReady(Runtime& runtime, Renderer& drawer) {
+    while (!drawer.readyStep(runtime.stage(), runtime.fit())) {
+        if (!handleEvents(runtime)) return false;
+        showBlank();
+    }
+    return true;
+}
+
 void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
+    // The first frame drawn waits, behind blank ones, for its pictures: no frame spends long reading them
+    // all. It waits after the game's first update, which may bring pictures into sight (a fade starting).
+    bool ready = runtime.frameNumber() > 0;
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;
@@ -188,6 +211,11 @@ void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
         // sound) go on while it is hidden or minimised, at the cost of the update alone.
         if (frames > 0 && !isOutOfSight()) {
             if (Renderer* drawer = runtime.renderer()) {
+                if (!ready) {
+                    if (!getReady(runtime, *drawer)) return;
+                    ready = true;
+                    last = SDL_GetPerformanceCounter();  // game time does not race to make up the wait
+                }
                 drawer->draw(runtime.stage(), runtime.fit());
                 drawer->present();
                 if (presentObserver_) presentObserver_();

@@ -34,6 +34,8 @@ public:
 
     int pixelWidth() const;
     int pixelHeight() const;
+    // Shows a frame of the screen's empty colour at once, while the game gets ready for its first.
+    void showBlank();
     // Draws the runtime's scene in this window and shows its alerts and links through the desktop.
     void attach(Runtime& runtime);
     // Runs until the window is closed or, when given, until game time reaches stopAtMs.
@@ -52,6 +54,8 @@ private:
     bool handleEvents(Runtime& runtime);
     void toggleFullscreen();
     bool isOutOfSight() const;
+    // Shows blank frames while the pictures in sight are read; false when the window was closed meanwhile.
+    bool getReady(Runtime& runtime, Renderer& drawer);
     // Sleeps until ms have passed or input arrives.
     void waitForNextFrame(double ms, bool nothingDone);
 

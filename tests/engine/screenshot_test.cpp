@@ -370,5 +370,144 @@ TEST_F(ScreenshotTest, APictureWhollyBeyondAnEdgeIsNotReadAndOneOverAnEdgeShows)
     }
 }
 
+// Where a picture waits out of sight until it is shown.
+enum class OutOfSight { hidden, transparent, inHiddenGroup, offScreen };
+
+struct OutOfSightCase {
+    const char* name;
+    OutOfSight how;
+};
+
+void PrintTo(const OutOfSightCase& c, std::ostream* out) { *out << c.name; }
+
+class OutOfSightTest : public ScreenshotTest, public ::testing::WithParamInterface<OutOfSightCase> {
+protected:
+    static constexpr int side = 64;  // 32 units at two pixels per unit
+    static constexpr std::size_t oneTexture = side * side * 4;
+
+    // A picture at 100, 100 put out of sight; show() brings it into sight. The budget makes atlas pages too
+    // small for it, so that the bytes held count its own texture.
+    void place() {
+        rt().renderer()->setPictureBudget(8 * oneTexture);
+        writeSolidPng(resources.path() / "Images/waiting.png", side, {0, 200, 0});
+        group = rt().newGroup(stage());
+        picture = rt().newImage(*group, "Images/waiting.png", 32, 32);
+        picture->x = picture->y = 100;
+        switch (GetParam().how) {
+            case OutOfSight::hidden: picture->isVisible = false; break;
+            case OutOfSight::transparent: picture->alpha = 0; break;
+            case OutOfSight::inHiddenGroup: group->isVisible = false; break;
+            case OutOfSight::offScreen: picture->x = -400; break;
+        }
+    }
+    void show() {
+        picture->isVisible = group->isVisible = true;
+        picture->alpha = 1;
+        picture->x = 100;
+    }
+
+    engine::Ref<engine::Group> group;
+    engine::Ref<engine::Image> picture;
+};
+
+TEST_P(OutOfSightTest, IsNotReadWithoutAWarmUpBudget) {
+    place();
+    shoot();
+    EXPECT_EQ(rt().renderer()->pictureBytes(), 0u);
+    show();
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    expectColour(*shot, 200, 200, {0, 200, 0});
+}
+
+TEST_P(OutOfSightTest, IsReadAheadWithinTheBudgetAndDrawnUnchangedWhenShown) {
+    engine::Renderer* renderer = rt().renderer();
+    renderer->setWarmUpBudget(1e-9);  // spent before anything is read
+    place();
+    shoot();
+    EXPECT_EQ(renderer->pictureBytes(), 0u) << "read past a spent budget";
+    renderer->setWarmUpBudget(60'000);
+    shoot();
+    EXPECT_EQ(renderer->pictureBytes(), oneTexture) << "not read ahead";
+    show();
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    expectColour(*shot, 200, 200, {0, 200, 0});
+    EXPECT_EQ(renderer->pictureBytes(), oneTexture) << "read twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OutOfSightTest,
+                         ::testing::Values(OutOfSightCase{"hidden", OutOfSight::hidden},
+                                           OutOfSightCase{"transparent", OutOfSight::transparent},
+                                           OutOfSightCase{"inHiddenGroup", OutOfSight::inHiddenGroup},
+                                           OutOfSightCase{"offScreen", OutOfSight::offScreen}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenshotTest, ReadingAheadStopsShortOfThePictureBudgetAndLetsNothingGo) {
+    constexpr int side = 64;
+    constexpr std::size_t oneTexture = side * side * 4;
+    for (int i = 0; i < 6; ++i) writeSolidPng(resources.path() / ("Images/q" + std::to_string(i) + ".png"), side, {0, 100, 40 * i});
+    engine::Renderer* renderer = rt().renderer();
+    renderer->setPictureBudget(4 * oneTexture);
+    renderer->setWarmUpBudget(60'000);
+    auto shown = rt().newImage(stage(), "Images/q0.png", 32, 32);
+    shown->x = shown->y = 100;
+    for (int i = 1; i < 6; ++i) rt().newImage(stage(), "Images/q" + std::to_string(i) + ".png", 32, 32)->alpha = 0;
+    shoot();
+    shoot();
+    // Three quarters of four pictures: the shown one and two read ahead, after which reading stops.
+    EXPECT_EQ(renderer->pictureBytes(), 3 * oneTexture);
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    expectColour(*shot, 200, 200, {0, 100, 0});
+}
+
+// A picture is decoded, converted to the layout pictures are kept in, and placed on a texture: its own, or
+// a share of an atlas page for a small one.
+struct ReadyCase {
+    const char* name;
+    bool opaqueFile;
+    bool onAPage;
+    int steps;
+};
+
+void PrintTo(const ReadyCase& c, std::ostream* out) { *out << c.name; }
+
+class GettingReadyTest : public ScreenshotTest, public ::testing::WithParamInterface<ReadyCase> {};
+
+TEST_P(GettingReadyTest, ReadsOnlyThePicturesInSightOneStepAtATime) {
+    int side = GetParam().onAPage ? 16 : 64;
+    std::size_t oneTexture = static_cast<std::size_t>(side * side * 4);
+    engine::Renderer* renderer = rt().renderer();
+    if (!GetParam().onAPage) renderer->setPictureBudget(8 * oneTexture);  // pages too small for these pictures
+    for (const char* name : {"hidden", "away"}) {
+        writeSolidPng(resources.path() / "Images" / (std::string(name) + ".png"), side, {200, 0, 0});
+    }
+    Uint32 layout = GetParam().opaqueFile ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_ARGB8888;
+    SurfacePtr shownPixels(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, layout), SDL_FreeSurface);
+    SDL_FillRect(shownPixels.get(), nullptr, SDL_MapRGB(shownPixels->format, 200, 0, 0));
+    ASSERT_EQ(IMG_SavePNG(shownPixels.get(), (resources.path() / "Images/shown.png").string().c_str()), 0);
+    auto shown = rt().newImage(stage(), "Images/shown.png", 32, 32);
+    shown->x = shown->y = 100;
+    rt().newImage(stage(), "Images/hidden.png", 32, 32)->isVisible = false;
+    rt().newImage(stage(), "Images/away.png", 32, 32)->x = -400;
+    int steps = 0;
+    while (!renderer->readyStep(stage(), rt().fit()) && steps < 10) ++steps;
+    EXPECT_EQ(steps, GetParam().steps) << "a step too many reads a picture out of sight";
+    std::size_t bytesWhenReady = renderer->pictureBytes();
+    EXPECT_GT(bytesWhenReady, 0u);
+    if (!GetParam().onAPage) {
+        EXPECT_EQ(bytesWhenReady, oneTexture) << "read a picture out of sight";
+    }
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    expectColour(*shot, 200, 200, {200, 0, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GettingReadyTest,
+                         ::testing::Values(ReadyCase{"withAlpha", false, false, 3}, ReadyCase{"opaque", true, false, 3},
+                                           ReadyCase{"onAPage", false, true, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace engine_tests

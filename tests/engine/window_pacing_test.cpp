@@ -1,5 +1,9 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
 
 #include "engine/window.h"
 #include "engine_fixture.h"
@@ -26,6 +30,30 @@ protected:
     std::unique_ptr<engine::Window> window;
     int presented = 0;
 };
+
+TEST_F(WindowPacing, ShowsABlankFrameBeforeTheGameHasRunAFrame) {
+    window->showBlank();
+    EXPECT_EQ(presented, 1);
+    EXPECT_EQ(rt().frameNumber(), 0u);
+}
+
+// Like a logo fading in from the start: in sight only once the game's first update has run.
+TEST_F(WindowPacing, TheFirstFrameWaitsBehindBlankOnesForAPictureThatItsFirstUpdateBringsIntoSight) {
+    std::filesystem::create_directories(resources.path() / "Images");
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    ASSERT_EQ(IMG_SavePNG(pixels.get(), (resources.path() / "Images/fading.png").string().c_str()), 0);
+    auto picture = rt().newImage(stage(), "Images/fading.png", 32, 32);
+    picture->x = picture->y = 50;
+    picture->alpha = 0;
+    rt().tweenTo(picture, {.values = {.alpha = 1}, .time = 1000});
+    std::vector<std::size_t> bytesAtPresent;
+    window->setPresentObserver([&] { bytesAtPresent.push_back(rt().renderer()->pictureBytes()); });
+    window->run(rt(), 100);
+    ASSERT_FALSE(bytesAtPresent.empty());
+    EXPECT_EQ(bytesAtPresent.front(), 0u) << "the first frame shown read the picture itself instead of waiting";
+    EXPECT_GT(bytesAtPresent.back(), 0u);
+}
 
 TEST_F(WindowPacing, DrawsOnlyFramesTheGameMovedOnAndNothingWhileHidden) {
     window->run(rt(), 100);
