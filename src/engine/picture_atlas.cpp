@@ -10,10 +10,15 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int gutter = 1;
 
-// The picture in ARGB with every edge pixel repeated one pixel outwards.
+// The picture in ARGB with every edge pixel repeated one pixel outwards. The renderer hands over ARGB
+// already, so a copy in that format is made only for a picture in another.
 SurfacePtr withRepeatedEdges(SDL_Surface& picture) {
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    if (!argb) return argb;
+    SurfacePtr converted(nullptr, SDL_FreeSurface);
+    if (picture.format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) return converted;
+    }
+    const SDL_Surface* argb = converted ? converted.get() : &picture;
     int width = argb->w, height = argb->h;
     SurfacePtr framed(SDL_CreateRGBSurfaceWithFormat(0, width + 2 * gutter, height + 2 * gutter, 32, SDL_PIXELFORMAT_ARGB8888),
                       SDL_FreeSurface);
