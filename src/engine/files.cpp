@@ -264,6 +264,16 @@ int Files::removeLeftoverTemporaries(const std::string& name) const {
     return removed;
 }
 
+FileRead readRegularFile(const fs::path& path, std::uintmax_t maxBytes) { return readFile(path, maxBytes); }
+
+FileWrite writeWholeFile(const fs::path& path, const std::string& contents) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.get() < 0) return {false, errorText(errno), false};
+    if (!writeAll(file.get(), contents)) return {false, errorText(errno), false};
+    if (!file.close()) return {false, errorText(errno), false};
+    return {true, "", false};
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     std::size_t start = text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? byteOrderMark.size() : 0;

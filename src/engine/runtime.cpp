@@ -172,9 +172,12 @@ void Runtime::attachRenderer(std::unique_ptr<Renderer> renderer) {
     rendererIsOffscreen_ = false;
 }
 
-bool Runtime::saveScreenshot(const std::filesystem::path& file) {
+bool Runtime::saveScreenshot(const std::filesystem::path& file, std::string* failure) {
+    std::string reason = "no renderer can be made";
     Renderer* drawer = renderer();
-    return drawer && drawer->savePng(*stage_, fit_, file);
+    bool saved = drawer && drawer->savePng(*stage_, fit_, file, reason);
+    if (!saved && failure) *failure = reason;
+    return saved;
 }
 
 }  // namespace engine
