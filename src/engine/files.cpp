@@ -293,10 +293,15 @@ std::vector<std::string> splitLines(const std::string& text) {
 FolderLock::FolderLock(const fs::path& folder) {
     const fs::path file = folder / fileName;
     fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int openError = errno;
     // A lock file made earlier by someone else may be readable only; a shared descriptor locks as well.
-    if (fd_ < 0 && errno != ENOENT) fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0 && openError != ENOENT) {
+        fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // No file to read means the first open's reason (a folder that may not be written) is the one.
+        if (fd_ < 0 && errno != ENOENT) openError = errno;
+    }
     if (fd_ < 0) {
-        reason_ = "cannot open " + file.string() + ": " + errorText(errno);
+        reason_ = "cannot open " + file.string() + ": " + errorText(openError);
         return;
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
