@@ -75,6 +75,8 @@ int checkContentFiles(bool verbose) {
     auto records = content::loadRecords(resources, problems, content::ContentSource::json);
     if (records) {
         problems = content::checkRecords(*records, resources);
+        auto undecodable = content::checkShippedPicturesAndFonts(resources);
+        problems.insert(problems.end(), undecodable.begin(), undecodable.end());
         if (verbose)
             for (const auto& line : content::courseTable(*records)) std::cout << line << '\n';
     }

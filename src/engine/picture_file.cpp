@@ -72,6 +72,13 @@ std::string writePngFile(SDL_Surface* surface, const std::filesystem::path& file
     return written ? std::string() : written.reason;
 }
 
+std::optional<std::string> pictureProblem(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return std::string(IMG_GetError());
+    SDL_FreeSurface(loaded);
+    return std::nullopt;
+}
+
 std::optional<Picture> readPng(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (!loaded) return std::nullopt;

@@ -419,7 +419,8 @@ Renderer::PictureTexture Renderer::loadPicture(const std::string& file, std::sha
         pixels = sharedSurface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
     if (!pixels) {
-        log_.printOnce("image:" + file, "cannot decode " + file + ": " + IMG_GetError());
+        log_.warnOnce("image:" + file, "cannot decode the picture " + file + " (" + IMG_GetError() +
+                                           "): it shows as a pink box; reinstalling the game mends it");
         return picture;
     }
     auto clear = transparentMargins(static_cast<const std::uint32_t*>(pixels->pixels), pixels->w, pixels->h,

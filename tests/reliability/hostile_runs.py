@@ -6,6 +6,7 @@ error with exit 1, or played on safely, and that the data folder's files are sti
 Usage: hostile_runs.py HAYLOFT WORK [CASE-NAME-FRAGMENT]"""
 
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -17,13 +18,15 @@ PROGRESS = "levelData.txt"
 
 
 class Case:
-    def __init__(self, name, args, code, told, setup=None, check=None, env=None, run=None, headless=True):
+    def __init__(self, name, args, code, told, setup=None, check=None, env=None, run=None, headless=True,
+                 stream="stderr"):
+        self.stream = stream  # where what is told is looked for
         self.name = name
         self.headless = headless  # else a window of SDL's dummy video driver (a 1024 x 768 screen)
         self.args = args      # with {data} and {work} filled in
         self.code = code      # the exit code the run must end with
-        self.told = told      # a pattern standard error must hold (None: say nothing of note)
-        self.setup = setup    # makes what the case needs in the work folder
+        self.told = told      # a pattern standard error must hold, or a test of its whole text
+        self.setup = setup    # makes what the case needs in the work folder; may return another binary to run
         self.check = check    # looks at what the run left; returns a complaint or None
         self.env = env or {}
         self.run = run        # runs the process itself (signals); returns (code, stderr)
@@ -40,6 +43,31 @@ def files_unchanged(work):
         if read(os.path.join(work, "data", name)) != read(os.path.join(work, "original", name)):
             return f"{name} was changed"
     return None
+
+
+def damaged_copy(work, hayloft):
+    """A copy of the game whose play button is random bytes and whose font is cut short, as a broken
+    download leaves it; the resources beside the binary are what it reads."""
+    game = os.path.join(work, "game")
+    os.makedirs(game)
+    shutil.copy(hayloft, game)
+    resources = os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "resources")
+    shutil.copytree(resources, os.path.join(game, "resources"), copy_function=os.symlink)
+    ui = os.path.join(game, "resources", "Images", "UI")
+    for name in ("playButtonColorLogo.png", "playButtonColorLogo@2x.png"):
+        os.remove(os.path.join(ui, name))
+        with open(os.path.join(ui, name), "wb") as f:
+            f.write(random.Random(26).randbytes(5000))
+    font = os.path.join(game, "resources", "fonts", "BigSky.ttf")
+    head = read(font)[:3000]
+    os.remove(font)
+    with open(font, "wb") as f:
+        f.write(head)
+    return os.path.join(game, os.path.basename(hayloft))
+
+
+def told_once(pattern):
+    return lambda err: len(re.findall(pattern, err)) == 1
 
 
 def make_fifo(work):
@@ -87,6 +115,14 @@ CASES = [
     Case("a headless canvas larger than 8192 a side", ["--window", "16384x4096", "--screenshot", "{work}/big.png"], 0,
          r"8192x2048", check=lambda work: None if png_size(os.path.join(work, "big.png")) == (8192, 2048)
          else f"the picture is {png_size(os.path.join(work, 'big.png'))}"),
+    # A damaged installation: each broken file is told once, and the content check names them all.
+    Case("a picture that does not decode", ["--run-ms", "4000", "--screenshot", "{work}/pink.png"], 0,
+         told_once(r"cannot decode the picture Images/UI/playButtonColorLogo.png"), setup=damaged_copy),
+    Case("a font cut short", ["--screenshot", "{work}/no-text.png"], 0,
+         told_once(r"cannot open the font fonts/BigSky.ttf"), setup=damaged_copy),
+    Case("the content check of a damaged installation", ["--check-content"], 1,
+         r"Images/UI/playButtonColorLogo.png: does not decode[^\n]*\nImages/UI/playButtonColorLogo@2x.png: does not decode"
+         r"[^\n]*\nfonts/BigSky.ttf: does not decode", setup=damaged_copy, stream="stdout"),
     Case("a window larger than the screen", ["--window", "16384x16384", "--screenshot", "{work}/window.png"], 0,
          r"larger than the screen's usable area \(1024x768\); it opens at 768x768", headless=False,
          check=lambda work: None if png_size(os.path.join(work, "window.png")) == (768, 768)
@@ -109,24 +145,28 @@ def run_case(hayloft, root, index, case, start):
     work = os.path.join(root, f"case{index}")
     shutil.copytree(start, os.path.join(work, "data"))
     shutil.copytree(start, os.path.join(work, "original"))
+    binary = hayloft
     if case.setup:
-        case.setup(work)
+        binary = (case.setup(work, hayloft) if case.setup.__code__.co_argcount == 2 else case.setup(work)) or hayloft
     args = [a.format(data=os.path.join(work, "data"), work=work) for a in case.args]
-    command = [hayloft] + (["--headless"] if case.headless else []) + ["--run-ms", "1500", "--data-dir",
+    command = [binary] + (["--headless"] if case.headless else []) + ["--run-ms", "1500", "--data-dir",
                                                                        os.path.join(work, "data")] + args
     env = dict(os.environ, **case.env)
     if case.run:
         code, err = case.run(command, env, work)
     else:
         try:
-            result = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env, timeout=60)
+            result = subprocess.run(command, capture_output=True, env=env, timeout=60)
         except subprocess.TimeoutExpired:
             return f"{case.name}: did not end within 60 s"
-        code, err = result.returncode, result.stderr.decode("utf-8", "replace")
+        output = result.stdout if case.stream == "stdout" else result.stderr
+        code, err = result.returncode, output.decode("utf-8", "replace")
     if code != case.code:
         return f"{case.name}: exit {code}, not {case.code}; it said: {err!r}"
-    if case.told and not re.search(case.told, err):
-        return f"{case.name}: standard error does not say /{case.told}/: {err!r}"
+    if isinstance(case.told, str) and not re.search(case.told, err):
+        return f"{case.name}: {case.stream} does not say /{case.told}/: {err!r}"
+    if callable(case.told) and not case.told(err):
+        return f"{case.name}: {case.stream} does not tell it as it should: {err!r}"
     if case.check:
         complaint = case.check(work)
         if complaint:
