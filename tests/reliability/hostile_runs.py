@@ -117,7 +117,7 @@ CASES = [
          else f"the picture is {png_size(os.path.join(work, 'big.png'))}"),
     # A damaged installation: each broken file is told once, and the content check names them all.
     Case("a picture that does not decode", ["--run-ms", "4000", "--screenshot", "{work}/pink.png"], 0,
-         told_once(r"cannot decode the picture Images/UI/playButtonColorLogo.png"), setup=damaged_copy),
+         told_once(r"cannot decode the picture Images/UI/playButtonColorLogo(@2x)?\.png"), setup=damaged_copy),
     Case("a font cut short", ["--screenshot", "{work}/no-text.png"], 0,
          told_once(r"cannot open the font fonts/BigSky.ttf"), setup=damaged_copy),
     Case("the content check of a damaged installation", ["--check-content"], 1,
