@@ -13,9 +13,11 @@
 #include "app/script_player.h"
 #include "app/trace_writer.h"
 #include "app/session.h"
+#include "app/stop_request.h"
 #include "engine/files.h"
 #include "engine/headless.h"
 #include "engine/platform.h"
+#include "engine/stop_signals.h"
 #include "engine/window.h"
 #include "engine/window_size.h"
 
@@ -189,10 +191,10 @@ bool launchWatched(core::Game& game, const AppOptions& options, RunTools& tools,
 }
 
 // Steps the game; a game that cannot be set up ends the run.
-int stepHeadless(engine::Runtime& runtime, const core::Game& game, double ms) {
+int stepHeadless(engine::Runtime& runtime, core::Game& game, double ms) {
     engine::HeadlessDriver driver(runtime);
     const double end = runtime.now() + ms;
-    while (runtime.now() < end) {
+    while (runtime.now() < end && !stopRequested(game)) {
         driver.stepFrames(1);
         if (!game.levelRun.setUpFailure.empty()) {
             std::cerr << "hayloft: " << game.levelRun.setUpFailure << '\n';
@@ -304,6 +306,9 @@ int runApp(const std::vector<std::string>& args) {
     if (lock.status() == engine::FolderLock::Status::failed) {
         std::cerr << "hayloft: " << lock.reason() << "; a second copy of the game could write over this one's progress\n";
     }
+    // A headless run has no event queue to hear a request to stop; it asks between frames.
+    std::optional<engine::StopSignals> stopSignals;
+    if (options.headless) stopSignals.emplace();
     engine::PlatformSession platform;
     engine::RuntimeConfig config = runtimeConfig(options, documents);
     int result = options.headless ? runHeadless(options, std::move(config), *tools) : runWindowed(options, std::move(config), *tools);
