@@ -44,22 +44,24 @@ core::CardRef partnerOf(const core::CardRef& card, const std::vector<core::CardR
     return nullptr;
 }
 
-// The faces the bot has seen on the current board, by card.
+// The faces the bot has seen on the current board, by card. Board and cards are held weakly, never by
+// address: a new board or card may be made where a freed one stood, and must start unseen, or a replay
+// with the same seed would depend on where the allocator put things.
 struct Memory {
-    const engine::DisplayObject* board = nullptr;
-    std::map<const core::Card*, int> seenPairs;
+    std::weak_ptr<const engine::DisplayObject> board;
+    std::map<std::weak_ptr<const core::Card>, int, std::owner_less<>> seenPairs;
 
     void look(const core::Game& game) {
-        const auto* current = game.layers.cardGroup.get();
-        if (current != board) {
+        const auto& current = game.layers.cardGroup.shared();
+        if (board.owner_before(current) || current.owner_before(board) || board.expired()) {
             board = current;
             seenPairs.clear();
         }
         for (const auto& card : game.cardGame.cards) {
-            if (card && card->face && card->object && card->object->alpha != 0) seenPairs[card.get()] = card->pair;
+            if (card && card->face && card->object && card->object->alpha != 0) seenPairs[card] = card->pair;
         }
     }
-    bool seen(const core::CardRef& card) const { return seenPairs.contains(card.get()); }
+    bool seen(const core::CardRef& card) const { return seenPairs.contains(card); }
 };
 
 core::CardRef firstUnseen(const Memory& memory, const std::vector<core::CardRef>& cards) {
