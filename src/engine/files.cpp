@@ -300,6 +300,16 @@ int Files::removeLeftoverTemporaries(const std::string& name) const {
     return removed;
 }
 
+FileRead readRegularFile(const fs::path& path, std::uintmax_t maxBytes) { return readFile(path, maxBytes); }
+
+FileWrite writeWholeFile(const fs::path& path, const std::string& contents) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.get() < 0) return {false, errorText(errno), false};
+    if (!writeAll(file.get(), contents)) return {false, errorText(errno), false};
+    if (!file.close()) return {false, errorText(errno), false};
+    return {true, "", false};
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     std::size_t start = text.compare(0, byteOrderMark.size(), byteOrderMark) == 0 ? byteOrderMark.size() : 0;
@@ -319,10 +329,15 @@ std::vector<std::string> splitLines(const std::string& text) {
 FolderLock::FolderLock(const fs::path& folder) {
     const fs::path file = folder / fileName;
     fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int openError = errno;
     // A lock file made earlier by someone else may be readable only; a shared descriptor locks as well.
-    if (fd_ < 0 && errno != ENOENT) fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0 && openError != ENOENT) {
+        fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // No file to read means the first open's reason (a folder that may not be written) is the one.
+        if (fd_ < 0 && errno != ENOENT) openError = errno;
+    }
     if (fd_ < 0) {
-        reason_ = "cannot open " + file.string() + ": " + errorText(errno);
+        reason_ = "cannot open " + file.string() + ": " + errorText(openError);
         return;
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {

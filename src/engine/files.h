@@ -79,6 +79,13 @@ private:
     WriteObserver writeObserver_;
 };
 
+// Reads a regular file of at most maxBytes anywhere (a script, a picture a tool was given); never blocks on
+// a pipe or a device.
+FileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+// Writes a whole output file (a trace, a picture) in place, creating or truncating it, and reports any
+// write or close that fails, such as on a full disk; reason says why.
+FileWrite writeWholeFile(const std::filesystem::path& path, const std::string& contents);
+
 // Splits text into lines ended by "\n", "\r\n" or "\r"; a leading UTF-8 byte order mark is dropped.
 std::vector<std::string> splitLines(const std::string& text);
 
