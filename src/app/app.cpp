@@ -51,10 +51,10 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options, const std::filesy
     }
     config.device = deviceInfoFor(profileOf(options));
     config.randomSeed = options.seed.value_or(engine::entropySeed());
-    // The game reseeds from the wall clock (the sky, the promotion, the shuffles): a headless run given a
-    // seed keeps a clock of its own, so that the seed replays every draw.
+    // The game reseeds from the wall clock (the sky, the promotion, the shuffles): a headless run keeps a
+    // clock of its own, started from its seed, so that the seed its trace names replays every draw.
     constexpr std::int64_t replayClockStart = 1'700'000'000;
-    if (options.seed && options.headless) config.wallClockStart = replayClockStart + *options.seed;
+    if (options.headless) config.wallClockStart = replayClockStart + config.randomSeed;
     // What the user must know (progress that cannot be read or kept) reaches standard error in every run.
     config.warningSink = [](const std::string& line) { std::cerr << "hayloft: " << line << '\n'; };
     // On a device the log writes nothing; the simulator (and --verbose) show it.
@@ -186,7 +186,11 @@ bool launchWatched(core::Game& game, const AppOptions& options, RunTools& tools,
                    std::vector<std::string>& problems) {
     if (tools.traceFile) watch.trace.emplace(game, *tools.traceFile, seed);
     if (!launchWithOptions(game, options, problems)) return false;
-    if (!tools.script.empty()) watch.player.emplace(game.rt, std::move(tools.script));
+    if (!tools.script.empty()) {
+        ScriptPlayer::ProblemObserver toTrace;
+        if (watch.trace) toTrace = [&watch](int line, const std::string& problem) { watch.trace->scriptProblem(line, problem); };
+        watch.player.emplace(game.rt, std::move(tools.script), std::move(toTrace));
+    }
     return true;
 }
 
@@ -214,7 +218,7 @@ int runHeadless(const AppOptions& options, engine::RuntimeConfig config, RunTool
     }
     if (tools.frameLogFile) runtime.addFrameListener(frameLogWriter(*tools.frameLogFile));
     if (options.autoplay) {
-        int result = playHeadless(game, options, options.runMs);
+        int result = playHeadless(game, options, seed, options.runMs);
         int saved = saveLastFrame(runtime, options);
         return result != 0 ? result : saved;
     }
@@ -251,7 +255,7 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config, RunTool
     if (std::vector<std::string> problems; !launchWatched(game, options, tools, seed, watch, problems)) {
         return contentFailure(problems);
     }
-    auto demo = options.autoplay ? startDemo(game, options) : nullptr;
+    auto demo = options.autoplay ? startDemo(game, options, seed) : nullptr;
     if (demo && options.fast) {
         window->setFlatOut();
         window->setStopCondition([&demo] { return courseOver(*demo); });

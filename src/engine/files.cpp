@@ -249,6 +249,42 @@ FileWrite Files::replaceDocument(const std::string& name, const std::string& con
     return replaceFile(target, contents);
 }
 
+namespace {
+
+// Whether a non-empty file's last byte is not a newline.
+bool endsInTornLine(int fd, off_t size) {
+    char last = '\n';
+    return size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n';
+}
+
+}  // namespace
+
+FileWrite Files::appendDocument(const std::string& name, const std::string& text) const {
+    auto path = inside(documentsDir_, name);
+    if (!path) return {false, "the name leaves the documents folder", false};
+    Descriptor file(::open(path->c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.get() < 0) return {false, errorText(errno), false};
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return {false, errorText(errno), true};
+    if (!S_ISREG(info.st_mode)) return {false, "not a regular file", true};
+    const std::string contents = endsInTornLine(file.get(), info.st_size) ? "\n" + text : text;
+    if (!writeAll(file.get(), contents)) return {false, errorText(errno), true};
+    if (!file.close()) return {false, errorText(errno), true};
+    return {true, "", true};
+}
+
+FileWrite Files::moveDocument(const std::string& name, const std::string& newName) const {
+    auto from = inside(documentsDir_, name);
+    auto to = inside(documentsDir_, newName);
+    if (!from || !to) return {false, "the name leaves the documents folder", false};
+    std::error_code error;
+    fs::create_directories(to->parent_path(), error);
+    // link + unlink instead of rename: a link never replaces a file already at the new name.
+    if (::link(from->c_str(), to->c_str()) != 0) return {false, errorText(errno), true};
+    if (::unlink(from->c_str()) != 0) return {false, errorText(errno), true};
+    return {true, "", false};
+}
+
 int Files::removeLeftoverTemporaries(const std::string& name) const {
     auto path = inside(documentsDir_, name);
     fs::path target = path ? finalTarget(*path) : fs::path();
