@@ -15,6 +15,7 @@
 #include "app/session.h"
 #include "app/stop_request.h"
 #include "engine/files.h"
+#include "engine/folder_lock.h"
 #include "engine/headless.h"
 #include "engine/platform.h"
 #include "engine/stop_signals.h"
@@ -208,6 +209,14 @@ int stepHeadless(engine::Runtime& runtime, core::Game& game, double ms) {
     return 0;
 }
 
+// A bot's run proves the course can be played and kept: the levels it finished must be on disk.
+int progressKept(const core::Game& game) {
+    const core::SaveFileGuard& progress = game.saveFiles.progress;
+    if (!progress.failing && !progress.keepAsFound) return 0;
+    std::cerr << "hayloft: autoplay: the progress of the levels played could not be saved\n";
+    return 1;
+}
+
 int runHeadless(const AppOptions& options, engine::RuntimeConfig config, RunTools& tools) {
     std::uint32_t seed = config.randomSeed;
     engine::Runtime runtime(std::move(config));
@@ -219,6 +228,7 @@ int runHeadless(const AppOptions& options, engine::RuntimeConfig config, RunTool
     if (tools.frameLogFile) runtime.addFrameListener(frameLogWriter(*tools.frameLogFile));
     if (options.autoplay) {
         int result = playHeadless(game, options, seed, options.runMs);
+        if (result == 0) result = progressKept(game);
         int saved = saveLastFrame(runtime, options);
         return result != 0 ? result : saved;
     }
@@ -315,6 +325,7 @@ int runApp(const std::vector<std::string>& args) {
     if (options.headless) stopSignals.emplace();
     engine::PlatformSession platform;
     engine::RuntimeConfig config = runtimeConfig(options, documents);
+    if (lock.status() == engine::FolderLock::Status::held) config.folderLock = &lock;
     int result = options.headless ? runHeadless(options, std::move(config), *tools) : runWindowed(options, std::move(config), *tools);
     int outputs = closeOutputs(*tools, options);
     return result != 0 ? result : outputs;

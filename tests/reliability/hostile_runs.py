@@ -8,6 +8,7 @@ Usage: hostile_runs.py HAYLOFT WORK [CASE-NAME-FRAGMENT]"""
 import json
 import os
 import random
+import resource
 import re
 import shutil
 import signal
@@ -89,6 +90,16 @@ def stopped_by(signal_number, wait_for, times=1):
     return run
 
 
+def on_a_full_disk(command, env, work):
+    """Runs the command with a file size limit of 0 (its signal ignored, so that writes fail instead), as
+    on a disk with no room left."""
+    def no_room():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (0, resource.RLIM_INFINITY))
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    result = subprocess.run(command, capture_output=True, env=env, timeout=120, preexec_fn=no_room)
+    return result.returncode, result.stderr.decode("utf-8", "replace")
+
+
 def told_once(pattern):
     return lambda err: len(re.findall(pattern, err)) == 1
 
@@ -146,6 +157,10 @@ CASES = [
     Case("the content check of a damaged installation", ["--check-content"], 1,
          r"Images/UI/playButtonColorLogo.png: does not decode[^\n]*\nImages/UI/playButtonColorLogo@2x.png: does not decode"
          r"[^\n]*\nfonts/BigSky.ttf: does not decode", setup=damaged_copy, stream="stdout"),
+    # A disk with no room: the bot's finished level cannot be kept, so its run fails.
+    Case("the bot's level on a full disk", ["--autoplay", "--level", "1", "--run-ms", "900000"], 1,
+         r"progress cannot be saved: [^\n]*levelData.txt \(File too large\)(.|\n)*the progress of the levels played "
+         r"could not be saved", run=on_a_full_disk, check=files_unchanged),
     # Stopped from outside: a clean end, its output whole.
     Case("a long headless run told to stop", ["--run-ms", "1000000000"], 0, r"stopped by SIGTERM after",
          run=stopped_by(signal.SIGTERM, '"kind":"run"')),
