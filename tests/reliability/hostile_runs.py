@@ -100,6 +100,28 @@ def on_a_full_disk(command, env, work):
     return result.returncode, result.stderr.decode("utf-8", "replace")
 
 
+def documented_script(work):
+    """The input script the developers' guide shows, and the options of the command that runs it."""
+    guide = read(os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "docs", "development.md"))
+    text = guide.decode("utf-8")
+    block = text[text.index("    # tap.txt"):]
+    script, command = block.split("\n\n", 2)[:2]
+    with open(os.path.join(work, "tap.txt"), "w") as f:
+        f.write("\n".join(line.strip() for line in script.splitlines()) + "\n")
+    words = command.split()
+    return words[words.index("--run-ms") + 1]
+
+
+def plays_documented_script(command, env, work):
+    run_ms = documented_script(work)
+    trace = os.path.join(work, "tap.jsonl")
+    result = subprocess.run(command + ["--run-ms", run_ms, "--input", os.path.join(work, "tap.txt"), "--trace", trace],
+                            capture_output=True, env=env, timeout=60)
+    screens = [json.loads(line).get("screen") for line in read(trace).decode("utf-8").splitlines()]
+    said = result.stderr.decode("utf-8", "replace") + ("" if "select" in screens else "the carousel never came")
+    return result.returncode, said
+
+
 def told_once(pattern):
     return lambda err: len(re.findall(pattern, err)) == 1
 
@@ -161,6 +183,8 @@ CASES = [
     Case("the bot's level on a full disk", ["--autoplay", "--level", "1", "--run-ms", "900000"], 1,
          r"progress cannot be saved: [^\n]*levelData.txt \(File too large\)(.|\n)*the progress of the levels played "
          r"could not be saved", run=on_a_full_disk, check=files_unchanged),
+    # The guide's own example: every object it taps is there, and its tap on play brings the carousel.
+    Case("the guide's example script", [], 0, lambda said: said == "", run=plays_documented_script),
     # Stopped from outside: a clean end, its output whole.
     Case("a long headless run told to stop", ["--run-ms", "1000000000"], 0, r"stopped by SIGTERM after",
          run=stopped_by(signal.SIGTERM, '"kind":"run"')),
