@@ -44,6 +44,7 @@ struct Game {
     ScreenState screenState;
     LevelRunState levelRun;
     GameOptions options;
+    DrawMemory drawMemory;
     CardGameState cardGame;
     ChoiceGameState choices;
     CursorState cursorState;

@@ -148,7 +148,7 @@ void levelCelebration(core::Game& game) {
     core::fadeOut(game.rt, game.texts.questionText);
     core::fadeOut(game.rt, game.texts.questionTextTwo);
     game.screenState.buttonsActive = false;
-    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, cards.peekButton);
+    if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, cards.peekButton);
     if (game.screenState.currentState != core::Screen::game) return;
     if (game.layers.backButton) game.layers.backButton->toFront();
     makeBalloons(game);

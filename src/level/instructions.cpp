@@ -91,7 +91,7 @@ Voice sequenceVoice(core::Game& game, const content::GameRecord& record, bool re
 
 // The question's number, read out by value.
 engine::SoundRef numberWord(const core::Game& game) {
-    auto value = game.options.questionTwoNumber();
+    auto value = game.options.question().questionTwoNumber();
     const auto& words = game.sounds.gameNumSounds;
     return value && words.contains(*value) ? words[*value] : nullptr;
 }
@@ -99,7 +99,7 @@ engine::SoundRef numberWord(const core::Game& game) {
 // The apples questions: the question, the number, then the fruit, singular for one.
 Voice fruitVoice(const core::Game& game, engine::SoundRef SoundBank::*apples, engine::SoundRef SoundBank::*bananas,
                  double numberAfterMs) {
-    const auto& o = game.options;
+    const auto& o = game.options.question();
     bool isApples = o.appleGameImage == "apples";
     bool one = o.questionTwoNumber() == 1;
     std::string fruit = one ? (isApples ? "apple" : "banana") : o.appleGameImage;
@@ -109,7 +109,7 @@ Voice fruitVoice(const core::Game& game, engine::SoundRef SoundBank::*apples, en
 }
 
 Voice questionVoice(const core::Game& game) {
-    const auto& o = game.options;
+    const auto& o = game.options.question();
     const auto& s = game.sounds;
     if (o.question == "How many more apples do you need to make") {
         return fruitVoice(game, &SoundBank::howManyMoreApplesSound, &SoundBank::howManyMoreBananasSound, 2300);

@@ -76,7 +76,7 @@ void tearDown(core::Game& game) {
     core::callHook(game.hooks.carousel.showAgain);
     run.fromMenu = true;
     run.fromGame = true;
-    game.options.prevGame.reset();
+    game.drawMemory.prevGame.reset();
     engine::removeAndForget(run.screenSnapshot);
     engine::removeAndForget(run.gameBackground);
     engine::removeAndForget(run.gameIcon);

@@ -37,7 +37,7 @@ struct CountingTest : ::testing::Test {
     // A board in ascending order (the shuffle flag off) on a touch store, ready for picks.
     void start(int row, int column, int first, int skip, const std::string& store = "Google Play", bool shuffled = false) {
         level = std::make_unique<PlayedLevel>(store);
-        level->game().options.choicesOrderRand = shuffled;
+        level->game().drawMemory.choicesOrderRand = shuffled;
         auto record = board(level->game(), row, column, first, skip);
         level->play(1, {record, record});
         ASSERT_TRUE(level->untilPlayable());
@@ -163,7 +163,7 @@ TEST(CountingBoard, TheAllCategoryMixesNumberCardsAndGroupPicturesNeverDots) {
 TEST(CountingCursor, StartsAndReturnsOnTheSmallestNumberOnEveryDevice) {
     for (const auto& store : games_tests::allProfiles()) {
         PlayedLevel level(store);
-        level.game().options.choicesOrderRand = true;
+        level.game().drawMemory.choicesOrderRand = true;
         auto record = board(level.game(), 5, 2, 3, 1);
         level.play(1, {record, record});
         ASSERT_TRUE(level.untilPlayable());
@@ -198,7 +198,7 @@ TEST(CountingKeys, OnlyNamesOutsideTheExcludedListPick) {
         for (const auto& [name, picks] : keys) {
             PlayedLevel level(store);
             auto record = board(level.game(), 4, 1, 1, 1);
-            level.game().options.choicesOrderRand = false;
+            level.game().drawMemory.choicesOrderRand = false;
             level.play(1, {record, record});
             ASSERT_TRUE(level.untilPlayable());
             level.press(name);

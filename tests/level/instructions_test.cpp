@@ -58,12 +58,11 @@ void prepare(core::Game& game, const InstructionCase& c, content::GameRecord& re
     record.gameType = content::valueIn(content::gameKindNames, c.gameType).value();
     record.cards.category = content::valueIn(content::cardCategoryNames, c.category).value();
     record.question.line1 = c.line1;
-    auto& o = game.options;
-    o.gameOptions = &record;
-    o.question = c.question;
-    o.questionTwo = c.questionTwo;
-    o.numOrGroup = c.category;
-    o.appleGameImage = c.appleGameImage;
+    game.options.gameOptions = &record;
+    if (record.gameType == content::GameKind::question) {
+        game.options.kind =
+            core::QuestionGameOptions{.numOrGroup = c.category, .question = c.question, .questionTwo = c.questionTwo, .appleGameImage = c.appleGameImage};
+    }
     game.cardGame.currentEquationVO = c.equationVO;
     game.cardGame.currentSequenceVO = c.sequenceVO;
     game.levelRun.prevSequenceVO = c.prevSequenceVO;

@@ -42,7 +42,7 @@ void advanceTableCursor(core::Game& game, bool plus, int size) {
 }
 
 void takeTablePair(core::Game& game) {
-    auto& o = game.options;
+    auto& o = game.options.equation().row;
     bool plus = o.equationSign == core::Sign::plus;
     int cursor = 1;
     const auto& list = tableList(game, plus, cursor);
@@ -55,13 +55,13 @@ void takeTablePair(core::Game& game) {
 }
 
 void drawShownNumbers(core::Game& game) {
-    auto& o = game.options;
+    auto& o = game.options.equation().row;
     EquationShape shape{.plus = o.equationSign == core::Sign::plus,
                         .firstBlank = o.choiceOneBlank,
                         .secondBlank = o.choiceTwoBlank,
                         .answerBlank = o.answerBlank,
-                        .startRange = o.startRange,
-                        .endRange = o.endRange};
+                        .startRange = game.options.startRange,
+                        .endRange = game.options.endRange};
     EquationMemory memory{game.choices.prevEquationAddGame, game.choices.prevEquationSubGame};
     DrawnEquation drawn = drawEquation(game.rt.random(), shape, memory);
     game.choices.prevEquationAddGame = memory.prevAdd;
@@ -84,7 +84,7 @@ void showPlace(const engine::Ref<engine::Text>& text, const engine::Ref<engine::
 void placeRow(core::Game& game) {
     const auto& record = *game.options.gameOptions;
     auto& texts = game.texts;
-    bool dots = game.options.numOrGroup == "numbersDots";
+    bool dots = game.options.equation().numOrGroup == "numbersDots";
     bool android = game.isAndroid();
     double lineY = texts.choiceOneText->y;
     const double drops[2][3] = {{-5, -5, -5}, {0, 0, -15}};
@@ -100,7 +100,7 @@ void placeRow(core::Game& game) {
 
 void makeDotStrips(core::Game& game) {
     auto& texts = game.texts;
-    auto& o = game.options;
+    const auto& o = game.options.equation().row;
     auto& group = *game.layers.dotsGroup;
     struct Place {
         const engine::Ref<engine::Text>& text;
@@ -120,7 +120,7 @@ void makeDotStrips(core::Game& game) {
         strip->alpha = place.blank ? 0 : 1;
         game.cardGame.dots.push_back(strip);
     }
-    group.xScale = group.yScale = o.equationOptions->scale;
+    group.xScale = group.yScale = game.options.equationOptions->scale;
     group.centerOnContent();
     group.x = core::offScreenX;
     group.alpha = 1;
@@ -178,13 +178,13 @@ void decideEquation(core::Game& game) {
     auto band = newGreyBand(game);
     auto& texts = game.texts;
     game.layers.equationGroup->toFront();
-    texts.signText->setText(std::string(core::signText(game.options.equationSign)));
+    texts.signText->setText(std::string(core::signText(game.options.equation().row.equationSign)));
     if (isTableMode(game.options.gameOptions->cards.endRange)) {
         takeTablePair(game);
     } else {
         drawShownNumbers(game);
     }
-    const auto& o = game.options;
+    const auto& o = game.options.equation().row;
     showPlace(texts.choiceOneText, texts.underlineOneImage, o.choiceOne, o.choiceOneBlank);
     showPlace(texts.choiceTwoText, texts.underlineTwoImage, o.choiceTwo, o.choiceTwoBlank);
     showPlace(texts.answerText, texts.underlineThreeImage, o.answer, o.answerBlank);
@@ -194,27 +194,29 @@ void decideEquation(core::Game& game) {
 }
 
 void decideChoices(core::Game& game) {
-    auto& o = game.options;
-    const auto& cards = o.gameOptions->cards;
+    const auto& cards = game.options.gameOptions->cards;
     auto& random = game.rt.random();
     game.choices.spentIds.clear();
     game.choices.fillsInFlight = 0;
     game.choices.choiceOneComplete = false;
+    const auto* question = std::get_if<core::QuestionGameOptions>(&game.options.kind);
+    const int numChoices = question ? question->numChoices : game.options.equation().numChoices;
+    const std::string& category = question ? question->numOrGroup : game.options.equation().numOrGroup;
+    auto& row = game.options.equationRow();
     std::vector<int> values;
-    bool table = o.gameplayMode == core::GameplayMode::equation && isTableMode(cards.endRange);
-    if (table) {
-        values = tableChoiceValues(random, o.answer.value.value_or(0), cards.answerRange, o.numChoices);
-        o.answer = core::EquationNumber::blank();
+    if (!question && isTableMode(cards.endRange)) {
+        values = tableChoiceValues(random, row.answer.value.value_or(0), cards.answerRange, numChoices);
+        row.answer = core::EquationNumber::blank();
     } else {
-        ChoiceRules rules{.numChoices = o.numChoices,
-                          .endRange = o.endRange,
+        ChoiceRules rules{.numChoices = numChoices,
+                          .endRange = game.options.endRange,
                           .answerRange = cards.answerRange,
-                          .numbersCategory = o.numOrGroup == "numbers",
-                          .sumQuestion = o.gameplayMode == core::GameplayMode::question};
+                          .numbersCategory = category == "numbers",
+                          .sumQuestion = question != nullptr};
         values = drawnChoiceValues(random, currentEquation(game), rules);
     }
     content::randomizeTable(game.rt, values);
-    layOutChoices(game, values, categoryFace(game, o.numOrGroup), true);
+    layOutChoices(game, values, categoryFace(game, category), true);
 }
 
 void AddEquation(core::Game& game) {
@@ -224,11 +226,12 @@ void AddEquation(core::Game& game) {
     decideChoices(game);
     slideInLinesAndCards(game);
     const auto& o = game.options;
-    if (o.numOrGroup == "numbersDots") {
+    const auto& equation = o.equation();
+    if (equation.numOrGroup == "numbersDots") {
         makeDotStrips(game);
         auto& dots = *game.layers.dotsGroup;
-        dots.y = o.gameOptions->grayBGY + o.equationsOptions->dotsOffsetY;
-        slide(game, game.layers.dotsGroup, game.screen.halfW + o.equationsOptions->dotsOffsetX);
+        dots.y = o.gameOptions->grayBGY + equation.equationsOptions->dotsOffsetY;
+        slide(game, game.layers.dotsGroup, game.screen.halfW + equation.equationsOptions->dotsOffsetX);
     }
     auto& row = *game.layers.equationGroup;
     row.xScale = row.yScale = o.equationOptions->scale;

@@ -25,7 +25,7 @@ constexpr double firstLineRise = 70;
 constexpr double secondLineRise = 20;
 constexpr double questionBurstLeft = 13;
 
-Ask ask(const core::Game& game) { return askOf(game.options); }
+Ask ask(const core::Game& game) { return askOf(game.options.question()); }
 
 // A "How many are" at an even place asks about the pictures the game before it left.
 bool reusesPictures(const core::Game& game) {
@@ -41,10 +41,11 @@ void swapFirstWithRandom(core::Game& game, std::vector<int>& values) {
 }
 
 std::string picturePath(core::Game& game) {
-    const auto& o = game.options;
+    const auto& o = game.options.question();
+    const auto& groupImage = game.drawMemory.randomGroupImage;
     if (ask(game) == Ask::applesToMake || ask(game) == Ask::applesToTakeAway) return o.appleGameImage;
-    if (o.groupSkip > 1 && o.randomGroupImage && game.vocabulary.howManyGroupList.contains(*o.randomGroupImage))
-        return game.vocabulary.howManyGroupList[*o.randomGroupImage].image;
+    if (o.groupSkip > 1 && groupImage && game.vocabulary.howManyGroupList.contains(*groupImage))
+        return game.vocabulary.howManyGroupList[*groupImage].image;
     return o.questionTwo;
 }
 
@@ -74,7 +75,7 @@ void placeScattered(core::Game& game, engine::Group& group, const core::OneBased
 void placeInLines(core::Game& game, engine::Group& group, const core::OneBasedList<double>& row, int pictures) {
     double spacing = row[1];
     int firstLine = (pictures + 1) / 2;
-    double half = game.options.imageCount / 2.0;
+    double half = game.options.question().imageCount / 2.0;
     for (int i = 1; i <= pictures; ++i) {
         auto picture = newPicture(game, group);
         picture->xScale = picture->yScale = row[2];
@@ -87,7 +88,7 @@ void placeInLines(core::Game& game, engine::Group& group, const core::OneBasedLi
 
 void makePictures(core::Game& game) {
     auto& state = game.choices;
-    auto& o = game.options;
+    const auto& o = game.options.question();
     state.howManyAreNum.fill(0);
     auto band = newGreyBand(game);
     auto& cards = game.cardGame;
@@ -106,13 +107,13 @@ void makePictures(core::Game& game) {
     }
     cards.howManyGroup->centerOnContent();
     cards.howManyGroup->x = core::offScreenX;
-    cards.howManyGroup->y = o.gameOptions->grayBGY;
+    cards.howManyGroup->y = game.options.gameOptions->grayBGY;
     (void)band;
 }
 
 // "How many are" asks about a category the pictures have; the line and the voice follow the final one.
 void settleCategory(core::Game& game) {
-    auto& o = game.options;
+    auto& o = game.options.question();
     auto& counts = game.choices.howManyAreNum;
     if (std::all_of(counts.begin(), counts.end(), [](int n) { return n == 0; })) return;
     while (o.howManyAnswer < 1 || o.howManyAnswer > 6 || counts[static_cast<std::size_t>(o.howManyAnswer - 1)] == 0) {
@@ -124,12 +125,12 @@ void settleCategory(core::Game& game) {
 }
 
 int rightValue(core::Game& game) {
-    auto& o = game.options;
+    auto& o = game.options.question();
     switch (ask(game)) {
         case Ask::applesToMake:
         case Ask::applesToTakeAway: {
             int target = o.questionTwoNumber().value_or(0);
-            o.imageCount = drawAppleCount(game.rt.random(), ask(game), target, o.endRange);
+            o.imageCount = drawAppleCount(game.rt.random(), ask(game), target, game.options.endRange);
             return ask(game) == Ask::applesToMake ? target - o.imageCount : o.imageCount - target;
         }
         case Ask::whichOne: return o.shapeAnswer;
@@ -139,7 +140,7 @@ int rightValue(core::Game& game) {
 }
 
 core::CardRef questionCard(core::Game& game, engine::Group& group, int v) {
-    const auto& o = game.options;
+    const auto& o = game.options.question();
     const auto& vocabulary = game.vocabulary;
     auto& random = game.rt.random();
     const std::string& category = o.numOrGroup;
@@ -163,7 +164,7 @@ core::CardRef questionCard(core::Game& game, engine::Group& group, int v) {
 }
 
 QuestionFacts factsOf(const core::Game& game) {
-    const auto& o = game.options;
+    const auto& o = game.options.question();
     Ask kind = ask(game);
     int rightValue = kind == Ask::whichOne ? o.shapeAnswer : game.choices.questionAnswer;
     return {kind, o.imageCount, o.questionTwoNumber().value_or(0), rightValue};
@@ -186,21 +187,22 @@ void landRightCard(core::Game& game, const core::CardRef& card) {
 void composeLines(core::Game& game) {
     auto& texts = game.texts;
     if (!game.options.questionOptions->line1.empty()) return;
-    texts.questionText->setText(composedFirstLine(game.options));
+    texts.questionText->setText(composedFirstLine(game.options.question()));
     texts.questionTextTwo->setText("");
 }
 
 }  // namespace
 
 void randomCards(core::Game& game) {
-    auto& o = game.options;
-    const auto& cards = o.gameOptions->cards;
+    const auto& common = game.options;
+    const auto& o = common.question();
+    const auto& cards = common.gameOptions->cards;
     AnswerDraw draw{.ask = ask(game),
                     .right = rightValue(game),
                     .numChoices = o.numChoices,
                     .answerRange = cards.answerRange,
-                    .startRange = o.startRange,
-                    .endRange = o.endRange,
+                    .startRange = common.startRange,
+                    .endRange = common.endRange,
                     .groupSkip = o.groupSkip};
     game.choices.questionAnswer = draw.right;
     std::vector<int> values;
@@ -209,8 +211,9 @@ void randomCards(core::Game& game) {
         if (makesPictures(game)) swapFirstWithRandom(game, values);
     }
     if (makesPictures(game)) makePictures(game);
-    if (ask(game) == Ask::howMany && o.groupSkip > 1 && o.questionOptions->line1.empty() && o.randomGroupImage) {
-        game.texts.questionText->setText(groupWording(o.question, *o.randomGroupImage));
+    const auto& groupImage = game.drawMemory.randomGroupImage;
+    if (ask(game) == Ask::howMany && o.groupSkip > 1 && common.questionOptions->line1.empty() && groupImage) {
+        game.texts.questionText->setText(groupWording(o.question, *groupImage));
     }
     if (ask(game) == Ask::howManyAre) {
         settleCategory(game);
@@ -239,10 +242,10 @@ void AddQuestionGame(core::Game& game) {
     if (!reusesPictures(game)) clearPictures(game);
     showRecordLines(game);
     composeLines(game);
-    auto& o = game.options;
+    auto& o = game.options.question();
     bool twoNumbers = o.numAnswers == 2;
     if (twoNumbers) {
-        o.choiceOne = o.choiceTwo = core::EquationNumber::blank();
+        o.row.choiceOne = o.row.choiceTwo = core::EquationNumber::blank();
         decideChoices(game);
     } else if (o.numAnswers == 1) {
         randomCards(game);

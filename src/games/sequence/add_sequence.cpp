@@ -28,7 +28,7 @@ constexpr double spacingShare = 0.85;
 bool isNumberRow(const core::Game& game) { return game.options.gameOptions->cards.category == content::CardCategory::numbers; }
 
 SequenceShape shapeOf(const core::Game& game) {
-    const auto& o = game.options;
+    const auto& o = game.options.sequence();
     const auto& s = *o.sequenceOptions;
     return {.numbers = isNumberRow(game),
             .startNumber = o.startNumber,
@@ -91,7 +91,8 @@ core::CardRef answerCard(core::Game& game, engine::Group& group, int value) {
 void sequenceCards(core::Game& game) {
     auto& state = game.choices;
     auto& cards = game.cardGame;
-    const auto& o = game.options;
+    const auto& common = game.options;
+    const auto& o = common.sequence();
     const auto& s = *o.sequenceOptions;
     auto& random = game.rt.random();
     newGreyBand(game);
@@ -117,11 +118,11 @@ void sequenceCards(core::Game& game) {
         cards.howManyImages.push_back(blank);
         state.sequenceAnswer = state.pattern[static_cast<std::size_t>(state.location - 1)];
     }
-    group.xScale = group.yScale = o.equationOptions->scale;
+    group.xScale = group.yScale = common.equationOptions->scale;
     group.centerOnContent();
     group.x = core::offScreenX;
-    group.y = o.gameOptions->grayBGY - (android && shape.numbers ? androidNumberDrop : 0);
-    auto values = sequenceAnswers(random, shape, state.sequence, state.sequenceAnswer, o.numChoices, o.gameOptions->cards.answerRange);
+    group.y = common.gameOptions->grayBGY - (android && shape.numbers ? androidNumberDrop : 0);
+    auto values = sequenceAnswers(random, shape, state.sequence, state.sequenceAnswer, o.numChoices, common.gameOptions->cards.answerRange);
     if (!values.empty()) std::swap(values[0], values[static_cast<std::size_t>(random.range(1, static_cast<int>(values.size())) - 1)]);
     layOutChoices(game, values, [&game](engine::Group& cardGroup, int value) { return answerCard(game, cardGroup, value); }, false);
     game.layers.cardGroup->toFront();
