@@ -47,7 +47,7 @@ Strategy questionStrategy() {
 Strategy sequenceStrategy() {
     return {[](const core::Game& game) {
                 if (game.cardGame.correctAnswer) return core::CardRef();
-                return firstWhere(game, [&](const core::CardRef& card) { return card->id == game.choices.sequenceAnswer; });
+                return firstWhere(game, [&](const core::CardRef& card) { return card->id == game.kindState.sequence().sequenceAnswer; });
             },
             pickable};
 }

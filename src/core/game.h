@@ -8,6 +8,7 @@
 #include "core/state/cursor_state.h"
 #include "core/state/effects_state.h"
 #include "core/state/hooks.h"
+#include "core/state/kind_state.h"
 #include "core/state/layers.h"
 #include "core/state/menu_state.h"
 #include "core/state/particles.h"
@@ -46,6 +47,7 @@ struct Game {
     GameOptions options;
     DrawMemory drawMemory;
     CardGameState cardGame;
+    KindState kindState;
     ChoiceGameState choices;
     CursorState cursorState;
     CelebrationState celebration;

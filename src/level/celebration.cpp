@@ -136,8 +136,8 @@ void silenceLevelMusic(core::Game& game) {
 void levelCelebration(core::Game& game) {
     auto& cards = game.cardGame;
     const auto& map = *game.content->levelMap(game.levelRun.level);
-    cards.currentEquationVO = 1;
-    cards.currentSequenceVO = 1;
+    game.levelRun.turns.currentEquationVO = 1;
+    game.levelRun.turns.currentSequenceVO = 1;
     game.texts.questionHitBox->setTouchListener(nullptr);
     content::playReservedChannel(game, game.sounds.magicSound, content::channel::victoryStar);
     replaceGoalStar(game);

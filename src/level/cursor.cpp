@@ -68,7 +68,7 @@ void select(core::Game& game, int index) {
 
 bool countingStart(const core::Game& game) {
     if (game.options.gameplayMode() != core::GameplayMode::counting) return false;
-    return !game.isRemote() || game.cardGame.currentCountingNumber == game.options.counting().startNumber;
+    return !game.isRemote() || game.kindState.counting().currentCountingNumber == game.options.counting().startNumber;
 }
 
 // The first eligible card still on the board: cards that dropped out of a game lie below the screen.

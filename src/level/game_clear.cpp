@@ -51,14 +51,14 @@ void resetGameItems(core::Game& game) {
     // question after it, which asks about them again.
     const auto* question = std::get_if<core::QuestionGameOptions>(&game.options.kind);
     if (question && question->question == "How many" && run.curGame % 2 == 0) {
-        engine::removeAndForget(cards.howManyBackground);
-        removeAll(cards.howManyImages);
-        engine::removeAndForget(cards.howManyGroup);
+        auto& pictures = game.choices.pictures;
+        engine::removeAndForget(pictures.howManyBackground);
+        removeAll(pictures.howManyImages);
+        engine::removeAndForget(pictures.howManyGroup);
     }
     removeAll(cards.dots);
     engine::removeAndForget(game.layers.cardGroup);
     clearEquationRow(game);
-    cards.currentCountingNumber = 1;
     cards.timeToComplete = 0;
     engine::removeAndForget(game.rt, cards.cardFloat);
     engine::removeAndForget(game.rt, run.countTime);

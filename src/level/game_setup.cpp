@@ -91,8 +91,8 @@ void setUpGameTimer(core::Game& game) {
 }
 
 void setUpEquationTables(core::Game& game) {
-    auto& cards = game.cardGame;
-    cards.equationAddition3 = cards.equationAddition5 = cards.equationSubtraction3 = cards.equationSubtraction5 = 1;
+    auto& turns = game.levelRun.turns;
+    turns.equationAddition3 = turns.equationAddition5 = turns.equationSubtraction3 = turns.equationSubtraction5 = 1;
     auto& vocabulary = game.vocabulary;
     for (auto* list : {&vocabulary.additionEquations3, &vocabulary.additionEquations5, &vocabulary.subtractionEquations3,
                        &vocabulary.subtractionEquations5}) {
@@ -109,6 +109,7 @@ void nextGame(core::Game& game) {
     if (run.countTime) game.rt.removeFrameListener(*run.countTime);
     run.countTime = game.rt.addFrameListener([&game] { countTime(game); });
     content::setOptions(game);
+    game.kindState = core::KindState::of(game.options.gameplayMode());
     runSetUpOperation(game);
     run.instructionsTimer = game.rt.after(replayListenDelayMs, [&game] { attachInstructionsTouch(game); });
     playInstructionsAudio(game, false);

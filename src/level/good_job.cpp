@@ -25,7 +25,7 @@ void walkToNextStop(core::Game& game) {
         run.gamePathText[static_cast<std::size_t>(run.curWaypoint - 1)]->tint = litMarker;
     }
     run.currentWaypoint += 1;
-    game.cardGame.currentEquationVO = 1;
+    game.levelRun.turns.currentEquationVO = 1;
 }
 
 void praise(core::Game& game) {

@@ -61,7 +61,7 @@ Voice matchingVoice(const core::Game& game, const content::GameRecord& record) {
 
 Voice equationVoice(core::Game& game, bool replay) {
     auto& lines = game.sounds.solveTheEquationSound;
-    auto& next = game.cardGame.currentEquationVO;
+    auto& next = game.levelRun.turns.currentEquationVO;
     if (lines.empty()) return {};
     if (replay) return {{lines[1]}};
     engine::SoundRef line = lines[std::clamp(next, 1, lines.size())];
@@ -74,9 +74,9 @@ Voice sequenceVoice(core::Game& game, const content::GameRecord& record, bool re
     static constexpr const char* whatsMissing = "What's missing?";
     const std::string& line = record.question.line1;
     auto& run = game.levelRun;
-    auto& next = game.cardGame.currentSequenceVO;
-    if ((run.prevSequenceVO == whatComesNext && line == whatsMissing) ||
-        (run.prevSequenceVO == whatsMissing && line == whatComesNext)) {
+    auto& next = game.levelRun.turns.currentSequenceVO;
+    if ((run.turns.prevSequenceVO == whatComesNext && line == whatsMissing) ||
+        (run.turns.prevSequenceVO == whatsMissing && line == whatComesNext)) {
         next = 1;
     }
     const auto& lines = line == whatComesNext ? game.sounds.whatComesNextSound : game.sounds.whatsMissingSound;
@@ -85,7 +85,7 @@ Voice sequenceVoice(core::Game& game, const content::GameRecord& record, bool re
         voice.push_back({lines[replay ? 1 : std::clamp(next, 1, lines.size())]});
         if (!replay) next = next >= lines.size() ? 1 : next + 1;
     }
-    run.prevSequenceVO = line;
+    run.turns.prevSequenceVO = line;
     return voice;
 }
 

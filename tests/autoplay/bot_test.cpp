@@ -43,6 +43,7 @@ struct FixtureGame {
         scenario.stepMs(600);
         game.screenState.currentState = core::Screen::game;
         game.options.kind = core::CountingGameOptions{};
+        game.kindState = core::KindState::of(core::GameplayMode::counting);
         cardCount = static_cast<int>(numbers.size());
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             auto card = std::make_shared<core::Card>();

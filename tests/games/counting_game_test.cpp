@@ -82,12 +82,12 @@ TEST_F(CountingTest, AnAscendingRowCountedInOrderHopsBurstsAndClapsAfterTheLastP
 TEST_F(CountingTest, CountingByTwosAWrongFirstPickKeepsTheCountAtTheStart) {
     start(3, 2, 2, 2);
     pick(4);
-    EXPECT_EQ(game().cardGame.currentCountingNumber, 2);
+    EXPECT_EQ(game().kindState.counting().currentCountingNumber, 2);
     EXPECT_EQ(level->playsOf("Audio/bwip.mp3").size(), 1u);
     for (int n = 2; n <= 12; n += 2) {
         pick(n);
         level->scenario().stepMs(120);
-        EXPECT_EQ(game().cardGame.currentCountingNumber, n == 12 ? 14 : n + 2);
+        EXPECT_EQ(game().kindState.counting().currentCountingNumber, n == 12 ? 14 : n + 2);
     }
     level->scenario().stepMs(600);
     EXPECT_EQ(level->playsOf("Audio/soundShortClap.mp3", 21).size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(CountingTest, AWrongPickSendsTheCountedCardsBackAndTheyTakeTouchesAgainAf
         EXPECT_DOUBLE_EQ(card->object->y, card->initY);
         EXPECT_DOUBLE_EQ(card->object->rotation, 0);
     }
-    EXPECT_EQ(game().cardGame.currentCountingNumber, 1);
+    EXPECT_EQ(game().kindState.counting().currentCountingNumber, 1);
     EXPECT_TRUE(game().screenState.buttonsActive) << "the gate reopens at 100 ms";
     level->touch(one);
     EXPECT_TRUE(game().screenState.buttonsActive) << "card 1 is not tappable yet at 150 ms";
@@ -116,7 +116,7 @@ TEST_F(CountingTest, AWrongPickSendsTheCountedCardsBackAndTheyTakeTouchesAgainAf
     level->touch(one);
     EXPECT_FALSE(game().screenState.buttonsActive);
     level->scenario().stepMs(120);
-    EXPECT_EQ(game().cardGame.currentCountingNumber, 2) << "1 counts again";
+    EXPECT_EQ(game().kindState.counting().currentCountingNumber, 2) << "1 counts again";
 }
 
 TEST_F(CountingTest, CountedCardsPopWithoutMovingTheOthers) {
@@ -217,7 +217,7 @@ TEST(CountingKeys, OnlyNamesOutsideTheExcludedListPick) {
             level.press(name);
             EXPECT_EQ(level.playsOf("Audio/flip.mp3", 14).size(), picks ? 1u : 0u) << store << " " << name;
             level.scenario().stepMs(300);
-            EXPECT_EQ(level.game().cardGame.currentCountingNumber, picks ? 2 : 1) << store << " " << name;
+            EXPECT_EQ(level.game().kindState.counting().currentCountingNumber, picks ? 2 : 1) << store << " " << name;
         }
     }
 }

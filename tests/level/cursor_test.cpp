@@ -116,7 +116,7 @@ TEST_F(Cursor, OnATouchDeviceOnlyTheCountingGameShowsTheHandOnItsSmallestNumber)
     level::startCursor(game());
     scenario->stepMs(800);
     EXPECT_EQ(game().cursorState.targetCard, cardAt(3));
-    game().cardGame.currentCountingNumber = 6;
+    game().kindState.current = core::CountingGameState{.currentCountingNumber = 6};
     game().options.counting().startNumber = 4;
     level::showCursor(game());
     EXPECT_EQ(selected(), 3) << "after a wrong pick, back on the smallest number";

@@ -174,6 +174,9 @@ struct DrawMemory {
     std::optional<int> prevApples;
     std::optional<int> prevItem;
     std::optional<int> prevAddGame;
+    // The last drawn addition's and subtraction's values.
+    std::optional<int> prevEquationAddGame;
+    std::optional<int> prevEquationSubGame;
 
     std::optional<int> randomSign;
     std::optional<int> randomAnswer;

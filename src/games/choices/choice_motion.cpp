@@ -191,14 +191,13 @@ void equationWin(core::Game& game) {
     if (run.countTime) game.rt.removeFrameListener(*run.countTime);
     run.countTime.reset();
     fadeOut(game, asObject(game.layers.cardGroup), winFadeMs);
-    auto& cards = game.cardGame;
     if (game.options.gameplayMode() == core::GameplayMode::equation) {
         fadeOut(game, asObject(game.layers.equationGroup), winFadeMs);
-        fadeOut(game, cards.howManyBackground, winFadeMs);
+        fadeOut(game, game.choices.pictures.howManyBackground, winFadeMs);
         fadeOut(game, asObject(game.layers.dotsGroup), winFadeMs);
     } else if (showsPictures(game)) {
-        for (const auto& picture : cards.howManyImages) fadeOut(game, picture, winFadeMs);
-        fadeOut(game, cards.howManyBackground, winFadeMs);
+        for (const auto& picture : game.choices.pictures.howManyImages) fadeOut(game, picture, winFadeMs);
+        fadeOut(game, game.choices.pictures.howManyBackground, winFadeMs);
     }
     level::goodJobSequence(game);
 }

@@ -170,7 +170,7 @@ void counted(core::Game& game, const core::CardRef& card) {
     } else {
         afterOnCards(game, completionDelayMs, [&game] { completeBoard(game); });
     }
-    game.cardGame.currentCountingNumber += game.options.counting().countingOptions->skip;
+    game.kindState.counting().currentCountingNumber += game.options.counting().countingOptions->skip;
     scaleCard(game, card, countedScale, popMs, engine::Easing::outExpo);
     card->frame = 0;
 }
@@ -191,7 +191,7 @@ void wrongPick(core::Game& game) {
             moveCard(game, card, {.y = card->initY, .xScale = 1.0, .yScale = 1.0, .rotation = 0.0}, popMs,
                      engine::Easing::outExpo);
     }
-    state.currentCountingNumber = game.options.counting().startNumber;
+    game.kindState.counting().currentCountingNumber = game.options.counting().startNumber;
     stopCardFloat(game);
     content::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
     game.cursorState.cursorTimer = game.rt.afterFor(game.layers.cardGroup, wrongCursorMs, [&game] {
@@ -223,7 +223,7 @@ void AddCountingGame(core::Game& game) {
     }
     auto numbers = countingNumbers(game);
     game.options.counting().numChoices = static_cast<int>(numbers.size());
-    game.cardGame.currentCountingNumber = game.options.counting().startNumber;
+    game.kindState.counting().currentCountingNumber = game.options.counting().startNumber;
     layOutBoard(game, numbers);
     slideInCards(game);
     armInput(game, [&game] { attachAll(game); }, [&game](const input::GameKey& key) { countingKey(game, key); });
@@ -242,7 +242,7 @@ void CheckCounting(core::Game& game, const core::CardRef& card) {
         game.screenState.buttonsActive = false;
     }
     finishSlide(game);
-    if (card->id == game.cardGame.currentCountingNumber) {
+    if (card->id == game.kindState.counting().currentCountingNumber) {
         rightPick(game, card);
     } else {
         wrongPick(game);

@@ -24,7 +24,7 @@ void slide(core::Game& game, const engine::Ref<engine::DisplayObject>& object, d
 
 core::OneBasedList<core::EquationPair>& tableList(core::Game& game, bool plus, int& cursor) {
     auto& v = game.vocabulary;
-    auto& c = game.cardGame;
+    auto& c = game.levelRun.turns;
     bool five = game.options.gameOptions->cards.endRange == 5;
     if (plus) {
         cursor = five ? c.equationAddition5 : c.equationAddition3;
@@ -35,7 +35,7 @@ core::OneBasedList<core::EquationPair>& tableList(core::Game& game, bool plus, i
 }
 
 void advanceTableCursor(core::Game& game, bool plus, int size) {
-    auto& c = game.cardGame;
+    auto& c = game.levelRun.turns;
     bool five = game.options.gameOptions->cards.endRange == 5;
     int& cursor = plus ? (five ? c.equationAddition5 : c.equationAddition3) : (five ? c.equationSubtraction5 : c.equationSubtraction3);
     cursor = cursor >= size ? 1 : cursor + 1;
@@ -62,10 +62,11 @@ void drawShownNumbers(core::Game& game) {
                         .answerBlank = o.answerBlank,
                         .startRange = game.options.startRange,
                         .endRange = game.options.endRange};
-    EquationMemory memory{game.choices.prevEquationAddGame, game.choices.prevEquationSubGame};
+    auto& draws = game.drawMemory;
+    EquationMemory memory{draws.prevEquationAddGame, draws.prevEquationSubGame};
     DrawnEquation drawn = drawEquation(game.rt.random(), shape, memory);
-    game.choices.prevEquationAddGame = memory.prevAdd;
-    game.choices.prevEquationSubGame = memory.prevSub;
+    draws.prevEquationAddGame = memory.prevAdd;
+    draws.prevEquationSubGame = memory.prevSub;
     auto number = [](std::optional<int> n) { return n ? core::EquationNumber::of(*n) : core::EquationNumber::blank(); };
     o.choiceOne = number(drawn.first);
     o.choiceTwo = number(drawn.second);
@@ -134,16 +135,16 @@ engine::Ref<engine::Image> newGreyBand(core::Game& game) {
     auto band = game.rt.newImage(game.rt.stage(), "Images/UI/messageBG.png", bandWidth, bandHeight);
     band->x = -core::offScreenX;
     band->y = game.options.gameOptions->grayBGY;
-    game.cardGame.howManyBackground = band;
+    game.choices.pictures.howManyBackground = band;
     return band;
 }
 
 void clearPictures(core::Game& game) {
-    auto& cards = game.cardGame;
-    engine::removeAndForget(cards.howManyBackground);
-    for (auto& picture : cards.howManyImages) engine::removeAndForget(picture);
-    cards.howManyImages.clear();
-    engine::removeAndForget(cards.howManyGroup);
+    auto& pictures = game.choices.pictures;
+    engine::removeAndForget(pictures.howManyBackground);
+    for (auto& picture : pictures.howManyImages) engine::removeAndForget(picture);
+    pictures.howManyImages.clear();
+    engine::removeAndForget(pictures.howManyGroup);
 }
 
 void showRecordLines(core::Game& game) {

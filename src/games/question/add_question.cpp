@@ -56,8 +56,9 @@ engine::Ref<engine::Image> newPicture(core::Game& game, engine::Group& group) {
     }
     int colour = game.rt.random().range(0, 2);
     int shape = game.rt.random().range(0, 2);
-    game.choices.howManyAreNum[static_cast<std::size_t>(colour)] += 1;
-    game.choices.howManyAreNum[static_cast<std::size_t>(shape + 3)] += 1;
+    auto& counts = game.choices.pictures.howManyAreNum;
+    counts[static_cast<std::size_t>(colour)] += 1;
+    counts[static_cast<std::size_t>(shape + 3)] += 1;
     const std::string& name = game.vocabulary.howManyAreList[colour * 3 + 1 + shape];
     return game.rt.newImage(group, "Images/" + name + ".png", shapePictureSize, shapePictureSize);
 }
@@ -68,7 +69,7 @@ void placeScattered(core::Game& game, engine::Group& group, const core::OneBased
         picture->xScale = picture->yScale = row[2];
         picture->x = row[2 * i + 1];
         picture->y = row[2 * i + 2];
-        game.cardGame.howManyImages.push_back(picture);
+        game.choices.pictures.howManyImages.push_back(picture);
     }
 }
 
@@ -82,16 +83,15 @@ void placeInLines(core::Game& game, engine::Group& group, const core::OneBasedLi
         bool top = i <= firstLine;
         picture->x = (top ? i : i - half) * spacing;
         picture->y = game.screen.halfH - (top ? firstLineRise : secondLineRise);
-        game.cardGame.howManyImages.push_back(picture);
+        game.choices.pictures.howManyImages.push_back(picture);
     }
 }
 
 void makePictures(core::Game& game) {
-    auto& state = game.choices;
     const auto& o = game.options.question();
-    state.howManyAreNum.fill(0);
+    auto& cards = game.choices.pictures;
+    cards.howManyAreNum.fill(0);
     auto band = newGreyBand(game);
-    auto& cards = game.cardGame;
     cards.howManyGroup = game.rt.newGroup(game.rt.stage());
     cards.howManyImages.clear();
     int pictures = o.imageCount / std::max(1, o.groupSkip);
@@ -114,14 +114,14 @@ void makePictures(core::Game& game) {
 // "How many are" asks about a category the pictures have; the line and the voice follow the final one.
 void settleCategory(core::Game& game) {
     auto& o = game.options.question();
-    auto& counts = game.choices.howManyAreNum;
+    auto& counts = game.choices.pictures.howManyAreNum;
     if (std::all_of(counts.begin(), counts.end(), [](int n) { return n == 0; })) return;
     while (o.howManyAnswer < 1 || o.howManyAnswer > 6 || counts[static_cast<std::size_t>(o.howManyAnswer - 1)] == 0) {
         o.howManyAnswer = game.rt.random().range(1, 6);
         o.questionTwo = game.vocabulary.howManyAreCategories[o.howManyAnswer];
         game.texts.questionText->setText(o.question + " " + o.questionTwo + "?");
     }
-    game.choices.questionAnswer = counts[static_cast<std::size_t>(o.howManyAnswer - 1)];
+    game.kindState.question().questionAnswer = counts[static_cast<std::size_t>(o.howManyAnswer - 1)];
 }
 
 int rightValue(core::Game& game) {
@@ -166,7 +166,7 @@ core::CardRef questionCard(core::Game& game, engine::Group& group, int v) {
 QuestionFacts factsOf(const core::Game& game) {
     const auto& o = game.options.question();
     Ask kind = ask(game);
-    int rightValue = kind == Ask::whichOne ? o.shapeAnswer : game.choices.questionAnswer;
+    int rightValue = kind == Ask::whichOne ? o.shapeAnswer : game.kindState.question().questionAnswer;
     return {kind, o.imageCount, o.questionTwoNumber().value_or(0), rightValue};
 }
 
@@ -204,7 +204,7 @@ void randomCards(core::Game& game) {
                     .startRange = common.startRange,
                     .endRange = common.endRange,
                     .groupSkip = o.groupSkip};
-    game.choices.questionAnswer = draw.right;
+    game.kindState.question().questionAnswer = draw.right;
     std::vector<int> values;
     if (ask(game) != Ask::howManyAre) {
         values = answerValues(game.rt.random(), draw);
@@ -217,7 +217,7 @@ void randomCards(core::Game& game) {
     }
     if (ask(game) == Ask::howManyAre) {
         settleCategory(game);
-        draw.right = game.choices.questionAnswer;
+        draw.right = game.kindState.question().questionAnswer;
         values = answerValues(game.rt.random(), draw);
     }
     swapFirstWithRandom(game, values);
@@ -257,7 +257,7 @@ void AddQuestionGame(core::Game& game) {
     }
     slideInLinesAndCards(game);
     if (makesPictures(game)) {
-        auto& cards = game.cardGame;
+        auto& cards = game.choices.pictures;
         for (const engine::Ref<engine::DisplayObject>& object :
              {engine::Ref<engine::DisplayObject>(cards.howManyBackground), engine::Ref<engine::DisplayObject>(cards.howManyGroup)}) {
             if (object) game.rt.tweenTo(object, {.values = {.x = game.screen.halfW}, .time = core::slideMs, .easing = engine::Easing::outExpo});
