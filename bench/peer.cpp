@@ -73,7 +73,7 @@ int runOurs(const std::string& resources, int warmUp, int frames, const std::str
     }
     std::string failure;
     if (!renderer->savePng(rt->stage(), rt->fit(), picture, failure)) {
-        std::fprintf(stderr, "cannot write %s: %s\n", picture.c_str(), failure.c_str());
+        std::fprintf(stderr, "peer: %s\n", failure.c_str());
         return 1;
     }
     std::printf("result %.2f %.4f %.4f %lld\n", update.median(), drawing.median(), whole.median(),

@@ -126,7 +126,7 @@ Strategy countingStrategy() {
     return {.rightCard =
                 [](const core::Game& game) -> core::CardRef {
                     for (const auto& card : game.cardGame.cards) {
-                        if (card && card->object && card->id == game.cardGame.currentCountingNumber) return card;
+                        if (card && card->object && card->id == game.kindState.counting().currentCountingNumber) return card;
                     }
                     return nullptr;
                 },
