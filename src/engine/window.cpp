@@ -154,6 +154,9 @@ bool Window::handleEvents(Runtime& runtime) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) runtime.setScreenSize(pixelWidth(), pixelHeight());
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    if (Renderer* drawer = runtime.renderer()) drawer->redrawWhole();
+                }
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -218,8 +221,8 @@ void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
                     ready = true;
                     last = SDL_GetPerformanceCounter();  // game time does not race to make up the wait
                 }
-                drawer->draw(runtime.stage(), runtime.fit());
-                drawer->present();
+                // A still screen costs only its step: unchanged, the window keeps showing the last frame.
+                if (drawer->drawChanges(runtime.stage(), runtime.fit())) drawer->present();
                 if (presentObserver_) presentObserver_();
             }
         }
