@@ -51,14 +51,20 @@ void writeSaveFile(Game& game, const SaveFile& file, SaveFileGuard& guard, const
         return;
     }
     engine::FileWrite result = rt.files().writeDocument(file.name, text);
-    if (result) return;
-    rt.print(std::string("cannot write ") + file.name + " (" + result.reason + "); " +
-             (result.previousKept ? "the previous file is kept" : "there is no earlier copy"));
-    if (!guard.failureTold) {
-        guard.failureTold = true;
-        rt.warn(std::string(file.contents) + " cannot be saved: cannot write " + pathOf(game, file) + " (" +
-                result.reason + ")");
+    if (!result) {
+        rt.print(std::string("cannot write ") + file.name + " (" + result.reason + "); " +
+                 (result.previousKept ? "the previous file is kept" : "there is no earlier copy"));
     }
+    // Every save tries again; the user hears when saving stops working and when it works again.
+    if (result.written != guard.failing) return;
+    guard.failing = !result.written;
+    if (guard.failing) {
+        rt.warn(std::string(file.contents) + " cannot be saved: cannot write " + pathOf(game, file) + " (" +
+                result.reason + "); every later save tries again");
+    } else {
+        rt.warn(std::string(file.contents) + " is saved again in " + pathOf(game, file));
+    }
+    callHook(game.hooks.savingChanged);
 }
 
 std::optional<json> parseObject(const std::string& text) {

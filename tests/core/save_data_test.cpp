@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 
 #include "core/save_data.h"
 #include "engine/files.h"
+#include "support/file_size_limit.h"
 #include "support/scenario.h"
 
 namespace {
 
 using testing_support::Scenario;
 using testing_support::ScenarioOptions;
+using testing_support::FileSizeLimit;
 using testing_support::TempDir;
 
 std::vector<std::string> progressLines(const Scenario& scenario) {
@@ -286,26 +286,6 @@ TEST(SaveFiles, TemporariesLeftByAKilledSaveGoAtTheNextStart) {
     EXPECT_TRUE(data.exists("drawing.png"));
     EXPECT_EQ(scenario.game().progress.entry(1), "completed");
 }
-
-// A file size limit makes the real write fail part-way, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(SaveFiles, AWriteThatFailsHalfWayLeavesTheOldFiles) {
     Scenario scenario;

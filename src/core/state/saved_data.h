@@ -31,12 +31,14 @@ struct Progress {
 // What this run may still do with one save file.
 struct SaveFileGuard {
     bool keepAsFound = false;  // it was there at start but could not be read: this run never writes over it
-    bool failureTold = false;  // the user has been told that it cannot be saved
+    bool failing = false;      // its last save failed (told when that begins and when it ends)
 };
 
 struct SaveFiles {
     SaveFileGuard settings;
     SaveFileGuard progress;
+
+    bool anyFailing() const { return settings.failing || progress.failing; }
 };
 
 }  // namespace core
