@@ -44,17 +44,15 @@ core::CardRef partnerOf(const core::CardRef& card, const std::vector<core::CardR
     return nullptr;
 }
 
-// The faces the bot has seen on the current board, by card. Board and cards are held weakly, never by
-// address: a new board or card may be made where a freed one stood, and must start unseen, or a replay
-// with the same seed would depend on where the allocator put things.
+// The faces the bot has seen on the current board, by card. The memory holds the board and the cards it
+// saw, so a new board or card can never take the address of a remembered one.
 struct Memory {
-    std::weak_ptr<const engine::DisplayObject> board;
-    std::map<std::weak_ptr<const core::Card>, int, std::owner_less<>> seenPairs;
+    engine::Ref<engine::Group> board;
+    std::map<core::CardRef, int> seenPairs;
 
     void look(const core::Game& game) {
-        const auto& current = game.layers.cardGroup.shared();
-        if (board.owner_before(current) || current.owner_before(board) || board.expired()) {
-            board = current;
+        if (game.layers.cardGroup != board) {
+            board = game.layers.cardGroup;
             seenPairs.clear();
         }
         for (const auto& card : game.cardGame.cards) {
@@ -128,7 +126,7 @@ Strategy countingStrategy() {
     return {.rightCard =
                 [](const core::Game& game) -> core::CardRef {
                     for (const auto& card : game.cardGame.cards) {
-                        if (card && card->object && card->id == game.cardGame.currentCountingNumber) return card;
+                        if (card && card->object && card->id == game.kindState.counting().currentCountingNumber) return card;
                     }
                     return nullptr;
                 },
