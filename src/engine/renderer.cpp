@@ -8,8 +8,10 @@
 #include <cmath>
 
 #include "engine/edge_feather.h"
+#include "engine/frame_recording.h"
 #include "engine/geometry_batch.h"
 #include "engine/picture_atlas.h"
+#include "engine/picture_file.h"
 #include "engine/scene_picture.h"
 
 namespace engine {
@@ -102,7 +104,7 @@ bool missesScreen(const DisplayObject& object, const Affine& toContent, const Sc
 }
 
 // An upright box: its edges lie along the pixel grid already, so it is one quad.
-void drawUpright(GeometryBatch& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
+void drawUpright(FrameRecording& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
                  double height, SDL_Color colour, const ScreenFit& fit) {
     std::array<Point, 4> corners{origin, Point{origin.x + width, origin.y}, Point{origin.x + width, origin.y + height},
                                  Point{origin.x, origin.y + height}};
@@ -116,7 +118,7 @@ void drawUpright(GeometryBatch& batch, const TextureRegion& region, const Affine
 }
 
 // A turned box: a four-by-four grid of vertices whose outer ring is transparent, so that the edges fade.
-void drawTurned(GeometryBatch& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
+void drawTurned(FrameRecording& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
                 double height, SDL_Color colour, const ScreenFit& fit) {
     double pixelsPerUnitAcross = std::hypot(toContent.a, toContent.b) * fit.pixelsPerUnit;
     double pixelsPerUnitDown = std::hypot(toContent.c, toContent.d) * fit.pixelsPerUnit;
@@ -180,7 +182,9 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, Files& files, L
       log_(log),
       fonts_(fonts),
       batch_(std::make_unique<GeometryBatch>(renderer)),
-      atlas_(std::make_unique<PictureAtlas>(renderer)) {
+      atlas_(std::make_unique<PictureAtlas>(renderer)),
+      shown_(std::make_unique<FrameRecording>()),
+      next_(std::make_unique<FrameRecording>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     snapsCorners_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -220,19 +224,88 @@ void Renderer::drawWaitingPictures(const DisplayObject& object) {
     }
 }
 
-void Renderer::draw(const Group& stage, const ScreenFit& fit) {
-    std::uint64_t startedAt = SDL_GetPerformanceCounter();
+void Renderer::record(const Group& stage, const ScreenFit& fit, FrameRecording& into) {
     // Before this frame's drawing starts: drawing a picture switches the target it draws on.
     drawWaitingPictures(stage);
     ++frame_;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    into.clear();
+    recording_ = &into;
     for (const auto& child : stage.children()) drawObject(*child, 1.0, fit);
-    batch_->flush();
-    warmUp(fit, startedAt);
+    recording_ = nullptr;
+}
+
+void Renderer::finishFrame(const ScreenFit& fit, std::uint64_t drawStartedAt) {
+    warmUp(fit, drawStartedAt);
     forgetUnused();
     keepPicturesWithinBudget();
 }
+
+void Renderer::draw(const Group& stage, const ScreenFit& fit) {
+    std::uint64_t startedAt = SDL_GetPerformanceCounter();
+    FrameRecording frame;
+    record(stage, fit, frame);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    frame.replay(*batch_);
+    batch_->flush();
+    finishFrame(fit, startedAt);
+}
+
+bool Renderer::drawChanges(const Group& stage, const ScreenFit& fit) {
+    std::uint64_t startedAt = SDL_GetPerformanceCounter();
+    record(stage, fit, *next_);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Rect screen{0, 0, width, height};
+    bool resized = !kept_ || keptWidth_ != width || keptHeight_ != height;
+    if (resized) {
+        kept_ = linearTexture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        keptWidth_ = width;
+        keptHeight_ = height;
+        keptStale_ = true;
+    }
+    // A texture let go since may come back at the same address with other pixels: the kept screen is
+    // then drawn whole before it serves again.
+    if (texturesLost_ != keptLost_) keptStale_ = true;
+    std::vector<SDL_Rect> boxes = next_->changesSince(*shown_, width, height);
+    bool changed = resized || !boxes.empty();
+    bool everywhere = boxes.size() == 1 && boxes[0].w == width && boxes[0].h == height;
+    if (changed && (!kept_ || everywhere)) {
+        // Where everything changes, keeping a copy would only add the copy: the window's screen is drawn.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        next_->replay(*batch_);
+        batch_->flush();
+        keptStale_ = true;
+    } else if (changed) {
+        redrawKept(keptStale_ ? std::vector<SDL_Rect>{screen} : boxes);
+        keptStale_ = false;
+    }
+    std::swap(shown_, next_);
+    finishFrame(fit, startedAt);
+    keptLost_ = texturesLost_;
+    return changed;
+}
+
+// Draws the boxes anew on the kept screen, each cleared and clipped, and puts the kept screen on the window's.
+void Renderer::redrawKept(const std::vector<SDL_Rect>& boxes) {
+    SDL_SetRenderTarget(renderer_, kept_.get());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& box : boxes) {
+        SDL_RenderSetClipRect(renderer_, &box);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &box);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        next_->replay(*batch_, box);
+        batch_->flush();
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+}
+
+void Renderer::redrawWhole() { kept_.reset(); }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
@@ -287,7 +360,7 @@ void Renderer::drawQuad(const DisplayObject& object, const Affine& toContent, co
                    marginHidesRim(quad.region.clearTexels[1], quad.region.texels[1], quad.height * scaleDown));
     }
     auto draw = upright ? drawUpright : drawTurned;
-    draw(*batch_, quad.region, toContent, quad.origin, quad.width, quad.height, colour, fit);
+    draw(*recording_, quad.region, toContent, quad.origin, quad.width, quad.height, colour, fit);
 }
 
 void Renderer::queueWarmUp(const DisplayObject& object) {
@@ -418,7 +491,8 @@ Renderer::PictureTexture Renderer::loadPicture(const std::string& file, std::sha
         pixels = sharedSurface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
     if (!pixels) {
-        log_.printOnce("image:" + file, "cannot decode " + file + ": " + IMG_GetError());
+        log_.warnOnce("image:" + file, "cannot decode the picture " + file + " (" + IMG_GetError() +
+                                           "): it shows as a pink box; reinstalling the game mends it");
         return picture;
     }
     auto clear = transparentMargins(static_cast<const std::uint32_t*>(pixels->pixels), pixels->w, pixels->h,
@@ -476,6 +550,7 @@ void Renderer::keepPicturesWithinBudget() {
         } else if (oldest != images_.end()) {
             pictureBytes_ -= oldest->second.bytes;
             images_.erase(oldest);
+            ++texturesLost_;
         } else {
             return;  // everything left is on screen now
         }
@@ -485,6 +560,7 @@ void Renderer::keepPicturesWithinBudget() {
 void Renderer::dropPage(int page) {
     std::erase_if(images_, [page](const auto& entry) { return entry.second.page == page; });
     atlas_->drop(page);
+    ++texturesLost_;
 }
 
 std::string Renderer::textSignature(const Text& text, double pixelsPerUnit) const {
@@ -501,6 +577,7 @@ SDL_Texture* Renderer::textTexture(const Text& text, double pixelsPerUnit) {
     cached.lastUsed = frame_;
     if (cached.signature == signature) return cached.texture.get();
     cached.signature = signature;
+    if (cached.texture) ++texturesLost_;
     cached.texture.reset();
 
     TTF_Font* font = fonts_.open(text.font(), pixelSize);
@@ -531,14 +608,15 @@ SDL_Texture* Renderer::pixelsTexture(const std::shared_ptr<SDL_Surface>& pixels)
     PixelsTexture& cached = pixels_[pixels.get()];
     cached.lastUsed = frame_;
     if (cached.texture && cached.pixels.lock() == pixels) return cached.texture.get();
+    if (cached.texture) ++texturesLost_;
     cached.pixels = pixels;
     cached.texture = linearTexture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
     return cached.texture.get();
 }
 
 void Renderer::forgetUnused() {
-    std::erase_if(texts_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
-    std::erase_if(pixels_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
+    texturesLost_ += std::erase_if(texts_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
+    texturesLost_ += std::erase_if(pixels_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
 }
 
 std::shared_ptr<SDL_Surface> Renderer::readPixels() {
@@ -570,12 +648,15 @@ std::shared_ptr<SDL_Surface> Renderer::capture(const Group& stage, const ScreenF
     return pixels;
 }
 
-bool Renderer::savePng(const Group& stage, const ScreenFit& fit, const std::filesystem::path& file) {
+bool Renderer::savePng(const Group& stage, const ScreenFit& fit, const std::filesystem::path& file, std::string& failure) {
     draw(stage, fit);
     auto pixels = readPixels();
-    bool ok = pixels && IMG_SavePNG(pixels.get(), file.string().c_str()) == 0;
-    if (!ok) log_.print("cannot write the picture " + file.string() + ": " + SDL_GetError());
-    return ok;
+    if (!pixels) {
+        failure = std::string("cannot draw it: ") + SDL_GetError();
+        return false;
+    }
+    failure = writePngFile(pixels.get(), file);
+    return failure.empty();
 }
 
 }  // namespace engine

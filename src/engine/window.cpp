@@ -51,10 +51,23 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
         return nullptr;
     }
     bool fitted = options.width <= 0 || options.height <= 0;
+    WindowSize asked{options.width, options.height};
+    SDL_Rect usable;
+    if (!fitted && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        // A window larger than the screen is never seen whole, and its pictures can cost gigabytes.
+        WindowSize fits = shrunkToFit(asked, usable.w, usable.h);
+        if (!(fits == asked)) {
+            log.print("the window " + std::to_string(asked.width) + "x" + std::to_string(asked.height) +
+                      " is larger than the screen's usable area (" + std::to_string(usable.w) + "x" +
+                      std::to_string(usable.h) + "); it opens at " + std::to_string(fits.width) + "x" +
+                      std::to_string(fits.height));
+            asked = fits;
+        }
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* sdlWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             fitted ? fallbackWidth : options.width,
-                                             fitted ? fallbackHeight : options.height, flags);
+                                             fitted ? fallbackWidth : asked.width,
+                                             fitted ? fallbackHeight : asked.height, flags);
     if (!sdlWindow) {
         log.print(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
@@ -157,6 +170,9 @@ bool Window::handleEvents(Runtime& runtime) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) runtime.setScreenSize(pixelWidth(), pixelHeight());
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    if (Renderer* drawer = runtime.renderer()) drawer->redrawWhole();
+                }
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -252,8 +268,8 @@ bool Window::turn(Loop& loop) {
                 loop.ready = true;
                 loop.last = SDL_GetPerformanceCounter();  // game time does not race to make up the wait
             }
-            drawer->draw(runtime.stage(), runtime.fit());
-            drawer->present();
+            // A still screen costs only its step: unchanged, the window keeps showing the last frame.
+            if (drawer->drawChanges(runtime.stage(), runtime.fit())) drawer->present();
             framePresented();
         }
     }

@@ -16,11 +16,12 @@ protected:
         if (edit) edit(record);
         startOn(store, {record});
         startLevel();
-        auto& o = game().options;
-        o.choiceOne = first;
-        o.choiceTwo = second;
-        o.answer = answer;
-        if (o.gameplayMode == core::GameplayMode::question) o.questionTwo = std::to_string(answer.value.value_or(0));
+        auto& row = game().options.equationRow();
+        row.choiceOne = first;
+        row.choiceTwo = second;
+        row.answer = answer;
+        if (auto* question = std::get_if<core::QuestionGameOptions>(&game().options.kind))
+            question->questionTwo = std::to_string(answer.value.value_or(0));
         auto& cards = game().cardGame.cards;
         ASSERT_EQ(cards.size(), ids.size());
         for (std::size_t i = 0; i < ids.size(); ++i) cards[i]->id = ids[i];
@@ -54,7 +55,7 @@ TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
 
     pickedAt = now() + engine::Runtime::frameMs;
     touch(card(2));
-    EXPECT_EQ(game().options.choiceTwo, N::of(2));
+    EXPECT_EQ(game().options.equationRow().choiceTwo, N::of(2));
     ASSERT_TRUE(stepUntil([&] { return plays(game().sounds.shortClapSound->path, 21) == 1; }, 1000));
     EXPECT_NEAR(now() - pickedAt, 500, 20) << "it lands about 500 ms after the pick";
     EXPECT_DOUBLE_EQ(game().texts.underlineTwoImage->alpha, 0);
@@ -67,14 +68,14 @@ TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
 TEST_F(ChoiceTap, TwoBlanksFillInOrderAndAMissingPartnerIsWrong) {
     play("Google Play", games_tests::subtractionSecondAndAnswerBlank(), N::of(6), N::blank(), N::blank(), {3, 2, 4, 8});
     touch(card(3));
-    EXPECT_EQ(game().options.choiceTwo, N::blank()) << "no other card shows 3";
+    EXPECT_EQ(game().options.equationRow().choiceTwo, N::blank()) << "no other card shows 3";
     scenario->stepMs(700);
     touch(card(2));
-    EXPECT_EQ(game().options.choiceTwo, N::of(2));
+    EXPECT_EQ(game().options.equationRow().choiceTwo, N::of(2));
     ASSERT_TRUE(stepUntil([&] { return game().screenState.buttonsActive; }, 1500)) << "a fill that does not complete reopens input";
     EXPECT_TRUE(game().levelRun.countTime.has_value()) << "the game goes on";
     touch(card(4));
-    EXPECT_EQ(game().options.answer, N::of(4));
+    EXPECT_EQ(game().options.equationRow().answer, N::of(4));
     ASSERT_TRUE(stepUntil([&] { return !game().levelRun.countTime; }, 1500));
 }
 
@@ -82,14 +83,14 @@ TEST_F(ChoiceTap, ATouchThatFitsOnlyALaterBlankChangesNothing) {
     play("Google Play", games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
     touch(card(1));
     scenario->stepMs(300);
-    EXPECT_EQ(game().options.choiceOne, N::blank());
+    EXPECT_EQ(game().options.equationRow().choiceOne, N::blank());
     EXPECT_DOUBLE_EQ(card(1)->object->alpha, 1);
     EXPECT_TRUE(card(1)->object->touchListener()) << "it can still be picked later";
     EXPECT_TRUE(game().screenState.buttonsActive) << "input reopens";
     touch(card(3));
     scenario->stepMs(800);
     touch(card(1));
-    EXPECT_EQ(game().options.choiceTwo, N::of(1));
+    EXPECT_EQ(game().options.equationRow().choiceTwo, N::of(1));
 }
 
 TEST_F(ChoiceTap, OnARemoteAnIgnoredPickShowsTheHandOnTheCardAgain) {
@@ -107,13 +108,13 @@ TEST_F(ChoiceTap, OnARemoteAnIgnoredPickShowsTheHandOnTheCardAgain) {
     EXPECT_EQ(game().cursorState.targetCard, card(1)) << "the hand is back on the card";
     EXPECT_DOUBLE_EQ(game().cursorState.cursor->alpha, 1);
     pickByKey(card(3));
-    EXPECT_EQ(game().options.choiceOne, N::of(3));
+    EXPECT_EQ(game().options.equationRow().choiceOne, N::of(3));
 }
 
 TEST_F(ChoiceTap, TheTwoNumberQuestionFloatsTheFirstNumberUntilTheSecond) {
     play("Google Play", games_tests::twoNumbersMakeASum(), N::blank(), N::blank(), N::of(7), {3, 4, 6});
     touch(card(6));
-    EXPECT_EQ(game().options.choiceOne, N::blank()) << "6 is wrong";
+    EXPECT_EQ(game().options.equationRow().choiceOne, N::blank()) << "6 is wrong";
     scenario->stepMs(700);
     double pickedAt = now() + engine::Runtime::frameMs;
     touch(card(3));
@@ -155,7 +156,7 @@ TEST_F(ChoiceTap, SmallSumsShowEveryPairOnceBeforeAnyRepeats) {
     startOn("Google Play", {});
     startOn("Google Play", {games_tests::smallAddition()});
     startLevel();
-    auto pairOf = [&] { return std::pair{*game().options.choiceOne.value, *game().options.choiceTwo.value}; };
+    auto pairOf = [&] { return std::pair{*game().options.equationRow().choiceOne.value, *game().options.equationRow().choiceTwo.value}; };
     std::set<std::pair<int, int>> seen{pairOf()};
     for (int i = 0; i < 8; ++i) {
         games::decideEquation(game());
@@ -167,16 +168,16 @@ TEST_F(ChoiceTap, SmallSumsShowEveryPairOnceBeforeAnyRepeats) {
     games::decideEquation(game());
     const auto& first = game().vocabulary.additionEquations5[1];
     EXPECT_EQ(pairOf(), (std::pair{first.first, first.second})) << "the tenth starts the shuffled list again";
-    EXPECT_TRUE(game().options.answer.value.has_value()) << "the answer waits for the choices";
+    EXPECT_TRUE(game().options.equationRow().answer.value.has_value()) << "the answer waits for the choices";
     games::decideChoices(game());
-    EXPECT_TRUE(game().options.answer.isBlank());
+    EXPECT_TRUE(game().options.equationRow().answer.isBlank());
 }
 
 TEST_F(ChoiceTap, DotCardsShowZeroAndTheShownNumbersGetStrips) {
     startOn("Google Play", {});
     startOn("Google Play", {games_tests::smallAdditionWithDots()});
     startLevel();
-    const auto& o = game().options;
+    const auto& o = game().options.equationRow();
     std::size_t strips = 1 + (*o.choiceOne.value != 0) + (*o.choiceTwo.value != 0);
     EXPECT_EQ(game().cardGame.dots.size(), strips) << "a shown 0 gets no strip, the blank a transparent one";
     auto zero = games::categoryFace(game(), "numbersDots")(*game().layers.cardGroup, 0);

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "games/card_game.h"
+#include "games/board_fixture.h"
 #include "games/play_fixture.h"
 
 namespace {
@@ -37,7 +38,7 @@ struct CountingTest : ::testing::Test {
     // A board in ascending order (the shuffle flag off) on a touch store, ready for picks.
     void start(int row, int column, int first, int skip, const std::string& store = "Google Play", bool shuffled = false) {
         level = std::make_unique<PlayedLevel>(store);
-        level->game().options.choicesOrderRand = shuffled;
+        level->game().drawMemory.choicesOrderRand = shuffled;
         auto record = board(level->game(), row, column, first, skip);
         level->play(1, {record, record});
         ASSERT_TRUE(level->untilPlayable());
@@ -81,12 +82,12 @@ TEST_F(CountingTest, AnAscendingRowCountedInOrderHopsBurstsAndClapsAfterTheLastP
 TEST_F(CountingTest, CountingByTwosAWrongFirstPickKeepsTheCountAtTheStart) {
     start(3, 2, 2, 2);
     pick(4);
-    EXPECT_EQ(game().cardGame.currentCountingNumber, 2);
+    EXPECT_EQ(game().kindState.counting().currentCountingNumber, 2);
     EXPECT_EQ(level->playsOf("Audio/bwip.mp3").size(), 1u);
     for (int n = 2; n <= 12; n += 2) {
         pick(n);
         level->scenario().stepMs(120);
-        EXPECT_EQ(game().cardGame.currentCountingNumber, n == 12 ? 14 : n + 2);
+        EXPECT_EQ(game().kindState.counting().currentCountingNumber, n == 12 ? 14 : n + 2);
     }
     level->scenario().stepMs(600);
     EXPECT_EQ(level->playsOf("Audio/soundShortClap.mp3", 21).size(), 1u);
@@ -107,7 +108,7 @@ TEST_F(CountingTest, AWrongPickSendsTheCountedCardsBackAndTheyTakeTouchesAgainAf
         EXPECT_DOUBLE_EQ(card->object->y, card->initY);
         EXPECT_DOUBLE_EQ(card->object->rotation, 0);
     }
-    EXPECT_EQ(game().cardGame.currentCountingNumber, 1);
+    EXPECT_EQ(game().kindState.counting().currentCountingNumber, 1);
     EXPECT_TRUE(game().screenState.buttonsActive) << "the gate reopens at 100 ms";
     level->touch(one);
     EXPECT_TRUE(game().screenState.buttonsActive) << "card 1 is not tappable yet at 150 ms";
@@ -115,7 +116,19 @@ TEST_F(CountingTest, AWrongPickSendsTheCountedCardsBackAndTheyTakeTouchesAgainAf
     level->touch(one);
     EXPECT_FALSE(game().screenState.buttonsActive);
     level->scenario().stepMs(120);
-    EXPECT_EQ(game().cardGame.currentCountingNumber, 2) << "1 counts again";
+    EXPECT_EQ(game().kindState.counting().currentCountingNumber, 2) << "1 counts again";
+}
+
+TEST_F(CountingTest, CountedCardsPopWithoutMovingTheOthers) {
+    start(3, 2, 1, 1);
+    // The first card sits in the board's corner: its pop reaches past the board's edge.
+    const auto still = testing_support::cardPlacesBut(game(), 1);
+    pick(1);
+    for (int frame = 0; frame < 30; ++frame) {
+        level->scenario().stepFrames(1);
+        ASSERT_EQ(testing_support::cardPlacesBut(game(), 1), still) << "frame " << frame;
+    }
+    EXPECT_NE(cardOf(game(), 1)->object->xScale, 1) << "the card popped";
 }
 
 TEST(CountingBoard, AnEmptyFirstLineSaysTouchOrPickByDevice) {
@@ -163,7 +176,7 @@ TEST(CountingBoard, TheAllCategoryMixesNumberCardsAndGroupPicturesNeverDots) {
 TEST(CountingCursor, StartsAndReturnsOnTheSmallestNumberOnEveryDevice) {
     for (const auto& store : games_tests::allProfiles()) {
         PlayedLevel level(store);
-        level.game().options.choicesOrderRand = true;
+        level.game().drawMemory.choicesOrderRand = true;
         auto record = board(level.game(), 5, 2, 3, 1);
         level.play(1, {record, record});
         ASSERT_TRUE(level.untilPlayable());
@@ -198,13 +211,13 @@ TEST(CountingKeys, OnlyNamesOutsideTheExcludedListPick) {
         for (const auto& [name, picks] : keys) {
             PlayedLevel level(store);
             auto record = board(level.game(), 4, 1, 1, 1);
-            level.game().options.choicesOrderRand = false;
+            level.game().drawMemory.choicesOrderRand = false;
             level.play(1, {record, record});
             ASSERT_TRUE(level.untilPlayable());
             level.press(name);
             EXPECT_EQ(level.playsOf("Audio/flip.mp3", 14).size(), picks ? 1u : 0u) << store << " " << name;
             level.scenario().stepMs(300);
-            EXPECT_EQ(level.game().cardGame.currentCountingNumber, picks ? 2 : 1) << store << " " << name;
+            EXPECT_EQ(level.game().kindState.counting().currentCountingNumber, picks ? 2 : 1) << store << " " << name;
         }
     }
 }

@@ -29,9 +29,8 @@ class PlayedLevel {
 public:
     // The game reseeds its draws from the wall clock once the sky starts: a later clock gives other draws.
     explicit PlayedLevel(const std::string& store, std::uint32_t seed = 7, std::int64_t laterClock = 0)
-        : scenario_(optionsFor(store, seed, laterClock)) {
-        scenario_.stepMs(3000);
-    }
+        : PlayedLevel(optionsFor(store, seed, laterClock)) {}
+    explicit PlayedLevel(const testing_support::ScenarioOptions& options) : scenario_(options) { scenario_.stepMs(3000); }
 
     core::Game& game() { return scenario_.game(); }
     testing_support::Scenario& scenario() { return scenario_; }
@@ -119,7 +118,6 @@ public:
         return found;
     }
 
-private:
     static testing_support::ScenarioOptions optionsFor(const std::string& store, std::uint32_t seed, std::int64_t laterClock) {
         testing_support::ScenarioOptions options;
         options.profile.store = store;
@@ -128,6 +126,7 @@ private:
         return options;
     }
 
+private:
     testing_support::Scenario scenario_;
     int wrongPicks_ = 0;
 };

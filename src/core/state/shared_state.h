@@ -49,7 +49,6 @@ struct CardGameState {
     int correctNum = 0;
     int turnedNum = 2;
     double timeToComplete = 0;
-    int currentCountingNumber = 1;
     bool showAllCards = false;
     bool automaticPeek = false;
     int flipped = 0;     // the card a hint turned face up, until it turns back; 0 for none
@@ -65,19 +64,10 @@ struct CardGameState {
     std::optional<engine::AnyListenerHandle> matchingKeys;
     // The tap the current game gives a card picture that a turn makes tappable.
     std::function<void(const CardRef&)> attachTap;
-    int equationAddition3 = 1;
-    int equationAddition5 = 1;
-    int equationSubtraction3 = 1;
-    int equationSubtraction5 = 1;
-    int currentEquationVO = 1;
-    int currentSequenceVO = 1;
     std::optional<int> correctAnswer;
 
     // Objects and handlers a game makes beside its cards; the level run clears them with the game.
     std::vector<engine::Ref<engine::DisplayObject>> dots;
-    engine::Ref<engine::DisplayObject> howManyBackground;
-    std::vector<engine::Ref<engine::DisplayObject>> howManyImages;
-    engine::Ref<engine::Group> howManyGroup;
     std::vector<engine::AnyListenerHandle> gameKeyListeners;  // the pick handlers on key or relayed key events
 };
 

@@ -77,7 +77,7 @@ void backFlipped(core::Game& game, const core::CardRef& card) {
 }
 
 void flipAll(core::Game& game) {
-    bool tappable = game.options.gameplayMode == core::GameplayMode::traditionalMatching;
+    bool tappable = game.options.gameplayMode() == core::GameplayMode::traditionalMatching;
     for (const auto& card : game.cardGame.cards) {
         if (card && inPlay(game, *card) && !card->face) turnCard(game, card, CardSide::face, tappable);
     }

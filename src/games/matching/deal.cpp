@@ -14,7 +14,7 @@ constexpr int cardBackCount = 6;
 constexpr int heart = 7;
 
 int numCards(const core::Game& game) {
-    return static_cast<int>(game.content->tables.matchingLayouts[game.options.layout].size());
+    return static_cast<int>(game.content->tables.matchingLayouts[game.options.matching().layout].size());
 }
 
 const std::string& either(core::Game& game, const core::OneBasedList<std::string>& first,
@@ -26,7 +26,7 @@ const std::string& either(core::Game& game, const core::OneBasedList<std::string
 std::vector<int> chooseNumbers(core::Game& game, int pairs) {
     const auto& options = game.options;
     std::vector<int> numbers;
-    if (!options.orderRandom) {
+    if (!options.matching().orderRandom) {
         for (int i = 0; i < pairs; ++i) numbers.push_back(options.startRange + i);
         return numbers;
     }
@@ -86,7 +86,7 @@ void ChooseCards(core::Game& game) {
     state.totalPairs = state.numCards / 2;
     auto numbers = chooseNumbers(game, state.totalPairs);
     for (int pair = 1; pair <= state.totalPairs; ++pair) {
-        for (const auto& picture : pairPictures(game, game.options.gameplayMatch, numbers[static_cast<std::size_t>(pair - 1)])) {
+        for (const auto& picture : pairPictures(game, game.options.matching().gameplayMatch, numbers[static_cast<std::size_t>(pair - 1)])) {
             state.cardImages.push_back(picture);
             state.cardPairs.push_back(pair);
         }
@@ -96,7 +96,7 @@ void ChooseCards(core::Game& game) {
 void chooseLayout(core::Game& game) {
     ChooseCards(game);
     auto& state = game.cardGame;
-    const auto& slots = game.content->tables.matchingLayouts[game.options.layout];
+    const auto& slots = game.content->tables.matchingLayouts[game.options.matching().layout];
     state.cards.assign(static_cast<std::size_t>(state.numCards), nullptr);
     for (int s = state.numCards; s >= 1; --s) {
         auto k = static_cast<std::size_t>(game.rt.random().range(1, static_cast<int>(state.cardImages.size())) - 1);
@@ -123,9 +123,10 @@ void dealMatchingBoard(core::Game& game) {
     chooseLayout(game);
     auto& group = *game.layers.cardGroup;
     group.xScale = group.yScale = game.tunables.scaleCards;
-    // Centred through the group's anchor, so each card keeps its layout place (and its row's exact y).
-    group.anchorChildren = true;
+    // Centred through the group's anchor, pinned, so each card keeps its layout place (and its row's exact
+    // y) and stays still while a neighbour moves.
     group.anchorX = group.anchorY = 0.5;
+    group.pinAnchorToContent();
 }
 
 }  // namespace games

@@ -183,7 +183,7 @@ void AddMatchCards(core::Game& game) {
     state.turnedNum2 = 0;
     state.attachTap = [&game](const core::CardRef& card) { attachMatchingTap(game, card); };
     dealMatchingBoard(game);
-    bool traditional = game.options.gameplayMode == core::GameplayMode::traditionalMatching;
+    bool traditional = game.options.gameplayMode() == core::GameplayMode::traditionalMatching;
     if (traditional) makePeekButton(game);
     state.automaticPeek = true;
     slideInCards(game);
@@ -260,7 +260,7 @@ void CheckForMatch(core::Game& game) {
     state.automaticPeekTimer = game.rt.afterFor(game.layers.cardGroup, hintsResumeMs, [&game] {
         auto& cards = game.cardGame;
         cards.automaticPeekTimer.reset();
-        bool traditional = game.options.gameplayMode == core::GameplayMode::traditionalMatching;
+        bool traditional = game.options.gameplayMode() == core::GameplayMode::traditionalMatching;
         if (!cards.chosen.empty() || (traditional && cards.showAllCards)) return;
         cards.automaticPeek = true;
         cards.timeToComplete = 0;
