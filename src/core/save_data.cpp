@@ -7,9 +7,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "engine/number_text.h"
 
 namespace core {
 
@@ -136,9 +137,8 @@ std::optional<double> numberField(const json& value) {
     if (value.is_number()) return value.get<double>();
     if (!value.is_string()) return std::nullopt;
     const std::string& text = value.get_ref<const std::string&>();
-    double number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+    std::optional<double> number = engine::numberFromText(text);
+    if (!number || !std::isfinite(*number)) return std::nullopt;
     return number;
 }
 

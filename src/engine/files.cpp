@@ -12,6 +12,10 @@
 #include <cstring>
 #include <random>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -140,10 +144,16 @@ int createTemporary(const fs::path& target, mode_t mode, std::string& name) {
     return -1;
 }
 
-// Makes a finished rename last through a power cut.
+// Makes a finished rename last through a power cut. In a browser the files live in memory, and the
+// page copies them to its lasting storage (IndexedDB) at once.
 void syncFolder(const fs::path& folder) {
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.keepSaves) Module.keepSaves();
+    });
+#endif
 }
 
 FileWrite replaceFile(const fs::path& target, const std::string& contents) {

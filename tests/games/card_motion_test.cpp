@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/channels.h"
 #include "games/cards/card_float.h"
 #include "games/cards/card_hints.h"
 #include "games/cards/card_turn.h"
@@ -27,7 +28,7 @@ protected:
         return static_cast<int>(std::count_if(game().cardGame.cards.begin(), game().cardGame.cards.end(),
                                               [](const core::CardRef& c) { return c->face; }));
     }
-    int hops() { return static_cast<int>(scenario->journalOf(engine::AudioJournalEntry::Action::play, 16).size()); }
+    int hops() { return static_cast<int>(scenario->journalOf(engine::AudioJournalEntry::Action::play, content::channel::hop).size()); }
     std::vector<int> tapped;
 };
 

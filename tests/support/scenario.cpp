@@ -41,7 +41,10 @@ void Scenario::build(const std::filesystem::path& dataDir) {
 
 void Scenario::start() {
     std::vector<std::string> problems;
-    if (app::launch(*game_, options_.profile, problems)) return;
+    if (app::launch(*game_, options_.profile, problems)) {
+        if (options_.settings) options_.settings(game_->settings);
+        return;
+    }
     std::string reasons;
     for (const auto& problem : problems) reasons += "\n  " + problem;
     ADD_FAILURE() << "the game did not start:" << reasons;

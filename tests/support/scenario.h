@@ -56,6 +56,9 @@ struct ScenarioOptions {
     std::uint32_t seed = 7;
     std::int64_t wallClockStart = 1'700'000'000;
     bool start = true;  // run the start sequence at once
+    // Changes the settings record as a build with settings of its own would have them; applied right after
+    // the launch, before the menus are built from it.
+    std::function<void(core::SettingsRecord&)> settings;
 };
 
 // One frame of the virtual clock.
