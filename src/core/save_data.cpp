@@ -1,8 +1,5 @@
 #include "core/save_data.h"
 
-#include "core/kept_original.h"
-#include "core/save_text.h"
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -10,6 +7,8 @@
 #include <cmath>
 #include <optional>
 
+#include "core/kept_original.h"
+#include "core/save_text.h"
 #include "engine/number_text.h"
 
 namespace core {
@@ -147,9 +146,9 @@ SavedData decodeSettings(const json& record, const SavedData& fallback, const st
     SavedData decoded = fallback;
     auto problem = [&](const char* name, const char* wanted) {
         auto found = record.find(name);
-        problems.add("line " + std::to_string(lineOfField(text, name)) + ", " + name + " " +
-                     (found == record.end() ? std::string("(missing)")
-                                              : shown(found->is_string() ? found->get<std::string>() : found->dump())) + ", not " + wanted);
+        std::string value = "(missing)";
+        if (found != record.end()) value = shown(found->is_string() ? found->get<std::string>() : found->dump());
+        problems.add("line " + std::to_string(lineOfField(text, name)) + ", " + name + " " + value + ", not " + wanted);
     };
     auto flag = [&](const char* name, bool& field) {
         auto found = record.find(name);
@@ -228,8 +227,12 @@ void writeProgress(Game& game) {
 void checkLineCount(std::vector<std::string>& lines, Undecodable& problems) {
     while (!lines.empty() && plainWord(lines.back()).empty()) lines.pop_back();
     const auto expected = static_cast<std::size_t>(Progress::entryCount);
-    if (lines.size() < expected) problems.add("the end after line " + std::to_string(lines.size()) + " of " + std::to_string(expected));
-    if (lines.size() > expected) problems.add(std::to_string(lines.size() - expected) + " lines past line " + std::to_string(expected));
+    if (lines.size() < expected) {
+        problems.add("lines " + std::to_string(lines.size() + 1) + " to " + std::to_string(expected) + ", missing");
+    }
+    if (lines.size() > expected) {
+        problems.add("lines " + std::to_string(expected + 1) + " to " + std::to_string(lines.size()) + ", past the last entry");
+    }
 }
 
 void loadProgress(Game& game) {
