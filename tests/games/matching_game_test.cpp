@@ -117,9 +117,9 @@ TEST(MatchingPick, ATouchIsTakenWithTheGateClosedAKeyIsNot) {
     auto& game = level.game();
     game.screenState.buttonsActive = false;
     level.press("buttonA");
-    EXPECT_TRUE(game.cardGame.chosen.empty()) << "a key pick waits for the gate";
+    EXPECT_TRUE(game.kindState.matching().chosen.empty()) << "a key pick waits for the gate";
     level.touch(games::cardInSlot(game, 2));
-    EXPECT_EQ(game.cardGame.chosen, std::vector<int>{2}) << "a touch is a touch";
+    EXPECT_EQ(game.kindState.matching().chosen, std::vector<int>{2}) << "a touch is a touch";
 }
 
 // What a board shows a child: in show-me every face is up, in traditional every card shows its back; each
@@ -242,7 +242,7 @@ TEST(MatchingTimeline, AShowMePartnerHopsOnTheTickAfterItIsJudged) {
     EXPECT_NEAR(hops.front(), second + 100 + frame, frame) << "a match hops on the timer tick after it is judged";
     level.scenario().stepMs(400);
     EXPECT_EQ(card->object->alpha, 0);
-    EXPECT_EQ(game.cardGame.correctNum, 1);
+    EXPECT_EQ(game.kindState.matching().correctNum, 1);
 }
 
 TEST(MatchingWin, TheClapSoundsOnlyWithSoundsOnAndTheWinCountsOnce) {
@@ -254,12 +254,12 @@ TEST(MatchingWin, TheClapSoundsOnlyWithSoundsOnAndTheWinCountsOnce) {
         ASSERT_TRUE(level.untilPlayable());
         auto& game = level.game();
         double lastPick = 0;
-        for (int pair = 1; pair <= game.cardGame.totalPairs; ++pair) {
+        for (int pair = 1; pair <= game.kindState.matching().totalPairs; ++pair) {
             auto card = cardOfPair(game, pair);
             level.touch(card);
             level.scenario().stepMs(200);
             lastPick = level.touch(partnerOf(game, card));
-            if (pair < game.cardGame.totalPairs) level.scenario().stepMs(500);
+            if (pair < game.kindState.matching().totalPairs) level.scenario().stepMs(500);
         }
         // Judged at 100 ms, hops from the next tick for 300 ms (the tween ends a frame after it), the win,
         // and the lines fade for 700 ms.
