@@ -311,6 +311,24 @@ FileWrite Files::moveDocument(const std::string& name, const std::string& newNam
     return {true, "", false};
 }
 
+std::vector<std::string> Files::documentsStartingWith(const std::string& prefix) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(documentsDir_, error)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Files::removeDocument(const std::string& name) const {
+    auto path = inside(documentsDir_, name);
+    if (!path || refusedForLostLock(name)) return false;
+    std::error_code error;
+    return fs::remove(*path, error);
+}
+
 int Files::removeLeftoverTemporaries(const std::string& name) const {
     auto path = inside(documentsDir_, name);
     fs::path target = path ? finalTarget(*path) : fs::path();

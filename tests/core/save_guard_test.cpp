@@ -18,12 +18,6 @@ using testing_support::Scenario;
 using testing_support::ScenarioOptions;
 using testing_support::TempDir;
 
-int warned(const Scenario& scenario, const std::string& fragment) {
-    int count = 0;
-    for (const auto& line : scenario.warnings()) count += line.find(fragment) != std::string::npos ? 1 : 0;
-    return count;
-}
-
 std::string progressLine(const TempDir& data, int line) {
     auto lines = engine::Files({}, data.path()).readDocumentLines("levelData.txt").value_or(std::vector<std::string>{});
     return static_cast<std::size_t>(line) <= lines.size() ? lines[static_cast<std::size_t>(line - 1)] : "";
@@ -50,8 +44,8 @@ TEST(SaveGuards, ACopyWhoseLockWentWithItsFolderWritesNothingWhileAnotherHoldsIt
     core::save(first.game());
     EXPECT_EQ(data.read("levelData.txt"), "the second copy's progress\n");
     EXPECT_FALSE(data.exists("savedData.txt"));
-    EXPECT_EQ(warned(first, "lock file was removed or replaced"), 2) << testing::PrintToString(first.warnings());
-    EXPECT_EQ(warned(first, "while another copy holds the folder, none is"), 2);
+    EXPECT_EQ(first.warned("lock file was removed or replaced"), 2) << testing::PrintToString(first.warnings());
+    EXPECT_EQ(first.warned("while another copy holds the folder, none is"), 2);
 
     secondLock.reset();  // the second copy ends
     core::saveLevelData(first.game());  // finds the lock free and takes it: still not written
@@ -60,7 +54,7 @@ TEST(SaveGuards, ACopyWhoseLockWentWithItsFolderWritesNothingWhileAnotherHoldsIt
     EXPECT_TRUE(first.logged("as no other copy holds the folder now, the next one is"));
     core::saveLevelData(first.game());
     EXPECT_EQ(progressLine(data, 5), "completed");
-    EXPECT_EQ(warned(first, "progress is saved again"), 1);
+    EXPECT_EQ(first.warned("progress is saved again"), 1);
 }
 
 // A disk that fills and empties again: each change is told once, every save in between is tried, and the
@@ -79,18 +73,18 @@ TEST(SaveGuards, SavingThatStopsAndStartsAgainIsToldEachTimeAndSignedOnScreen) {
             core::saveLevelData(game);
         }
     }
-    EXPECT_EQ(warned(scenario, "settings cannot be saved"), 1);
-    EXPECT_EQ(warned(scenario, "progress cannot be saved"), 1);
+    EXPECT_EQ(scenario.warned("settings cannot be saved"), 1);
+    EXPECT_EQ(scenario.warned("progress cannot be saved"), 1);
     EXPECT_EQ(scenario.warnings().size(), 2u) << testing::PrintToString(scenario.warnings());
     scenario.stepFrames(2);
     EXPECT_TRUE(signShown());
     EXPECT_TRUE(testing_support::matchesReference(scenario, "save_sign_on_title"));
 
     core::save(game);
-    EXPECT_EQ(warned(scenario, "settings is saved again"), 1);
+    EXPECT_EQ(scenario.warned("settings is saved again"), 1);
     EXPECT_TRUE(signShown());  // the progress still is not
     core::saveLevelData(game);
-    EXPECT_EQ(warned(scenario, "progress is saved again"), 1);
+    EXPECT_EQ(scenario.warned("progress is saved again"), 1);
     EXPECT_FALSE(signShown());
     TempDir unused;
     EXPECT_EQ(engine::Files({}, scenario.dataDir()).readDocumentLines("levelData.txt")->at(6), "completed");
@@ -99,7 +93,7 @@ TEST(SaveGuards, SavingThatStopsAndStartsAgainIsToldEachTimeAndSignedOnScreen) {
         FileSizeLimit full(16);
         core::saveLevelData(game);
     }
-    EXPECT_EQ(warned(scenario, "progress cannot be saved"), 2);
+    EXPECT_EQ(scenario.warned("progress cannot be saved"), 2);
     EXPECT_TRUE(signShown());
 }
 

@@ -122,6 +122,23 @@ def plays_documented_script(command, env, work):
     return result.returncode, said
 
 
+def damaged_progress(work):
+    lines = read(os.path.join(work, "data", PROGRESS)).decode().splitlines()
+    lines[2] = "banana"
+    with open(os.path.join(work, "data", PROGRESS), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def original_kept(work):
+    data = os.path.join(work, "data")
+    kept = [name for name in os.listdir(data) if name.startswith(PROGRESS + ".unreadable-")]
+    if len(kept) != 1:
+        return f"kept copies: {kept}"
+    if b"banana" not in read(os.path.join(data, kept[0])) or b"banana" in read(os.path.join(data, PROGRESS)):
+        return "the kept copy is not the file as it was, or the damaged line was written again"
+    return None
+
+
 def told_once(pattern):
     return lambda err: len(re.findall(pattern, err)) == 1
 
@@ -179,6 +196,9 @@ CASES = [
     Case("the content check of a damaged installation", ["--check-content"], 1,
          r"Images/UI/playButtonColorLogo.png: does not decode[^\n]*\nImages/UI/playButtonColorLogo@2x.png: does not decode"
          r"[^\n]*\nfonts/BigSky.ttf: does not decode", setup=damaged_copy, stream="stdout"),
+    # A progress file with a line the game cannot read: told without --verbose, kept before the first save.
+    Case("a progress line that is not a state", ["--autoplay", "--level", "1", "--run-ms", "900000"], 0,
+         told_once(r"levelData.txt: line 3, \"banana\" cannot be read"), setup=damaged_progress, check=original_kept),
     # A disk with no room: the bot's finished level cannot be kept, so its run fails.
     Case("the bot's level on a full disk", ["--autoplay", "--level", "1", "--run-ms", "900000"], 1,
          r"progress cannot be saved: [^\n]*levelData.txt \(File too large\)(.|\n)*the progress of the levels played "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct Progress {
 struct SaveFileGuard {
     bool keepAsFound = false;  // it was there at start but could not be read: this run never writes over it
     bool failing = false;      // its last save failed (told when that begins and when it ends)
+    // The file as found, while something in it could not be decoded and it is not yet kept beside it.
+    std::optional<std::string> original;
 };
 
 struct SaveFiles {
