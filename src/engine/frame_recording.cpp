@@ -13,8 +13,6 @@ namespace {
 
 // More boxes than this are drawn as their union: each box walks the whole frame's quads.
 constexpr std::size_t mostBoxes = 12;
-// Changes over more than this share of the screen are drawn as the whole screen.
-constexpr double wholeScreenShare = 0.6;
 
 SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
     int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
@@ -92,28 +90,42 @@ std::vector<SDL_Rect> FrameRecording::changesSince(const FrameRecording& before,
     const SDL_Rect screen{0, 0, width, height};
     std::size_t mine = quads_.size(), theirs = before.quads_.size(), shared = std::min(mine, theirs);
     // What is the same at the start and at the end of the drawing order draws the same pixels, unless a
-    // changed quad between them draws over them, which its own box then covers.
+    // changed quad draws over them, whose own box then covers them; so does a quad between that is the
+    // same as the one at its place before, when as many quads lie between now as before.
     std::size_t front = 0, back = 0;
     while (front < shared && same(front, before, front)) ++front;
     while (back < shared - front && same(mine - 1 - back, before, theirs - 1 - back)) ++back;
     std::vector<SDL_Rect> boxes;
-    auto collect = [&](const std::vector<Quad>& quads, std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            if (auto onScreen = common(quads[i].box, screen)) boxes.push_back(*onScreen);
-        }
+    auto collect = [&](const Quad& quad) {
+        if (auto onScreen = common(quad.box, screen)) boxes.push_back(*onScreen);
     };
-    collect(quads_, front, mine - back);
-    collect(before.quads_, front, theirs - back);
+    if (mine == theirs) {
+        for (std::size_t i = front; i < mine - back; ++i) {
+            if (same(i, before, i)) continue;
+            collect(quads_[i]);
+            collect(before.quads_[i]);
+        }
+    } else {
+        for (std::size_t i = front; i < mine - back; ++i) collect(quads_[i]);
+        for (std::size_t i = front; i < theirs - back; ++i) collect(before.quads_[i]);
+    }
     if (boxes.empty()) return boxes;
     SDL_Rect all = boxes[0];
     for (const SDL_Rect& box : boxes) all = unite(all, box);
     if (boxes.size() > mostBoxes * 8) return {all};
     mergeTouching(boxes);
     if (boxes.size() > mostBoxes) return {all};
-    long covered = 0;
-    for (const SDL_Rect& box : boxes) covered += area(box);
-    if (static_cast<double>(covered) > wholeScreenShare * static_cast<double>(area(screen))) return {screen};
     return boxes;
+}
+
+long FrameRecording::pixelsWithin(const std::vector<SDL_Rect>& boxes) const {
+    long pixels = 0;
+    for (const SDL_Rect& box : boxes) {
+        for (const Quad& quad : quads_) {
+            if (auto inside = common(quad.box, box)) pixels += area(*inside);
+        }
+    }
+    return pixels;
 }
 
 void FrameRecording::replayOne(GeometryBatch& batch, const Quad& quad) const {

@@ -269,9 +269,11 @@ bool Renderer::drawChanges(const Group& stage, const ScreenFit& fit) {
     if (texturesLost_ != keptLost_) keptStale_ = true;
     std::vector<SDL_Rect> boxes = next_->changesSince(*shown_, width, height);
     bool changed = resized || !boxes.empty();
-    bool everywhere = boxes.size() == 1 && boxes[0].w == width && boxes[0].h == height;
-    if (changed && (!kept_ || everywhere)) {
-        // Where everything changes, keeping a copy would only add the copy: the window's screen is drawn.
+    // The kept screen costs its boxes and a copy of itself to the window; where most of the screen
+    // changes, drawing the whole frame on the window's screen fills fewer pixels.
+    long whole = next_->pixelsWithin({screen});
+    bool keepPays = kept_ && next_->pixelsWithin(boxes) + static_cast<long>(width) * height < whole;
+    if (changed && !keepPays) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         next_->replay(*batch_);
