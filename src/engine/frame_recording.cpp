@@ -60,7 +60,8 @@ void FrameRecording::clear() {
     indices_.clear();
 }
 
-void FrameRecording::add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+void FrameRecording::add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
+                         std::span<const int> indices) {
     if (vertices.empty()) return;
     float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
     for (const SDL_Vertex& vertex : vertices) {
@@ -72,7 +73,7 @@ void FrameRecording::add(SDL_Texture* texture, std::span<const SDL_Vertex> verti
     // A pixel more on each side: the filtered edge of a quad reaches into the pixels its corners touch.
     int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
     SDL_Rect box{x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
-    quads_.push_back({texture, static_cast<std::uint32_t>(vertices_.size()), static_cast<std::uint32_t>(vertices.size()),
+    quads_.push_back({texture, blend, static_cast<std::uint32_t>(vertices_.size()), static_cast<std::uint32_t>(vertices.size()),
                       static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(indices.size()), box});
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
@@ -81,7 +82,7 @@ void FrameRecording::add(SDL_Texture* texture, std::span<const SDL_Vertex> verti
 bool FrameRecording::same(std::size_t mine, const FrameRecording& other, std::size_t theirs) const {
     const Quad& a = quads_[mine];
     const Quad& b = other.quads_[theirs];
-    return a.texture == b.texture && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+    return a.texture == b.texture && a.blend == b.blend && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
            std::memcmp(&vertices_[a.vertexAt], &other.vertices_[b.vertexAt], a.vertexCount * sizeof(SDL_Vertex)) == 0 &&
            std::memcmp(&indices_[a.indexAt], &other.indices_[b.indexAt], a.indexCount * sizeof(int)) == 0;
 }
@@ -129,7 +130,7 @@ long FrameRecording::pixelsWithin(const std::vector<SDL_Rect>& boxes) const {
 }
 
 void FrameRecording::replayOne(GeometryBatch& batch, const Quad& quad) const {
-    batch.add(quad.texture, std::span<const SDL_Vertex>(&vertices_[quad.vertexAt], quad.vertexCount),
+    batch.add(quad.texture, quad.blend, std::span<const SDL_Vertex>(&vertices_[quad.vertexAt], quad.vertexCount),
               std::span<const int>(&indices_[quad.indexAt], quad.indexCount));
 }
 

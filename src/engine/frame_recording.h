@@ -16,7 +16,7 @@ class FrameRecording {
 public:
     void clear();
     // Indices count from the first of these vertices.
-    void add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    void add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     // The boxes of screen pixels (within width x height) where this frame may differ from before: where
     // a quad came, went or changed, old place and new. Few boxes; their union when the changes are many.
     std::vector<SDL_Rect> changesSince(const FrameRecording& before, int width, int height) const;
@@ -29,6 +29,7 @@ public:
 private:
     struct Quad {
         SDL_Texture* texture;
+        SDL_BlendMode blend;
         std::uint32_t vertexAt, vertexCount, indexAt, indexCount;
         SDL_Rect box;  // the pixels it may touch, its filtered edge included
     };
