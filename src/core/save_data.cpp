@@ -1,8 +1,9 @@
 #include "core/save_data.h"
 
+#include "core/progress_file.h"
+
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -132,25 +133,12 @@ void loadSettings(Game& game) {
     game.savedData = decodeSettings(*record, defaults, settingsFileName, rt.log());
 }
 
-bool isKnownEntry(int entry, const std::string& value) {
-    static const std::array<std::string, 2> levelStates{"not completed", "completed"};
-    static const std::array<std::string, 2> lockStates{"locked", "not locked"};
-    const auto& allowed = entry <= 100 ? levelStates : lockStates;
-    return value == allowed[0] || value == allowed[1];
-}
-
-std::string progressText(const Progress& progress) {
-    std::string text;
-    for (const auto& entry : progress.levels) text += entry + "\n";
-    return text;
-}
-
 void writeProgress(Game& game) {
     writeSaveFile(game, progressFile, game.saveFiles.progress, progressText(game.progress));
 }
 
 void reportLineCount(Game& game, std::size_t count) {
-    const auto expected = static_cast<std::size_t>(Progress::entryCount);
+    const auto expected = static_cast<std::size_t>(progressLineCount);
     if (count == expected) return;
     game.rt.print(std::string(progressFileName) + " has " + std::to_string(count) + " lines; " +
                   (count < expected ? "the missing entries take their default values"
@@ -159,27 +147,18 @@ void reportLineCount(Game& game, std::size_t count) {
 
 void loadProgress(Game& game) {
     auto text = readSaveFile(game, progressFile, game.saveFiles.progress);
-    game.progress = Progress{};
     if (!text) {
+        game.progress = Progress{};
         writeProgress(game);
         return;
     }
-    auto lines = engine::splitLines(*text);
-    reportLineCount(game, lines.size());
-    int replaced = 0;
-    for (int entry = 1; entry <= Progress::entryCount; ++entry) {
-        auto index = static_cast<std::size_t>(entry - 1);
-        if (index >= lines.size()) break;
-        if (isKnownEntry(entry, lines[index])) {
-            game.progress.setEntry(entry, lines[index]);
-        } else {
-            ++replaced;
-        }
-    }
-    if (replaced > 0) {
-        game.rt.print(std::string(progressFileName) + ": " + std::to_string(replaced) +
+    DecodedProgress decoded = decodeProgress(*text);
+    reportLineCount(game, decoded.lineCount);
+    if (decoded.unknownLines > 0) {
+        game.rt.print(std::string(progressFileName) + ": " + std::to_string(decoded.unknownLines) +
                       " unknown entries take their default values");
     }
+    game.progress = decoded.progress;
 }
 
 json numberJson(double value) {
@@ -212,11 +191,12 @@ void save(Game& game) {
 
 void saveLevelData(Game& game) {
     LevelRunState& run = game.levelRun;
+    auto& levels = game.progress.levels;
     if (run.charWakeUp) {
         run.charWakeUp = false;
-    } else if (run.level >= 1 && run.level + 101 <= Progress::entryCount) {
-        game.progress.setEntry(run.level + 1 + 100, "not locked");
-        game.progress.setEntry(run.level, "completed");
+    } else if (run.level >= 1 && levels.contains(run.level + 1)) {
+        levels[run.level + 1].awake = true;
+        levels[run.level].completed = true;
     } else {
         game.rt.print("saveLevelData: level " + std::to_string(run.level) + " has no progress entry");
     }

@@ -112,7 +112,7 @@ void updateParentsMenu(core::Game& game) {
 
 bool hasRateButton(const core::Game& game) {
     const auto& store = game.version.appStore;
-    return store != "Samsung" && store != "Desktop";
+    return store != core::Store::samsung && store != core::Store::desktop;
 }
 
 void buildParentsMenu(core::Game& game) {

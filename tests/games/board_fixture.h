@@ -22,7 +22,7 @@ inline void untilLoaded(Scenario& scenario) {
 // the record decoding leaves them, a fresh card group at the screen centre, the card backs of a level.
 class BoardTest : public ::testing::Test {
 protected:
-    void startOn(const std::string& store) {
+    void startOn(core::Store store) {
         ScenarioOptions options;
         options.profile.store = store;
         scenario = std::make_unique<Scenario>(options);

@@ -10,7 +10,7 @@ using N = core::EquationNumber;
 class ChoiceTap : public testing_support::ChoiceGameTest {
 protected:
     // Starts the game record on the given store with the equation places and card values given.
-    void play(const std::string& store, content::GameRecord record, N first, N second, N answer, std::vector<int> ids,
+    void play(core::Store store, content::GameRecord record, N first, N second, N answer, std::vector<int> ids,
               std::function<void(content::GameRecord&)> edit = nullptr) {
         startOn(store, {});
         if (edit) edit(record);
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
-    play("Google Play", games_tests::missingSecondAddend(), N::of(3), N::blank(), N::of(5), {1, 2, 4});
+    play(core::Store::googlePlay, games_tests::missingSecondAddend(), N::of(3), N::blank(), N::of(5), {1, 2, 4});
     double pickedAt = now() + engine::Runtime::frameMs;
     touch(card(4));
     EXPECT_FALSE(game().screenState.buttonsActive);
@@ -65,7 +65,7 @@ TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
 }
 
 TEST_F(ChoiceTap, TwoBlanksFillInOrderAndAMissingPartnerIsWrong) {
-    play("Google Play", games_tests::subtractionSecondAndAnswerBlank(), N::of(6), N::blank(), N::blank(), {3, 2, 4, 8});
+    play(core::Store::googlePlay, games_tests::subtractionSecondAndAnswerBlank(), N::of(6), N::blank(), N::blank(), {3, 2, 4, 8});
     touch(card(3));
     EXPECT_EQ(game().options.choiceTwo, N::blank()) << "no other card shows 3";
     scenario->stepMs(700);
@@ -79,7 +79,7 @@ TEST_F(ChoiceTap, TwoBlanksFillInOrderAndAMissingPartnerIsWrong) {
 }
 
 TEST_F(ChoiceTap, ATouchThatFitsOnlyALaterBlankChangesNothing) {
-    play("Google Play", games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
+    play(core::Store::googlePlay, games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
     touch(card(1));
     scenario->stepMs(300);
     EXPECT_EQ(game().options.choiceOne, N::blank());
@@ -93,7 +93,7 @@ TEST_F(ChoiceTap, ATouchThatFitsOnlyALaterBlankChangesNothing) {
 }
 
 TEST_F(ChoiceTap, OnARemoteAnIgnoredPickShowsTheHandOnTheCardAgain) {
-    play("Ouya", games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
+    play(core::Store::ouya, games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
     int flips = plays(game().sounds.flipSound->path, 14);
     // ("back" is not among them: it leaves the level.)
     for (const char* key : {"menu", "left", "right", "up", "down", "buttonY", "mediaPlayPause"}) pickByKey(card(6), key);
@@ -111,7 +111,7 @@ TEST_F(ChoiceTap, OnARemoteAnIgnoredPickShowsTheHandOnTheCardAgain) {
 }
 
 TEST_F(ChoiceTap, TheTwoNumberQuestionFloatsTheFirstNumberUntilTheSecond) {
-    play("Google Play", games_tests::twoNumbersMakeASum(), N::blank(), N::blank(), N::of(7), {3, 4, 6});
+    play(core::Store::googlePlay, games_tests::twoNumbersMakeASum(), N::blank(), N::blank(), N::of(7), {3, 4, 6});
     touch(card(6));
     EXPECT_EQ(game().options.choiceOne, N::blank()) << "6 is wrong";
     scenario->stepMs(700);
@@ -133,10 +133,10 @@ TEST_F(ChoiceTap, TheTwoNumberQuestionFloatsTheFirstNumberUntilTheSecond) {
 }
 
 TEST_F(ChoiceTap, SevenChoicesFormRowsOfFourAndThreeEachWithItsCross) {
-    startOn("Google Play", {});
+    startOn(core::Store::googlePlay, {});
     auto record = games_tests::threeBlanksEitherSign();
     record.equations->numChoices = 7;
-    startOn("Google Play", {record});
+    startOn(core::Store::googlePlay, {record});
     startLevel();
     const auto& cards = game().cardGame.cards;
     ASSERT_EQ(cards.size(), 7u);
@@ -152,8 +152,8 @@ TEST_F(ChoiceTap, SevenChoicesFormRowsOfFourAndThreeEachWithItsCross) {
 }
 
 TEST_F(ChoiceTap, SmallSumsShowEveryPairOnceBeforeAnyRepeats) {
-    startOn("Google Play", {});
-    startOn("Google Play", {games_tests::smallAddition()});
+    startOn(core::Store::googlePlay, {});
+    startOn(core::Store::googlePlay, {games_tests::smallAddition()});
     startLevel();
     auto pairOf = [&] { return std::pair{*game().options.choiceOne.value, *game().options.choiceTwo.value}; };
     std::set<std::pair<int, int>> seen{pairOf()};
@@ -173,8 +173,8 @@ TEST_F(ChoiceTap, SmallSumsShowEveryPairOnceBeforeAnyRepeats) {
 }
 
 TEST_F(ChoiceTap, DotCardsShowZeroAndTheShownNumbersGetStrips) {
-    startOn("Google Play", {});
-    startOn("Google Play", {games_tests::smallAdditionWithDots()});
+    startOn(core::Store::googlePlay, {});
+    startOn(core::Store::googlePlay, {games_tests::smallAdditionWithDots()});
     startLevel();
     const auto& o = game().options;
     std::size_t strips = 1 + (*o.choiceOne.value != 0) + (*o.choiceTwo.value != 0);

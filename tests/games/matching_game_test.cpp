@@ -43,7 +43,7 @@ std::vector<content::GameRecord> bothModesAndCounting(core::Game& game) {
     return {numbersShowMe(), numbersToPicturesTurned(), shippedGame(game, 1, 1)};
 }
 
-class WholeLevel : public ::testing::TestWithParam<std::string> {};
+class WholeLevel : public ::testing::TestWithParam<core::Store> {};
 
 TEST_P(WholeLevel, TheBotPlaysBothMatchingModesAndACountingGameToTheCloseHeardInTheJournal) {
     PlayedLevel level(GetParam());
@@ -66,16 +66,12 @@ TEST_P(WholeLevel, TheBotPlaysBothMatchingModesAndACountingGameToTheCloseHeardIn
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, WholeLevel, ::testing::ValuesIn(games_tests::allProfiles()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+                         [](const auto& info) { return games_tests::testNameOf(info.param); });
 
 TEST(MatchingWording, TouchBecomesPickOnTheRemoteDevicesOnly) {
-    for (const auto& [store, shown] : {std::tuple{"Google Play", "Touch a number, then"},
-                                       std::tuple{"Amazon FTV", "Pick a number, then"},
-                                       std::tuple{"Ouya", "Pick a number, then"}}) {
+    for (const auto& [store, shown] : {std::tuple{core::Store::googlePlay, "Touch a number, then"},
+                                       std::tuple{core::Store::amazonFireTV, "Pick a number, then"},
+                                       std::tuple{core::Store::ouya, "Pick a number, then"}}) {
         PlayedLevel level(store);
         level.play(14, {numbersToPicturesTurned(), numbersToPicturesTurned()});
         ASSERT_TRUE(level.untilPlayable());
@@ -90,7 +86,7 @@ TEST(MatchingWording, TouchBecomesPickOnTheRemoteDevicesOnly) {
 TEST(WrongPair, StaysVisibleForTheTimeOfItsLargerPairNumber) {
     for (const auto& [pairA, pairB, shownMs] : {std::tuple{2, 5, 500.0}, std::tuple{1, 3, 300.0}, std::tuple{4, 1, 400.0},
                                                 std::tuple{2, 3, 300.0}, std::tuple{5, 4, 500.0}}) {
-        PlayedLevel level("Google Play");
+        PlayedLevel level(core::Store::googlePlay);
         level.play(11, {shapesToThingsTurned(), shapesToThingsTurned()});
         ASSERT_TRUE(level.untilPlayable());
         auto a = cardOfPair(level.game(), pairA), b = cardOfPair(level.game(), pairB);
@@ -111,7 +107,7 @@ TEST(WrongPair, StaysVisibleForTheTimeOfItsLargerPairNumber) {
 }
 
 TEST(MatchingPick, ATouchIsTakenWithTheGateClosedAKeyIsNot) {
-    PlayedLevel level("Ouya");
+    PlayedLevel level(core::Store::ouya);
     level.play(14, {numbersShowMe(), numbersShowMe()});
     ASSERT_TRUE(level.untilPlayable());
     auto& game = level.game();
@@ -123,7 +119,7 @@ TEST(MatchingPick, ATouchIsTakenWithTheGateClosedAKeyIsNot) {
 }
 
 TEST(MatchingTimeline, TraditionalTurnsSpeaksFloatsAndBringsTheHandBackAt450Ms) {
-    PlayedLevel level("Ouya");
+    PlayedLevel level(core::Store::ouya);
     level.play(14, {numbersToPicturesTurned(), numbersToPicturesTurned()});
     ASSERT_TRUE(level.untilPlayable());
     auto& game = level.game();
@@ -149,7 +145,7 @@ TEST(MatchingTimeline, TraditionalTurnsSpeaksFloatsAndBringsTheHandBackAt450Ms) 
 }
 
 TEST(MatchingTimeline, ShowMeSpeaksAtOnceFloatsAt100AndBringsTheHandBackAt150Ms) {
-    PlayedLevel level("Amazon FTV");
+    PlayedLevel level(core::Store::amazonFireTV);
     level.play(14, {numbersShowMe(), numbersShowMe()});
     ASSERT_TRUE(level.untilPlayable());
     auto& game = level.game();
@@ -181,7 +177,7 @@ TEST(MatchingTimeline, ShowMeSpeaksAtOnceFloatsAt100AndBringsTheHandBackAt150Ms)
 
 TEST(MatchingWin, TheClapSoundsOnlyWithSoundsOnAndTheWinCountsOnce) {
     for (bool sounds : {true, false}) {
-        PlayedLevel level("Google Play");
+        PlayedLevel level(core::Store::googlePlay);
         level.game().savedData.enableSounds = sounds;
         double started = level.now();
         level.play(14, {numbersShowMe(), picturesShowMe()});

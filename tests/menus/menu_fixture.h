@@ -10,7 +10,7 @@
 
 namespace menu_tests {
 
-inline testing_support::ScenarioOptions storeProfile(const std::string& store) {
+inline testing_support::ScenarioOptions storeProfile(core::Store store) {
     testing_support::ScenarioOptions options;
     options.profile.store = store;
     return options;
@@ -19,7 +19,7 @@ inline testing_support::ScenarioOptions storeProfile(const std::string& store) {
 // A started game on the title screen, input open.
 class Menus {
 public:
-    explicit Menus(testing_support::ScenarioOptions options = storeProfile("Desktop")) : scenario_(options) { settle(); }
+    explicit Menus(testing_support::ScenarioOptions options = storeProfile(core::Store::desktop)) : scenario_(options) { settle(); }
     Menus(testing_support::ScenarioOptions options, const std::filesystem::path& dataDir) : scenario_(options, dataDir) {
         settle();
     }

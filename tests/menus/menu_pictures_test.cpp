@@ -6,7 +6,7 @@ namespace menu_tests {
 namespace {
 
 // Pictures at one pixel per canvas unit, on a touch build, so every menu element is on screen.
-testing_support::ScenarioOptions pictureScreen() { return testing_support::referenceScreen(storeProfile("Google Play")); }
+testing_support::ScenarioOptions pictureScreen() { return testing_support::referenceScreen(storeProfile(core::Store::googlePlay)); }
 
 TEST(MenuPictures, TitleScreen) {
     Menus menus(pictureScreen());

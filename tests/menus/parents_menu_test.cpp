@@ -59,7 +59,7 @@ TEST(ParentsMenu, SwitchesActAtOnceAndSurviveARestart) {
     ASSERT_TRUE(menus.scenario().tapNamed("soundOn").missed.empty());
     EXPECT_NE(settingsFile(menus).find("\"enableMusic\":false"), std::string::npos);
 
-    Menus restarted(storeProfile("Desktop"), menus.scenario().dataDir());
+    Menus restarted(storeProfile(core::Store::desktop), menus.scenario().dataDir());
     EXPECT_FALSE(restarted.game().savedData.enableSounds);
     EXPECT_FALSE(restarted.game().savedData.enableMusic);
     EXPECT_EQ(restarted.scenario().rt().audio().volume(1), 0);
@@ -70,20 +70,20 @@ TEST(ParentsMenu, SwitchesActAtOnceAndSurviveARestart) {
 // there is a store to rate in, and 14 carousel items or 15 with the promotional one.
 TEST(ParentsMenu, EachBuildOffersItsOwnButtonsAndItems) {
     struct Case {
-        const char* store;
+        core::Store store;
         bool promo;
         bool parentsButton, rateButton, promoPanel;
         std::size_t items;
     };
     const std::vector<Case> cases{
-        {"Desktop", true, true, false, false, 14},     {"Google Play", true, true, true, true, 15},
-        {"Google Play", false, true, true, false, 14}, {"iTunes", true, true, true, true, 15},
-        {"Samsung", true, true, false, true, 15},      {"Amazon", true, true, true, true, 14},
-        {"Amazon FTV", true, false, true, false, 15},  {"Ouya", true, false, true, false, 14},
-        {"Ouya", false, false, true, false, 14},
+        {core::Store::desktop, true, true, false, false, 14},     {core::Store::googlePlay, true, true, true, true, 15},
+        {core::Store::googlePlay, false, true, true, false, 14}, {core::Store::iTunes, true, true, true, true, 15},
+        {core::Store::samsung, true, true, false, true, 15},      {core::Store::amazon, true, true, true, true, 14},
+        {core::Store::amazonFireTV, true, false, true, false, 15},  {core::Store::ouya, true, false, true, false, 14},
+        {core::Store::ouya, false, false, true, false, 14},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.store) + (c.promo ? " promo on" : " promo off"));
+        SCOPED_TRACE(core::storeName(c.store) + std::string(c.promo ? " promo on" : " promo off"));
         testing_support::TempDir data;
         {
             std::ofstream out(data.path() / "savedData.txt");
@@ -105,7 +105,7 @@ TEST(ParentsMenu, EachBuildOffersItsOwnButtonsAndItems) {
 
 // The privacy link opens unchanged; the rate button's link takes the store's suffix.
 TEST(ParentsMenu, TheLinkButtonsOpenTheirPages) {
-    Menus menus(storeProfile("iTunes"));
+    Menus menus(storeProfile(core::Store::iTunes));
     openParentsMenu(menus);
     ASSERT_TRUE(menus.scenario().tapNamed("privacyPolicy").missed.empty());
     menus.scenario().stepMs(200);
