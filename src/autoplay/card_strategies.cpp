@@ -44,15 +44,16 @@ core::CardRef partnerOf(const core::CardRef& card, const std::vector<core::CardR
     return nullptr;
 }
 
-// The faces the bot has seen on the current board, by card.
+// The faces the bot has seen on the current board, by card. The board is held, not only its address: a new
+// board made where a removed one was would otherwise pass for it, and the bot would play on from what it saw
+// there, differently from run to run as the memory is laid out.
 struct Memory {
-    const engine::DisplayObject* board = nullptr;
+    engine::Ref<engine::Group> board;
     std::map<const core::Card*, int> seenPairs;
 
     void look(const core::Game& game) {
-        const auto* current = game.layers.cardGroup.get();
-        if (current != board) {
-            board = current;
+        if (game.layers.cardGroup != board) {
+            board = game.layers.cardGroup;
             seenPairs.clear();
         }
         for (const auto& card : game.cardGame.cards) {
