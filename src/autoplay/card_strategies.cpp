@@ -44,12 +44,11 @@ core::CardRef partnerOf(const core::CardRef& card, const std::vector<core::CardR
     return nullptr;
 }
 
-// The faces the bot has seen on the current board, by card. The board is held, not only its address: a new
-// board made where a removed one was would otherwise pass for it, and the bot would play on from what it saw
-// there, differently from run to run as the memory is laid out.
+// The faces the bot has seen on the current board, by card. The memory holds the board and the cards it
+// saw, so a new board or card can never take the address of a remembered one.
 struct Memory {
     engine::Ref<engine::Group> board;
-    std::map<const core::Card*, int> seenPairs;
+    std::map<core::CardRef, int> seenPairs;
 
     void look(const core::Game& game) {
         if (game.layers.cardGroup != board) {
@@ -57,10 +56,10 @@ struct Memory {
             seenPairs.clear();
         }
         for (const auto& card : game.cardGame.cards) {
-            if (card && card->face && card->object && card->object->alpha != 0) seenPairs[card.get()] = card->pair;
+            if (card && card->face && card->object && card->object->alpha != 0) seenPairs[card] = card->pair;
         }
     }
-    bool seen(const core::CardRef& card) const { return seenPairs.contains(card.get()); }
+    bool seen(const core::CardRef& card) const { return seenPairs.contains(card); }
 };
 
 core::CardRef firstUnseen(const Memory& memory, const std::vector<core::CardRef>& cards) {
