@@ -1,5 +1,6 @@
+#include "level/game_clear.h"
+
 #include "level/instructions.h"
-#include "level/level_run.h"
 #include "engine/forget.h"
 
 namespace level {
