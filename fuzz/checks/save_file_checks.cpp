@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "core/progress_file.h"
+#include "core/save_text.h"
 #include "core/save_data.h"
 #include "engine/files.h"
 #include "fuzz_checks.h"
@@ -62,11 +63,12 @@ std::string SaveFileBench::progressFile(std::string_view bytes) {
     core::load(first);
     const core::Progress& loaded = first.progress;
     if (loaded.levels.size() != core::Progress::levelCount) return "the progress list lost its length";
-    auto lines = engine::splitLines(std::string(bytes));
+    // A line is kept for what it plainly says: the game writes its words back in their one form.
+    auto lines = engine::splitLines(core::plainText(std::string(bytes)));
     auto written = engine::splitLines(core::progressText(loaded));
     for (int line = 1; line <= core::progressLineCount; ++line) {
         auto index = static_cast<std::size_t>(line - 1);
-        if (index < lines.size() && core::isProgressWord(line, lines[index]) && lines[index] != written[index]) {
+        if (index < lines.size() && core::isProgressWord(line, lines[index]) && core::plainWord(lines[index]) != written[index]) {
             return "line " + std::to_string(line) + " of the file, \"" + lines[index] + "\", was lost";
         }
     }

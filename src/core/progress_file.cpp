@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/save_text.h"
 #include "engine/files.h"
 
 namespace core {
@@ -23,8 +24,9 @@ constexpr FlagWords halves[] = {
 const FlagWords& halfOf(int line) { return halves[(line - 1) / Progress::levelCount]; }
 int levelOf(int line) { return (line - 1) % Progress::levelCount + 1; }
 
-std::optional<bool> flagWritten(int line, std::string_view text) {
+std::optional<bool> flagWritten(int line, std::string_view written) {
     const FlagWords& half = halfOf(line);
+    const std::string text = plainWord(std::string(written));
     if (text == half.set) return true;
     if (text == half.clear) return false;
     return std::nullopt;
@@ -34,14 +36,15 @@ std::optional<bool> flagWritten(int line, std::string_view text) {
 
 DecodedProgress decodeProgress(const std::string& text) {
     DecodedProgress decoded;
-    auto lines = engine::splitLines(text);
+    auto lines = engine::splitLines(plainText(text));
+    while (!lines.empty() && plainWord(lines.back()).empty()) lines.pop_back();
     decoded.lineCount = lines.size();
     for (int line = 1; line <= progressLineCount && line <= static_cast<int>(lines.size()); ++line) {
-        auto flag = flagWritten(line, lines[static_cast<std::size_t>(line - 1)]);
-        if (flag) {
+        const std::string& written = lines[static_cast<std::size_t>(line - 1)];
+        if (auto flag = flagWritten(line, written)) {
             decoded.progress.levels[levelOf(line)].*halfOf(line).flag = *flag;
         } else {
-            ++decoded.unknownLines;
+            decoded.unknownLines.emplace_back(line, written);
         }
     }
     return decoded;

@@ -26,7 +26,7 @@ TEST(BotMemory, EachMemoryBoardIsPlayedFromWhatTheBotSawOnIt) {
     ASSERT_TRUE(level.stepUntil(
         [&] {
             std::size_t turns = level.playsOf("Audio/flip.mp3").size();
-            if (game.options.gameplayMode == core::GameplayMode::traditionalMatching && turns > turnsSoFar) {
+            if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching && turns > turnsSoFar) {
                 turnsOfGame[game.levelRun.curGame] += turns - turnsSoFar;
                 cardsOfGame[game.levelRun.curGame] = game.cardGame.cards.size();
             }
