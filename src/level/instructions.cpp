@@ -125,7 +125,7 @@ Voice questionVoice(const core::Game& game) {
     if (o.questionTwo == "least") return {{s.whichCardLeastSound}};
     if (o.question == "Which 2 numbers add up to") return {{s.whichTwoAddSound}, {numberWord(game), 2000}};
     if (o.question == "Which one is a" || o.question == "Which one is an") {
-        bool shape = o.numOrGroup == "shape" || o.numOrGroup == "shapeItem";
+        bool shape = o.numOrGroup == content::CardCategory::shape || o.numOrGroup == content::CardCategory::shapeItem;
         engine::SoundRef first = !shape                                                  ? s.whichOneIsSound
                                  : (o.questionTwo == "oval" || o.questionTwo == "octagon") ? s.whichOneIsAnSound
                                                                                            : s.whichOneIsASound;

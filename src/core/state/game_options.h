@@ -9,6 +9,7 @@
 #include "core/state/modes.h"
 
 namespace content {
+enum class CardCategory;
 struct LevelGames;
 struct GameRecord;
 struct QuestionLines;
@@ -65,7 +66,7 @@ struct EquationGameOptions {
     EquationRow row;
     int numChoices = 4;
     bool choicesOrderRand = true;
-    std::string numOrGroup = "both";  // the record's category
+    content::CardCategory numOrGroup{};  // the record's category
 };
 
 struct CountingGameOptions {
@@ -92,7 +93,7 @@ struct QuestionGameOptions {
     const content::QuestionsOptions* questionsOptions = nullptr;
     EquationRow row;  // the two-number question's sum
     int numChoices = 4;
-    std::string numOrGroup = "both";  // the record's category
+    content::CardCategory numOrGroup{};  // the record's category
     std::string question;
     // The question's second part: a picture or category name, "most", "least", "first", "last", or a number
     // written out in digits (the apples targets, the sum to make).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/game_record.h"
 #include "games/equation/equation_draw.h"
 #include "games/draws.h"
 
@@ -10,7 +11,9 @@ namespace games {
 namespace {
 
 
-bool isShapeCategory(const std::string& category) { return category == "shape" || category == "shapeItem"; }
+bool isShapeCategory(content::CardCategory category) {
+    return category == content::CardCategory::shape || category == content::CardCategory::shapeItem;
+}
 
 }  // namespace
 
