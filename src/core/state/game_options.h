@@ -89,6 +89,9 @@ struct SequenceGameOptions {
     int imageCount = 0;  // the items of the row
 };
 
+// What a question asks, from its text and its second part.
+enum class Ask { howMany, howManyAre, applesToMake, applesToTakeAway, whichOne, most, least, first, last, sum, other };
+
 struct QuestionGameOptions {
     const content::QuestionsOptions* questionsOptions = nullptr;
     EquationRow row;  // the two-number question's sum
@@ -106,6 +109,20 @@ struct QuestionGameOptions {
     std::string appleGameImage;
     int howManyAnswer = 0;
     int shapeAnswer = 0;
+
+    Ask ask() const {
+        if (question == "How many") return Ask::howMany;
+        if (question == "How many are") return Ask::howManyAre;
+        if (question == "How many more apples do you need to make") return Ask::applesToMake;
+        if (question == "How many apples do you need to take away to leave") return Ask::applesToTakeAway;
+        if (questionTwo == "most") return Ask::most;
+        if (questionTwo == "least") return Ask::least;
+        if (questionTwo == "first") return Ask::first;
+        if (questionTwo == "last") return Ask::last;
+        if (question == "Which 2 numbers add up to") return Ask::sum;
+        if (question == "Which one is a" || question == "Which one is an") return Ask::whichOne;
+        return Ask::other;
+    }
 
     // The second part as a number, for the questions whose second part is one.
     std::optional<int> questionTwoNumber() const {

@@ -25,7 +25,7 @@ constexpr double firstLineRise = 70;
 constexpr double secondLineRise = 20;
 constexpr double questionBurstLeft = 13;
 
-Ask ask(const core::Game& game) { return askOf(game.options.question()); }
+Ask ask(const core::Game& game) { return game.options.question().ask(); }
 
 // A "How many are" at an even place asks about the pictures the game before it left.
 bool reusesPictures(const core::Game& game) {
