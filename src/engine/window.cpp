@@ -198,6 +198,10 @@ bool Window::startsTheGame(const SDL_Event& event) {
     bool press = event.type == SDL_FINGERDOWN || event.type == SDL_KEYDOWN ||
                  (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID);
     if (!press) return false;
+#ifdef __EMSCRIPTEN__
+    // Only the first frame's files come with the program; the page says when the rest are in.
+    if (!EM_ASM_INT({ return Module.gameFilesReady ? 1 : 0; })) return true;
+#endif
     waitingForFirstTouch_ = false;
 #ifdef __EMSCRIPTEN__
     EM_ASM({
