@@ -222,6 +222,10 @@ async function run(mode, url, figures) {
     figures.firstFrameMs.push(firstFrameMs);
     await samePicture(page, "first-frame.png", await page.screenshot(), mode);
     check(game.screenLine("title", 0), `${mode}: the title appears (first frame ${firstFrameMs.toFixed(0)} ms after navigation)`);
+    await page.waitForFunction(() => Module.gameFilesReady, null, { timeout: 60000 });
+    await page.waitForTimeout(1000);
+    const stillAt = Math.max(...game.trace.map((line) => line.t));
+    check(stillAt <= 50, `${mode}: before the first touch the game stands still at its first frame (game time ${stillAt} ms)`);
     await game.start();
     figures.filesReadyMs.push(await page.evaluate(() => shown.filesReadyAt));
     await page.waitForTimeout(4500);
