@@ -243,11 +243,11 @@ void Renderer::finishFrame(const ScreenFit& fit, std::uint64_t drawStartedAt) {
 
 void Renderer::draw(const Group& stage, const ScreenFit& fit) {
     std::uint64_t startedAt = SDL_GetPerformanceCounter();
-    FrameRecording frame;
-    record(stage, fit, frame);
+    // A snapshot drawn before the walk draws a frame of its own with the same recording, done by then.
+    record(stage, fit, *next_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    frame.replay(*batch_);
+    next_->replay(*batch_);
     batch_->flush();
     finishFrame(fit, startedAt);
 }
