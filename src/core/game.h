@@ -1,13 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "core/children/children.h"
 #include "core/device_profile.h"
 #include "core/state/choice_game.h"
 #include "core/state/content_state.h"
 #include "core/state/cursor_state.h"
 #include "core/state/effects_state.h"
 #include "core/state/hooks.h"
+#include "core/state/kind_state.h"
 #include "core/state/layers.h"
 #include "core/state/menu_state.h"
 #include "core/state/particles.h"
@@ -44,7 +48,9 @@ struct Game {
     ScreenState screenState;
     LevelRunState levelRun;
     GameOptions options;
+    DrawMemory drawMemory;
     CardGameState cardGame;
+    KindState kindState;
     ChoiceGameState choices;
     CursorState cursorState;
     CelebrationState celebration;
@@ -57,6 +63,9 @@ struct Game {
     Presenter presenter;
     Sky sky;
     Hooks hooks;
+
+    Children children;
+    std::optional<std::string> childAsked;  // the child the command line names, made when new
 
     SettingsRecord settings;
     SavedData savedData;

@@ -25,14 +25,15 @@ void tween(core::Game& game, const engine::Ref<engine::DisplayObject>& object, e
 
 bool isFirstCompletion(const core::Game& game) {
     auto current = carouselItemLevel(game, 0);
-    return current && game.progress.entry(*current) != "completed";
+    return current && !game.progress.levels[*current].completed;
 }
 
 void closeWonLevel(core::Game& game) {
     auto& run = game.levelRun;
     run.endOfGame = true;
+    run.levelWon = false;
     auto next = carouselItemLevel(game, 1);
-    run.nextCharLocked = next && game.progress.entry(*next + 100) == "locked";
+    run.nextCharLocked = next && !game.progress.levels[*next].awake;
     auto resumeMusicLater = [&game] { game.rt.after(titleMusicMs, [&game] { resumeTitleMusic(game); }); };
     if (isFirstCompletion(game)) {
         run.endGameTimer = game.rt.after(afterLevelMs, [&game] { startAfterLevelSequence(game); });
@@ -55,10 +56,10 @@ void slideGameAway(core::Game& game) {
     for (const engine::Ref<engine::DisplayObject>& object :
          {engine::Ref<engine::DisplayObject>(texts.questionText), engine::Ref<engine::DisplayObject>(texts.questionTextTwo),
           engine::Ref<engine::DisplayObject>(layers.dotsGroup), engine::Ref<engine::DisplayObject>(layers.equationGroup),
-          engine::Ref<engine::DisplayObject>(game.cardGame.howManyGroup)}) {
+          engine::Ref<engine::DisplayObject>(game.choices.pictures.howManyGroup)}) {
         tween(game, object, {.x = core::offScreenX});
     }
-    tween(game, game.cardGame.howManyBackground, {.x = -core::offScreenX});
+    tween(game, game.choices.pictures.howManyBackground, {.x = -core::offScreenX});
     if (game.isRemote() && game.cursorState.cursor) game.cursorState.cursor->alpha = 0;
 }
 
@@ -76,7 +77,7 @@ void tearDown(core::Game& game) {
     core::callHook(game.hooks.carousel.showAgain);
     run.fromMenu = true;
     run.fromGame = true;
-    game.options.prevGame.reset();
+    game.drawMemory.prevGame.reset();
     engine::removeAndForget(run.screenSnapshot);
     engine::removeAndForget(run.gameBackground);
     engine::removeAndForget(run.gameIcon);

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 
 #include "core/save_data.h"
 #include "engine/files.h"
+#include "support/file_size_limit.h"
 #include "support/scenario.h"
 
 namespace {
 
 using testing_support::Scenario;
 using testing_support::ScenarioOptions;
+using testing_support::FileSizeLimit;
 using testing_support::TempDir;
 
 std::vector<std::string> progressLines(const Scenario& scenario) {
@@ -81,7 +81,7 @@ TEST(SaveFiles, CompletingALevelUnlocksTheNextAndChangesNothingElse) {
 TEST(SaveFiles, WakingACharacterByTapWritesOnlyItsLockState) {
     Scenario scenario;
     core::Game& game = scenario.game();
-    game.progress.setEntry(105, "not locked");  // the carousel wakes character 5 in memory
+    game.progress.levels[5].awake = true;  // the carousel wakes character 5 in memory
     game.levelRun.level = 2;
     game.levelRun.charWakeUp = true;
     core::saveLevelData(game);
@@ -139,7 +139,7 @@ TEST(SaveFiles, UnreadableSettingsFallBackFieldByField) {
         EXPECT_EQ(saved.enablePromo, c.expected.enablePromo) << c.text;
         EXPECT_EQ(saved.showPopupAt, c.expected.showPopupAt) << c.text;
         EXPECT_EQ(saved.appOpenNum, c.expected.appOpenNum) << c.text;
-        EXPECT_EQ(scenario.logged("savedData.txt"), c.logs) << c.text;
+        EXPECT_EQ(countContaining(scenario.warnings(), "savedData.txt"), c.logs ? 1 : 0) << c.text;
     }
 }
 
@@ -152,15 +152,16 @@ TEST(SaveFiles, ShortOrDamagedProgressIsFilledFromTheDefaults) {
     Scenario scenario(testing_support::unstarted(), data.path());
     core::load(scenario.game());
     const core::Progress& progress = scenario.game().progress;
-    EXPECT_EQ(progress.entry(1), "completed");
-    EXPECT_EQ(progress.entry(2), "not completed");
-    EXPECT_EQ(progress.entry(3), "completed");
-    EXPECT_EQ(progress.entry(101), "not locked");
-    EXPECT_EQ(progress.entry(102), "not locked");
-    EXPECT_EQ(progress.entry(103), "locked");
-    EXPECT_EQ(progress.entry(200), "locked");
-    EXPECT_TRUE(scenario.logged("103 lines"));
-    EXPECT_TRUE(scenario.logged("2 unknown entries"));
+    EXPECT_TRUE(progress.levels[1].completed);
+    EXPECT_FALSE(progress.levels[2].completed);
+    EXPECT_TRUE(progress.levels[3].completed);
+    EXPECT_TRUE(progress.levels[1].awake);
+    EXPECT_TRUE(progress.levels[2].awake);
+    EXPECT_FALSE(progress.levels[3].awake);
+    EXPECT_FALSE(progress.levels[100].awake);
+    ASSERT_EQ(scenario.warnings().size(), 1u) << testing::PrintToString(scenario.warnings());
+    EXPECT_EQ(countContaining(scenario.warnings(), "levelData.txt: line 2, \"banana\" (and 2 more) cannot be read"), 1)
+        << scenario.warnings().front();
 }
 
 // Each way a save file can be there and yet not readable: it must be left exactly as it is for the
@@ -213,7 +214,7 @@ TEST(SaveFiles, AFileThatIsThereButUnreadableIsNeverWrittenOver) {
             EXPECT_EQ(countContaining(scenario.warnings(), name), 1) << fault.what << " as " << name;
             EXPECT_EQ(countContaining(scenario.warnings(), "cannot be read"), 1) << fault.what << " as " << name;
             EXPECT_EQ(scenario.warnings().size(), 1u) << fault.what << " as " << name;
-            EXPECT_EQ(scenario.game().progress.entry(1), "completed");  // play goes on in memory
+            EXPECT_TRUE(scenario.game().progress.levels[1].completed);  // play goes on in memory
             EXPECT_EQ(scenario.game().savedData.appOpenNum, 1);
         }
     }
@@ -235,23 +236,23 @@ TEST(SaveFiles, ProgressAndSettingsReadAlikeWhateverTheLineEnds) {
         Scenario scenario(testing_support::unstarted(), data.path());
         core::load(scenario.game());
         const core::Progress& progress = scenario.game().progress;
-        EXPECT_EQ(progress.entry(1), "completed") << testing::PrintToString(text.substr(0, 20));
-        EXPECT_EQ(progress.entry(2), "not completed");
-        EXPECT_EQ(progress.entry(102), "not locked");
-        EXPECT_EQ(progress.entry(200), "locked");
+        EXPECT_TRUE(progress.levels[1].completed) << testing::PrintToString(text.substr(0, 20));
+        EXPECT_FALSE(progress.levels[2].completed);
+        EXPECT_TRUE(progress.levels[2].awake);
+        EXPECT_FALSE(progress.levels[100].awake);
         EXPECT_FALSE(scenario.game().savedData.enableSounds);
         EXPECT_EQ(scenario.game().savedData.appOpenNum, 3);
         EXPECT_TRUE(scenario.logLines().empty()) << scenario.logLines().front();
     }
 }
 
-TEST(SaveFiles, LinesPastTheListAreLoggedAndDropped) {
+TEST(SaveFiles, LinesPastTheListAreToldAndDropped) {
     TempDir data;
     data.write("levelData.txt", completedLevelOne() + "completed\nextra\n");
     Scenario scenario(testing_support::unstarted(), data.path());
     core::load(scenario.game());
-    EXPECT_EQ(scenario.game().progress.entry(1), "completed");
-    EXPECT_TRUE(scenario.logged("202 lines")) << testing::PrintToString(scenario.logLines());
+    EXPECT_TRUE(scenario.game().progress.levels[1].completed);
+    EXPECT_EQ(countContaining(scenario.warnings(), "2 lines past line 200"), 1) << testing::PrintToString(scenario.warnings());
 }
 
 TEST(SaveFiles, LinkedSaveFilesStayLinks) {
@@ -284,28 +285,8 @@ TEST(SaveFiles, TemporariesLeftByAKilledSaveGoAtTheNextStart) {
     EXPECT_FALSE(data.exists("levelData.txt.tmp-Ab12Cd"));
     EXPECT_FALSE(data.exists("savedData.txt.tmp-zz99ZZ"));
     EXPECT_TRUE(data.exists("drawing.png"));
-    EXPECT_EQ(scenario.game().progress.entry(1), "completed");
+    EXPECT_TRUE(scenario.game().progress.levels[1].completed);
 }
-
-// A file size limit makes the real write fail part-way, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(SaveFiles, AWriteThatFailsHalfWayLeavesTheOldFiles) {
     Scenario scenario;

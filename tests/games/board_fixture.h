@@ -35,7 +35,7 @@ inline std::vector<std::array<double, 4>> cardPlacesBut(const core::Game& game, 
 // the record decoding leaves them, a fresh card group at the screen centre, the card backs of a level.
 class BoardTest : public ::testing::Test {
 protected:
-    void startOn(const std::string& store) {
+    void startOn(core::Store store) {
         ScenarioOptions options;
         options.profile.store = store;
         scenario = std::make_unique<Scenario>(options);
@@ -57,12 +57,10 @@ protected:
     void deal(int layout, core::GameplayMode mode = core::GameplayMode::traditionalMatching, int category = 1,
               int startRange = 1, int endRange = 10, bool random = false) {
         auto& o = game().options;
-        o.gameplayMode = mode;
-        o.layout = layout;
-        o.gameplayMatch = category;
+        o.kind = core::MatchingGameOptions{.gameplayMode = mode, .gameplayMatch = category, .layout = layout, .orderRandom = random};
+        game().kindState = core::KindState::of(mode);
         o.startRange = startRange;
         o.endRange = endRange;
-        o.orderRandom = random;
         freshCardGroup();
         games::dealMatchingBoard(game());
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "autoplay/bot.h"
 #include "autoplay/child_input.h"
 #include "autoplay/hand_path.h"
+#include "content/channels.h"
 #include "content/records.h"
 #include "games/game_records.h"
 #include "input/game_keys.h"
@@ -28,10 +30,9 @@ inline const content::GameRecord& shippedGame(const core::Game& game, int level,
 class PlayedLevel {
 public:
     // The game reseeds its draws from the wall clock once the sky starts: a later clock gives other draws.
-    explicit PlayedLevel(const std::string& store, std::uint32_t seed = 7, std::int64_t laterClock = 0)
-        : scenario_(optionsFor(store, seed, laterClock)) {
-        scenario_.stepMs(3000);
-    }
+    explicit PlayedLevel(core::Store store, std::uint32_t seed = 7, std::int64_t laterClock = 0)
+        : PlayedLevel(optionsFor(store, seed, laterClock)) {}
+    explicit PlayedLevel(const testing_support::ScenarioOptions& options) : scenario_(options) { scenario_.stepMs(3000); }
 
     core::Game& game() { return scenario_.game(); }
     testing_support::Scenario& scenario() { return scenario_; }
@@ -102,6 +103,14 @@ public:
     std::vector<engine::AudioJournalEntry> plays(std::optional<int> channel = std::nullopt) {
         return scenario_.journalOf(engine::AudioJournalEntry::Action::play, channel);
     }
+    // The words the picked cards said, on the two channels they take in turn, in the order they were heard.
+    std::vector<engine::AudioJournalEntry> cardWords() {
+        auto words = plays(content::channel::cardWord);
+        auto more = plays(content::channel::cardWord + 1);
+        words.insert(words.end(), more.begin(), more.end());
+        std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+        return words;
+    }
     std::vector<double> playsOf(const std::string& file, std::optional<int> channel = std::nullopt) {
         std::vector<double> times;
         for (const auto& entry : plays(channel)) {
@@ -119,8 +128,7 @@ public:
         return found;
     }
 
-private:
-    static testing_support::ScenarioOptions optionsFor(const std::string& store, std::uint32_t seed, std::int64_t laterClock) {
+    static testing_support::ScenarioOptions optionsFor(core::Store store, std::uint32_t seed, std::int64_t laterClock) {
         testing_support::ScenarioOptions options;
         options.profile.store = store;
         options.seed = seed;
@@ -128,13 +136,23 @@ private:
         return options;
     }
 
+private:
     testing_support::Scenario scenario_;
     int wrongPicks_ = 0;
 };
 
-inline const std::vector<std::string>& allProfiles() {
-    static const std::vector<std::string> stores{"Google Play", "Amazon FTV", "Ouya"};
+inline const std::vector<core::Store>& allProfiles() {
+    static const std::vector<core::Store> stores{core::Store::googlePlay, core::Store::amazonFireTV, core::Store::ouya};
     return stores;
+}
+
+// A store's name as a test name may have it: "Google Play" becomes "GooglePlay".
+inline std::string testNameOf(core::Store store) {
+    std::string name;
+    for (char c : std::string(core::storeName(store))) {
+        if (c != ' ') name += c;
+    }
+    return name;
 }
 
 }  // namespace games_tests
