@@ -71,6 +71,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
              o.dataDir = v;
              return std::nullopt;
          }},
+        {"--child", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--child needs a name");
+             o.child = v;
+             return std::nullopt;
+         }},
         {"--window", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
              auto size = parseSize(v);
              if (!size) return "--window takes WIDTHxHEIGHT, e.g. 1280x720, not \"" + v + "\"";
@@ -137,6 +142,7 @@ const std::map<std::string, bool AppOptions::*>& flagOptions() {
         {"--headless", &AppOptions::headless},   {"--verbose", &AppOptions::verbose},
         {"--check-content", &AppOptions::checkContent}, {"--help", &AppOptions::help},
         {"-h", &AppOptions::help},               {"--version", &AppOptions::version},
+        {"--children", &AppOptions::listChildren},
         {"--autoplay", &AppOptions::autoplay},   {"--fast", &AppOptions::fast},
     };
     return flags;
@@ -166,6 +172,12 @@ std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<st
             options.*(flag->second) = true;
             continue;
         }
+        if (arg == "--report") {
+            // The name is optional: without one, every child is reported.
+            options.report = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) options.reportChild = args[++i];
+            continue;
+        }
         auto option = valueOptions().find(arg);
         if (option == valueOptions().end()) return CommandLineError{"unknown option \"" + arg + "\" (try --help)"};
         if (i + 1 >= args.size()) return CommandLineError{arg + " needs a value"};
@@ -183,6 +195,9 @@ std::string usageText() {
            "  --platform NAME    platform name to play as, e.g. Android\n"
            "  --simulator        run as the desktop simulator: log on, controller keys on the keyboard\n"
            "  --data-dir DIR     folder for the settings and progress files\n"
+           "  --child NAME       play as this child (added with the next free picture when new)\n"
+           "  --children         list the children of the data folder, then exit\n"
+           "  --report [NAME]    print a child's progress (every child's without NAME), then exit\n"
            "  --window WxH       window size in pixels (default: the largest 4:3 to 16:9 window the\n"
            "                     screen holds; 1280x720 headless); at most the screen's usable area\n"
            "                     (headless: 8192 pixels a side), a larger size shrunk to fit and told\n"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/children/playing_child.h"
 #include "core/kept_original.h"
 #include "core/progress_file.h"
 #include "core/save_text.h"
@@ -22,16 +23,19 @@ constexpr std::uintmax_t saveFileLimitBytes = 1024 * 1024;
 
 // One of the two files the game keeps, with how it is named to the user.
 struct SaveFile {
-    const char* name;
+    std::string name;
     const char* contents;   // "progress", "settings"
     const char* withoutIt;  // what this run does when the file cannot be read
     const char* fallback;   // what an entry that cannot be decoded counts as
 };
 
-constexpr SaveFile settingsFile{settingsFileName, "settings", "this run uses the default settings",
-                                "the default"};
-constexpr SaveFile progressFile{progressFileName, "progress", "this run starts with no progress",
-                                "not done (or asleep)"};
+const SaveFile settingsFile{settingsFileName, "settings", "this run uses the default settings", "the default"};
+
+// The playing child's progress.
+SaveFile progressFile(const Game& game) {
+    return {progressFileOf(game.children.playing()), "progress", "this run starts with no progress",
+            "not done (or asleep)"};
+}
 
 // What of one file could not be decoded: told once, by its first problem and how many more there are.
 struct Undecodable {
@@ -204,7 +208,7 @@ void loadSettings(Game& game) {
 
 
 void writeProgress(Game& game) {
-    writeSaveFile(game, progressFile, game.saveFiles.progress, progressText(game.progress));
+    writeSaveFile(game, progressFile(game), game.saveFiles.progress, progressText(game.progress));
 }
 
 // A file with more or fewer lines than entries was not written by the game as it is (blank lines at the
@@ -220,7 +224,8 @@ void checkLineCount(std::size_t lineCount, Undecodable& problems) {
 }
 
 void loadProgress(Game& game) {
-    auto text = readSaveFile(game, progressFile, game.saveFiles.progress);
+    const SaveFile file = progressFile(game);
+    auto text = readSaveFile(game, file, game.saveFiles.progress);
     if (!text) {
         game.progress = Progress{};
         writeProgress(game);
@@ -230,7 +235,7 @@ void loadProgress(Game& game) {
     Undecodable problems;
     for (const auto& [line, written] : decoded.unknownLines) problems.add("line " + std::to_string(line) + ", " + shown(written));
     checkLineCount(decoded.lineCount, problems);
-    reportUndecodable(game, progressFile, game.saveFiles.progress, problems);
+    reportUndecodable(game, file, game.saveFiles.progress, problems);
     game.progress = decoded.progress;
 }
 
@@ -242,7 +247,8 @@ json numberJson(double value) {
 }  // namespace
 
 void load(Game& game) {
-    for (const SaveFile& file : {settingsFile, progressFile}) {
+    loadFamily(game);
+    for (const SaveFile& file : {settingsFile, progressFile(game)}) {
         if (int removed = game.rt.files().removeLeftoverTemporaries(file.name); removed > 0) {
             game.rt.print("removed " + std::to_string(removed) + " temporary files an interrupted save of " +
                           file.name + " left");
