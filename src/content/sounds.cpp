@@ -66,6 +66,12 @@ void playReservedChannel(core::Game& game, const engine::SoundRef& sound, int ch
     if (sound) audio.play(channel, sound, loops);
 }
 
+engine::SoundRef numberWord(const core::Game& game, int number) {
+    if (number > 100 || number < 0) return nullptr;
+    if (number == 0) return game.sounds.word("zero");
+    return game.sounds.word(game.vocabulary.firstImageSet[number]);
+}
+
 void stopButtonSound(core::Game& game) { game.rt.audio().stopShort(); }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/game_record.h"
 #include "content/sounds.h"
 #include "input/game_keys.h"
+#include "level/problem_sentence.h"
 
 namespace level {
 
@@ -145,6 +146,25 @@ void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t ind
     });
 }
 
+// The problem follows the instruction word after word, each clip as soon as the one before has ended, so
+// that it sounds like one sentence.
+constexpr double afterInstructionMs = 100;
+constexpr double betweenWordsMs = 40;
+
+void appendProblem(const core::Game& game, Voice& voice) {
+    auto words = problemSentence(game);
+    if (words.empty() || voice.empty()) return;
+    double gap = afterInstructionMs;
+    for (auto& word : words) {
+        const auto& before = voice.back().sound;
+        voice.push_back({word, (before ? before->durationMs : 0) + gap});
+        gap = betweenWordsMs;
+    }
+}
+
+// Long enough that a cut voice does not click, short enough that the pick is heard at once.
+constexpr double pickFadeMs = 15;
+
 bool replayAllowed(const core::Game& game) { return game.screenState.buttonsActive; }
 
 }  // namespace
@@ -153,6 +173,12 @@ void cancelQuestionAudio(core::Game& game) {
     auto& timer = game.levelRun.questionAudioTimer;
     if (timer) game.rt.cancel(*timer);
     timer.reset();
+}
+
+void fadeOutQuestionAudio(core::Game& game) {
+    cancelQuestionAudio(game);
+    auto& audio = game.rt.audio();
+    if (audio.isPlaying(content::channel::instruction)) audio.fadeTo(content::channel::instruction, 0, pickFadeMs);
 }
 
 void playInstructionsAudio(core::Game& game, bool replay) {
@@ -169,6 +195,7 @@ void playInstructionsAudio(core::Game& game, bool replay) {
             voice = questionVoice(game);
             break;
     }
+    appendProblem(game, voice);
     if (voice.empty()) return;
     speak(game, std::make_shared<const Voice>(std::move(voice)), 0);
 }

@@ -5,6 +5,7 @@
 #include "level/after_level.h"
 #include "level/cursor.h"
 #include "level/game_clear.h"
+#include "level/instructions.h"
 #include "engine/forget.h"
 #include "core/look.h"
 
@@ -102,6 +103,7 @@ void closeGameScreen(core::Game& game) {
     auto& layers = game.layers;
     game.screenState.buttonsActive = false;
     game.rt.audio().stop(content::channel::instruction);
+    cancelQuestionAudio(game);  // the rest of a spoken problem belongs to the game just left
     // A game still to come, or the praise's close of the last one, has no place on the carousel.
     if (run.nextGameTween) game.rt.cancel(*run.nextGameTween);
     run.nextGameTween.reset();

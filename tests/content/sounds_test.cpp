@@ -66,7 +66,8 @@ protected:
 };
 
 TEST_F(Sounds, EveryWordKeyHasItsFile) {
-    EXPECT_EQ(bank.gameSounds.size(), 209u + 8u);  // the colour words of the colour-word cards included
+    // the colour words of the colour-word cards and the six joining words of the spoken problems included
+    EXPECT_EQ(bank.gameSounds.size(), 209u + 8u + 6u);
     for (const auto& [key, sound] : bank.gameSounds) ASSERT_TRUE(sound) << key;
     const auto& vocabulary = fixture.game().vocabulary;
     for (const auto* list : {&vocabulary.firstImageSet, &vocabulary.secondImageSet, &vocabulary.thirdImageSet,

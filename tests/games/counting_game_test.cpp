@@ -120,6 +120,32 @@ TEST_F(CountingTest, AWrongPickSendsTheCountedCardsBackAndTheyTakeTouchesAgainAf
     EXPECT_EQ(game().kindState.counting().currentCountingNumber, 2) << "1 counts again";
 }
 
+// A wrong pick is seen as well as heard: from the frame of the touch the card swings and the red cross of
+// the question games stands on it, then the cross fades away and the card is upright again.
+TEST_F(CountingTest, AWrongPickShakesTheCardAndShowsTheRedCrossForAMoment) {
+    start(4, 1, 1, 1);
+    auto three = cardOf(game(), 3);
+    auto crossesOn = [this](const core::CardRef& card) {
+        int shown = 0;
+        for (const auto& child : game().layers.cardGroup->children()) {
+            auto* image = dynamic_cast<const engine::Image*>(child.get());
+            if (image && image->path() == "Images/UI/cardX.png" && image->alpha > 0 && image->x == card->object->x &&
+                image->y == card->object->y)
+                ++shown;
+        }
+        return shown;
+    };
+    ASSERT_EQ(crossesOn(three), 0);
+    double wrong = pick(3);
+    level->stepUntil([&] { return level->now() >= wrong + frame; });
+    EXPECT_EQ(crossesOn(three), 1) << "the cross shows on the frame of the touch";
+    level->stepUntil([&] { return level->now() >= wrong + 3 * frame; });
+    EXPECT_NE(three->object->rotation, 0) << "the card swings";
+    level->scenario().stepMs(800);
+    EXPECT_EQ(crossesOn(three), 0);
+    EXPECT_NEAR(three->object->rotation, 0, 1e-9);
+}
+
 TEST_F(CountingTest, CountedCardsPopWithoutMovingTheOthers) {
     start(3, 2, 1, 1);
     // The first card sits in the board's corner: its pop reaches past the board's edge.

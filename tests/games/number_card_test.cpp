@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/sounds.h"
 #include "core/look.h"
 #include "games/cards/number_card.h"
 #include "games/board_fixture.h"
@@ -30,7 +31,7 @@ TEST(NumberCard, SpeaksZeroTheNumberWordsUpToOneHundredAndNothingAbove) {
     testing_support::untilLoaded(scenario);
     auto& game = scenario.game();
     auto path = [&](int n) {
-        auto sound = games::numberCardWord(game, n);
+        auto sound = content::numberWord(game, n);
         return sound ? sound->path : std::string("silent");
     };
     EXPECT_EQ(path(0), "Audio/zero.mp3");

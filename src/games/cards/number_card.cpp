@@ -1,4 +1,5 @@
 #include "games/cards/number_card.h"
+#include "content/sounds.h"
 #include "core/look.h"
 
 namespace games {
@@ -50,12 +51,6 @@ engine::Point numberCardTextOffset(const std::string& digits) {
     return {shifted ? leadingOneShift : 0, 0};
 }
 
-engine::SoundRef numberCardWord(const core::Game& game, int number) {
-    if (number > 100 || number < 0) return nullptr;
-    if (number == 0) return game.sounds.word("zero");
-    return game.sounds.word(game.vocabulary.firstImageSet[number]);
-}
-
 core::CardRef dynamicNumberCard(core::Game& game, engine::Group& group, const std::string& digits, double scale) {
     auto card = std::make_shared<core::Card>();
     card->object = game.rt.newImage(group, "Images/blankWideCard.png", cardWidth * scale, cardHeight * scale);
@@ -70,7 +65,7 @@ core::CardRef dynamicNumberCard(core::Game& game, engine::Group& group, const st
         digit->x = xs[i];
     }
     card->textOffset = numberCardTextOffset(digits);
-    card->sound = numberCardWord(game, valueOf(digits));
+    card->sound = content::numberWord(game, valueOf(digits));
     return card;
 }
 

@@ -12,8 +12,6 @@ namespace games {
 std::vector<double> numberCardDigitXs(const std::string& digits);
 // The digit group's shift from the card's centre, so that a leading 1 does not leave the number off centre.
 engine::Point numberCardTextOffset(const std::string& digits);
-// The spoken word of a number card: zero's own word, the number word up to one hundred, none above.
-engine::SoundRef numberCardWord(const core::Game& game, int number);
 
 // A number card for a number of one to three digits, at the game's card scale: the blank card and then its
 // digit group, both made in group. The caller places the card and then calls placeNumberDigits.

@@ -78,6 +78,7 @@ void armChoiceInput(core::Game& game, PickHandler handler) {
 }
 
 void acceptPick(core::Game& game) {
+    level::fadeOutQuestionAudio(game);
     if (game.isRemote()) level::hideCursorForPick(game);
     game.screenState.buttonsActive = false;
     auto& cards = game.cardGame;

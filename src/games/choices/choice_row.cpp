@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/input_gate.h"
+#include "content/sounds.h"
 #include "games/cards/number_card.h"
+#include "games/cards/wrong_mark.h"
 #include "level/cursor.h"
 #include "core/look.h"
 
@@ -11,14 +13,12 @@ namespace games {
 
 namespace {
 
-constexpr double crossWidth = 59;
-constexpr double crossHeight = 50;
 constexpr double secondRowDrop = 100;
 constexpr double gapSlideMs = 100;
 constexpr double followMs = 105;
 constexpr double gateMs = 150;
 
-engine::SoundRef wordOf(const core::Game& game, int value) { return numberCardWord(game, value); }
+engine::SoundRef wordOf(const core::Game& game, int value) { return content::numberWord(game, value); }
 
 core::CardRef groupPicture(core::Game& game, engine::Group& group, int value) {
     const auto& v = game.vocabulary;
@@ -35,7 +35,7 @@ void placeCard(core::Game& game, core::Card& card, double x, double y, int rowNu
     card.frame = 0;
     card.row = rowNumber;
     dynamicNumberOffsets(card);
-    card.xImage = game.rt.newImage(*game.layers.cardGroup, "Images/UI/cardX.png", crossWidth, crossHeight);
+    card.xImage = game.rt.newImage(*game.layers.cardGroup, "Images/UI/cardX.png", wrongCrossWidth, wrongCrossHeight);
     card.xImage->x = x;
     card.xImage->y = y;
     card.xImage->alpha = 0;

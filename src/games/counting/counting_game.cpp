@@ -12,6 +12,7 @@
 #include "games/card_game.h"
 #include "games/cards/card_float.h"
 #include "games/cards/number_card.h"
+#include "games/cards/wrong_mark.h"
 #include "level/cursor.h"
 #include "level/good_job.h"
 #include "games/cards/card_motion.h"
@@ -183,7 +184,7 @@ void rightPick(core::Game& game, const core::CardRef& card) {
     if (!game.isRemote()) dismissHint(game);
 }
 
-void wrongPick(core::Game& game) {
+void wrongPick(core::Game& game, const core::CardRef& card) {
     auto& state = game.cardGame;
     state.floaters.clear();
     for (const auto& card : state.cards) {
@@ -194,6 +195,7 @@ void wrongPick(core::Game& game) {
     game.kindState.counting().currentCountingNumber = game.options.counting().startNumber;
     stopCardFloat(game);
     content::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
+    markWrongOnBoard(game, card);
     game.cursorState.cursorTimer = game.rt.afterFor(game.layers.cardGroup, wrongCursorMs, [&game] {
         game.cursorState.cursorTimer.reset();
         level::showCursor(game);
@@ -245,7 +247,7 @@ void CheckCounting(core::Game& game, const core::CardRef& card) {
     if (card->id == game.kindState.counting().currentCountingNumber) {
         rightPick(game, card);
     } else {
-        wrongPick(game);
+        wrongPick(game, card);
     }
 }
 
