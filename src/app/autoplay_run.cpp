@@ -57,9 +57,8 @@ public:
 
     AutoplayDemo(core::Game& game, const AppOptions& options, Tell tell)
         : game_(game), options_(options), tell_(std::move(tell)), menus_(game, engine::entropySeed()) {
-        watcher_ = game.rt.addFrameListener([this] { watch(); });
+        watcher_ = game.rt.own(game.rt.addFrameListener([this] { watch(); }));
     }
-    ~AutoplayDemo() { game_.rt.removeFrameListener(watcher_); }
     AutoplayDemo(const AutoplayDemo&) = delete;
     AutoplayDemo& operator=(const AutoplayDemo&) = delete;
 
@@ -100,7 +99,7 @@ private:
     bool stuck_ = false;
     std::string stuckReport_;
     int levelsFinished_ = 0;
-    engine::FrameListenerHandle watcher_;
+    engine::OwnedFrameListener watcher_;
 };
 
 int playHeadless(core::Game& game, const AppOptions& options, std::optional<double> limitMs) {

@@ -15,7 +15,6 @@ namespace app {
 class ScriptPlayer {
 public:
     ScriptPlayer(engine::Runtime& runtime, std::vector<ScriptEvent> events);
-    ~ScriptPlayer();
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
@@ -32,7 +31,7 @@ private:
     std::vector<ScriptEvent> events_;
     std::size_t next_ = 0;
     std::vector<ScriptEvent> secondHalves_;  // releases and key-ups of the last frame's taps and keys
-    engine::FrameListenerHandle listener_;
+    engine::OwnedFrameListener listener_;
 };
 
 }  // namespace app

@@ -18,7 +18,7 @@ constexpr double wakeJoltMs = 100;
 constexpr double beforeNextLevelMs = 1000;
 
 void then(core::Game& game, double ms, std::function<void()> step) {
-    game.levelRun.endGameTimer = game.rt.after(ms, std::move(step));
+    game.levelRun.endGameTimer = game.rt.own(game.rt.after(ms, std::move(step)));
 }
 
 void startNextLevel(core::Game& game) { game.levelRun.startNextLevel = true; }

@@ -89,10 +89,7 @@ void emptySky(core::Game& game) {
     state.balloonSpeedY = 0.3;
     state.balloonSpeedX = 0;
     state.totalBalloons = 10;
-    if (state.floatHandler) {
-        game.rt.removeFrameListener(*state.floatHandler);
-        state.floatHandler.reset();
-    }
+    state.floatHandler.reset();
 }
 
 void burstOut(core::Game& game, const engine::Ref<engine::Image>& image) {
@@ -161,7 +158,7 @@ void balloonStart(core::Game& game) {
         balloon.object->y = 410;
         placeReflection(balloon);
     }
-    if (!state.floatHandler) state.floatHandler = game.rt.addFrameListener([&game] { floatBalloons(game); });
+    if (!state.floatHandler) state.floatHandler = game.rt.own(game.rt.addFrameListener([&game] { floatBalloons(game); }));
 }
 
 void floatBalloons(core::Game& game) {

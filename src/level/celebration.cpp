@@ -86,7 +86,7 @@ void starPathAnim1Done(core::Game& game) {
         effects::newEmitter(game, {.image = "Images/confettiParticle.png", .width = 21, .height = 21,
                                    .count = confettiCount, .x = star->x, .y = star->y, .red = 255, .green = 255, .blue = 200});
         run.victoryStarInitY = star->y;
-        run.victoryStarFloat = game.rt.addFrameListener([&game] { victoryStarFloat(game); });
+        run.victoryStarFloat = game.rt.own(game.rt.addFrameListener([&game] { victoryStarFloat(game); }));
     }
     game.rt.after(bannerDelayMs, [&game] { goodJobAnimation1(game); });
     balloonStart(game);
@@ -94,7 +94,7 @@ void starPathAnim1Done(core::Game& game) {
 
 void replaceGoalStar(core::Game& game) {
     auto& run = game.levelRun;
-    engine::removeAndForget(game.rt, run.worldStarFloat);
+    run.worldStarFloat.reset();
     run.victoryStar = game.rt.newImage(game.rt.stage(), "Images/UI/victoryStar.png", 15, 14);
     if (run.worldStar) {
         engine::Point at = run.worldStar->localToContent({0, 0});

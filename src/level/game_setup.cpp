@@ -107,11 +107,10 @@ void nextGame(core::Game& game) {
     game.cardGame.correctAnswer.reset();
     game.tunables.scaleCards = record.cards.scale;
     newCardGroup(game);
-    if (run.countTime) game.rt.removeFrameListener(*run.countTime);
-    run.countTime = game.rt.addFrameListener([&game] { countTime(game); });
+    run.countTime = game.rt.own(game.rt.addFrameListener([&game] { countTime(game); }));
     content::setOptions(game);
     runSetUpOperation(game);
-    run.instructionsTimer = game.rt.after(replayListenDelayMs, [&game] { attachInstructionsTouch(game); });
+    run.instructionsTimer = game.rt.own(game.rt.after(replayListenDelayMs, [&game] { attachInstructionsTouch(game); }));
     playInstructionsAudio(game, false);
     game.layers.cardGroup->y = game.screen.halfH + record.cards.offsetY;
     placeQuestionLines(game);
@@ -132,7 +131,6 @@ void countTime(core::Game& game) {
         core::callHook(game.hooks.games.wiggle, game);
         cards.timeToComplete = 0;
     } else if (!cards.showAllCards) {
-        if (cards.showAgainTimer) game.rt.cancel(*cards.showAgainTimer);
         cards.showAgainTimer.reset();
         core::callHook(game.hooks.games.flipOne, game);
         cards.timeToComplete = 0;

@@ -36,7 +36,7 @@ void praise(core::Game& game) {
     core::fadeOut(game.rt, game.layers.backButton);
     game.screenState.buttonsActive = false;
     if (game.screenState.currentState == core::Screen::game) {
-        game.levelRun.goodJobTimer = game.rt.after(closeDelayMs, [&game] { goodJobSequenceClose(game); });
+        game.levelRun.goodJobTimer = game.rt.own(game.rt.after(closeDelayMs, [&game] { goodJobSequenceClose(game); }));
     }
 }
 
@@ -80,13 +80,13 @@ void goodJobSequenceClose(core::Game& game) {
         return;
     }
     // The next game waits on a fade of the introduction's last line, long transparent by now.
-    run.nextGameTween = game.rt.tweenTo(game.texts.line5, {.values = {.alpha = 0},
+    run.nextGameTween = game.rt.own(game.rt.tweenTo(game.texts.line5, {.values = {.alpha = 0},
                                                            .time = nextGameMs,
                                                            .easing = engine::Easing::outExpo,
                                                            .onComplete = [&game] {
                                                                game.levelRun.nextGameTween.reset();
                                                                nextGame(game);
-                                                           }});
+                                                           }}));
 }
 
 }  // namespace level

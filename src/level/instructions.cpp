@@ -138,10 +138,10 @@ Voice questionVoice(const core::Game& game) {
 void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t index) {
     content::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
     if (index + 1 >= voice->size()) return;
-    game.levelRun.questionAudioTimer = game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
+    game.levelRun.questionAudioTimer = game.rt.own(game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
         game.levelRun.questionAudioTimer.reset();
         speak(game, voice, index + 1);
-    });
+    }));
 }
 
 bool replayAllowed(const core::Game& game) { return game.screenState.buttonsActive; }
@@ -150,7 +150,6 @@ bool replayAllowed(const core::Game& game) { return game.screenState.buttonsActi
 
 void cancelQuestionAudio(core::Game& game) {
     auto& timer = game.levelRun.questionAudioTimer;
-    if (timer) game.rt.cancel(*timer);
     timer.reset();
 }
 
@@ -177,15 +176,14 @@ void attachInstructionsTouch(core::Game& game) {
         if (event.phase == engine::TouchPhase::began && replayAllowed(game)) playInstructionsAudio(game, true);
         return true;
     });
-    auto keys = input::listenForGameKeys(game, [&game](const input::GameKey& key) {
+    auto keys = game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) {
         if (key.pressed && key.keyName == "buttonY" && replayAllowed(game)) playInstructionsAudio(game, true);
-    });
-    if (keys) game.levelRun.instructionKeys.push_back(*keys);
+    }));
+    if (keys) game.levelRun.instructionKeys.push_back(std::move(keys));
 }
 
 void detachInstructionsTouch(core::Game& game) {
     if (game.texts.questionHitBox) game.texts.questionHitBox->setTouchListener(nullptr);
-    for (auto handle : game.levelRun.instructionKeys) game.rt.events().removeListener(handle);
     game.levelRun.instructionKeys.clear();
 }
 

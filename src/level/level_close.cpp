@@ -35,7 +35,7 @@ void closeWonLevel(core::Game& game) {
     run.nextCharLocked = next && game.progress.entry(*next + 100) == "locked";
     auto resumeMusicLater = [&game] { game.rt.after(titleMusicMs, [&game] { resumeTitleMusic(game); }); };
     if (isFirstCompletion(game)) {
-        run.endGameTimer = game.rt.after(afterLevelMs, [&game] { startAfterLevelSequence(game); });
+        run.endGameTimer = game.rt.own(game.rt.after(afterLevelMs, [&game] { startAfterLevelSequence(game); }));
         run.levelNotCompleted = true;
         game.screenState.buttonsActive = false;
         // With the next character asleep its own level starts soon, so the title music would only interrupt.
@@ -80,8 +80,8 @@ void tearDown(core::Game& game) {
     engine::removeAndForget(run.screenSnapshot);
     engine::removeAndForget(run.gameBackground);
     engine::removeAndForget(run.gameIcon);
-    engine::removeAndForget(game.rt, run.worldStarFloat);
-    engine::removeAndForget(game.rt, run.victoryStarFloat);
+    run.worldStarFloat.reset();
+    run.victoryStarFloat.reset();
     for (auto& marker : run.gamePathText) engine::removeAndForget(marker);
     run.gamePathText.clear();
     resetGameItems(game);
@@ -100,9 +100,7 @@ void closeGameScreen(core::Game& game) {
     game.screenState.buttonsActive = false;
     game.rt.audio().stop(content::channel::instruction);
     // A game still to come, or the praise's close of the last one, has no place on the carousel.
-    if (run.nextGameTween) game.rt.cancel(*run.nextGameTween);
     run.nextGameTween.reset();
-    if (run.goodJobTimer) game.rt.cancel(*run.goodJobTimer);
     run.goodJobTimer.reset();
 
     auto snapshot = game.rt.snapshot(game.rt.stage());
@@ -113,7 +111,7 @@ void closeGameScreen(core::Game& game) {
     layers.bgWhiteTwo->toFront();
     snapshot->toFront();
 
-    engine::removeAndForget(game.rt, run.countTime);
+    run.countTime.reset();
     tween(game, layers.cardGroup, {.x = cardsAwayX});
     tween(game, layers.gamePathGroup, {.alpha = 0});
     if (run.levelCompleted) {

@@ -23,12 +23,6 @@ struct ZStart {
 };
 constexpr std::array<ZStart, 3> zStarts{{{0, 0.4, 1}, {30, 0.7, 0.6}, {60, 1.0, 0.2}}};
 
-template <class Handle>
-void removeListener(core::Game& game, std::optional<Handle>& listener) {
-    if (listener) game.rt.events().removeListener(*listener);
-    listener.reset();
-}
-
 void menuInit(core::Game& game, engine::Group& container) {
     auto& c = game.menus.carousel;
     const auto& s = game.screen;
@@ -175,9 +169,9 @@ void loadScrollMenu(core::Game& game) {
 
 void menuUnload(core::Game& game) {
     auto& c = game.menus.carousel;
-    engine::removeAndForget(game.rt, c.positionMenu);
-    engine::removeAndForget(game.rt, c.itemCentered);
-    removeListener(game, c.touchListener);
+    c.positionMenu.reset();
+    c.itemCentered.reset();
+    c.touchListener.reset();
     stopCarouselKeys(game);
     stopSleepingAnimations(game);
 }
@@ -187,15 +181,14 @@ void menuReset(core::Game& game) {
     if (game.menus.carousel.menuGroup) game.menus.carousel.menuGroup->x = 0;
 }
 
-void stopCarouselKeys(core::Game& game) { removeListener(game, game.menus.carousel.keyListener); }
+void stopCarouselKeys(core::Game& game) { game.menus.carousel.keyListener.reset(); }
 
 void selectAnimation1(core::Game& game) {
     auto& c = game.menus.carousel;
     game.rt.tweenTo(game.layers.mainContainer, core::easeOut({.x = 0, .alpha = 1}));
     if (showsParentsButton(game)) game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 1}));
     game.levelRun.fromMenu = true;
-    engine::removeAndForget(game.rt, c.positionMenu);
-    c.positionMenu = game.rt.addFrameListenerFor(c.menuGroup, [&game] { positionMenu(game); });
+    c.positionMenu = game.rt.own(game.rt.addFrameListenerFor(c.menuGroup, [&game] { positionMenu(game); }));
     game.rt.after(armingMs, [&game] { arm(game); });
 }
 
@@ -249,8 +242,6 @@ void startCentredLevel(core::Game& game, LevelStart form) {
     run.endZZZ = false;
     centred->eyelids->alpha = 0;
     for (const auto& z : centred->z) z->alpha = 0;
-    if (run.endGameTimer) game.rt.cancel(*run.endGameTimer);
-    if (run.endGameTransition) game.rt.cancel(*run.endGameTransition);
     run.endGameTimer.reset();
     run.endGameTransition.reset();
 }
@@ -272,8 +263,8 @@ void starPop(core::Game& game) {
 }
 
 void starSettle(core::Game& game) {
-    game.levelRun.endGameTransition = game.rt.tweenTo(
-        game.menus.carousel.star, core::easeOut({.xScale = 1.15, .yScale = 1.15}, 100));
+    game.levelRun.endGameTransition = game.rt.own(game.rt.tweenTo(
+        game.menus.carousel.star, core::easeOut({.xScale = 1.15, .yScale = 1.15}, 100)));
 }
 
 void stepToNext(core::Game& game) { game.menus.carousel.itemIndex += 1; }
@@ -284,7 +275,6 @@ void nextStopsSnoring(core::Game& game) {
     for (const auto& z : next->z) game.rt.tweenTo(z, core::easeOut({.alpha = 0}, 250));
     game.rt.tweenTo(next->group, core::easeOut({.xScale = 1, .yScale = 1}, 250));
     auto& pulse = game.menus.carousel.char2Transition;
-    if (pulse) game.rt.cancel(*pulse);
     pulse.reset();
 }
 

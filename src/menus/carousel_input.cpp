@@ -121,18 +121,17 @@ CarouselEvent::Stage stageOf(engine::TouchPhase phase) {
 void listenToCarousel(core::Game& game) {
     auto& c = game.menus.carousel;
     auto& events = game.rt.events();
-    if (c.touchListener) events.removeListener(*c.touchListener);
-    c.touchListener = events.addScreenTouchListener([&game](const engine::TouchEvent& touch) {
+    c.touchListener = game.rt.own(events.addScreenTouchListener([&game](const engine::TouchEvent& touch) {
         touchedMenu(game, {stageOf(touch.phase), touch, {}});
         return touch.phase != engine::TouchPhase::began;
-    });
+    }));
     stopCarouselKeys(game);
-    c.keyListener = input::listenForGameKeys(game, [&game](const input::GameKey& key) {
+    c.keyListener = game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) {
         // The controller's menu key is not a pick; the relay's is.
         if (!key.relayed && key.keyName == "menu") return;
         auto stage = key.pressed ? CarouselEvent::Stage::press : CarouselEvent::Stage::release;
         touchedMenu(game, {stage, std::nullopt, key.keyName});
-    });
+    }));
 }
 
 }  // namespace menus

@@ -131,7 +131,6 @@ void backFromLevel(core::Game& game) {
     if (game.options.gameplayMode == core::GameplayMode::traditionalMatching && game.cardGame.peekButton) {
         game.rt.tweenTo(game.cardGame.peekButton, core::easeOut({.alpha = 0}));
     }
-    if (game.levelRun.countTime) game.rt.removeFrameListener(*game.levelRun.countTime);
     game.levelRun.countTime.reset();
 }
 
@@ -202,7 +201,7 @@ void listenAsMenuButton(core::Game& game, const engine::Ref<engine::Image>& elem
 void listenForMenuKeys(core::Game& game) {
     auto& listener = game.menus.title.keyListener;
     if (listener) return;
-    listener = input::listenForGameKeys(game, [&game](const input::GameKey& key) { buttonTouched(game, {.key = key}); });
+    listener = game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) { buttonTouched(game, {.key = key}); }));
 }
 
 void pressBackButton(core::Game& game) {

@@ -45,13 +45,11 @@ void show(const Switch& which, core::ParentsMenu& menu, bool on) {
 }
 
 void rebuildCarouselSoon(core::Game& game) {
-    auto& timer = game.menus.rebuildTimer;
-    if (timer) game.rt.cancel(*timer);
-    timer = game.rt.after(rebuildDelayMs, [&game] {
+    game.menus.rebuildTimer = game.rt.own(game.rt.after(rebuildDelayMs, [&game] {
         menuUnload(game);
         menuReset(game);
         loadScrollMenu(game);
-    });
+    }));
 }
 
 void setMusic(core::Game& game, bool on) {

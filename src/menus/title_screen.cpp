@@ -49,7 +49,6 @@ void playArrowFloat(core::Game& game) {
 
 void stopArrow(core::Game& game) {
     auto& t = game.menus.title;
-    if (t.playArrowFloat) game.rt.removeFrameListener(*t.playArrowFloat);
     t.playArrowFloat.reset();
 }
 
@@ -122,7 +121,7 @@ void titleAnimation2(core::Game& game) {
         game.menus.title.playArrow->toFront();
     });
     stopArrow(game);
-    t.playArrowFloat = game.rt.addFrameListenerFor(t.playArrow, [&game] { playArrowFloat(game); });
+    t.playArrowFloat = game.rt.own(game.rt.addFrameListenerFor(t.playArrow, [&game] { playArrowFloat(game); }));
     game.rt.after(openInputDelayMs, [&game] { greet(game); });
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/owned.h"
 #include "engine/timers.h"
 
 namespace core {
@@ -27,9 +28,9 @@ struct ChoiceGameState {
     std::vector<int> spentIds;       // cards that left their row: filled into a blank, or fallen away
 
     // The pending steps after a wrong pick of a one-answer question or a sequence.
-    std::optional<engine::TimerHandle> fixCardsTimer;
-    std::optional<engine::TimerHandle> buttonsActiveTimer;
-    std::optional<engine::TimerHandle> showCursorTimer;
+    engine::OwnedTimer fixCardsTimer;
+    engine::OwnedTimer buttonsActiveTimer;
+    engine::OwnedTimer showCursorTimer;
 
     // The sequence row: its values, the repeating unit of a picture row, the blank and its value.
     std::vector<int> pattern;

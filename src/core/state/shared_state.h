@@ -10,6 +10,7 @@
 #include "core/state/modes.h"
 #include "engine/display.h"
 #include "engine/events.h"
+#include "engine/owned.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
 
@@ -20,7 +21,7 @@ struct ScreenState {
     Screen currentState = Screen::title;
     bool buttonsActive = false;  // the input gate: every handler ignores input while it is closed
     bool hold = true;
-    std::optional<engine::TimerHandle> holdTimer;
+    engine::OwnedTimer holdTimer;
     bool titleCanPlay = true;
 };
 
@@ -32,7 +33,7 @@ struct Wiggle {
     double startTime = 0;
     double duration = 0;
     engine::Point targetPosition;
-    std::optional<engine::FrameListenerHandle> animateActors;
+    engine::OwnedFrameListener animateActors;
 };
 
 // The current card game's cards and counters.
@@ -55,14 +56,14 @@ struct CardGameState {
     int flipped = 0;     // the card a hint turned face up, until it turns back; 0 for none
     int prevWiggle = 0;  // the card of the previous hint, never the next hint's
     int turnedNum2 = 0;  // 1 after the first pick of a pair, 2 after the second
-    std::optional<engine::TimerHandle> showAgainTimer;      // turns cards back after a hint or a peek
-    std::optional<engine::TimerHandle> automaticPeekTimer;  // lets hints resume after a judgement
-    std::optional<engine::FrameListenerHandle> cardFloat;
+    engine::OwnedTimer showAgainTimer;      // turns cards back after a hint or a peek
+    engine::OwnedTimer automaticPeekTimer;  // lets hints resume after a judgement
+    engine::OwnedFrameListener cardFloat;
     Wiggle wiggle;
     engine::Ref<engine::Image> peekButton;
-    std::optional<engine::TweenHandle> cardTrans;  // the card group's slide in
+    engine::OwnedTween cardTrans;  // the card group's slide in
     double cardGroupTargetX = 0;
-    std::optional<engine::AnyListenerHandle> matchingKeys;
+    engine::OwnedListener matchingKeys;
     // The tap the current game gives a card picture that a turn makes tappable.
     std::function<void(const CardRef&)> attachTap;
     int equationAddition3 = 1;
@@ -78,7 +79,7 @@ struct CardGameState {
     engine::Ref<engine::DisplayObject> howManyBackground;
     std::vector<engine::Ref<engine::DisplayObject>> howManyImages;
     engine::Ref<engine::Group> howManyGroup;
-    std::vector<engine::AnyListenerHandle> gameKeyListeners;  // the pick handlers on key or relayed key events
+    std::vector<engine::OwnedListener> gameKeyListeners;  // the pick handlers on key or relayed key events
 };
 
 // One balloon of the level celebration with its reflection.
@@ -102,7 +103,7 @@ struct CelebrationState {
     double balloonSpeedY = 0.3;
     double balloonSpeedX = 0;
     int popBalloonCount = 1;  // the next number to say; the level run sets it back to 1 when a level ends
-    std::optional<engine::FrameListenerHandle> floatHandler;
+    engine::OwnedFrameListener floatHandler;
 };
 
 }  // namespace core

@@ -18,7 +18,6 @@ constexpr double stiffness = 0.005;
 
 void stopWiggleFrames(core::Game& game) {
     auto& wiggle = game.cardGame.wiggle;
-    if (wiggle.animateActors) game.rt.removeFrameListener(*wiggle.animateActors);
     wiggle.animateActors.reset();
 }
 
@@ -53,8 +52,8 @@ void flipOne(core::Game& game) {
     auto& state = game.cardGame;
     turnCard(game, card, CardSide::face, true);
     state.flipped = index;
-    state.showAgainTimer = game.rt.afterFor(game.layers.cardGroup, game.tunables.timeToShowAll,
-                                            [&game, index] { flipOneOver(game, index); });
+    state.showAgainTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, game.tunables.timeToShowAll,
+                                            [&game, index] { flipOneOver(game, index); }));
 }
 
 void startWiggle(core::Game& game, const core::CardRef& card, double duration) {
@@ -68,7 +67,7 @@ void startWiggle(core::Game& game, const core::CardRef& card, double duration) {
     wiggle.targetPosition = {card->object->x, card->object->y};
     wiggle.animPrevTime = 0;
     if (!wiggle.animateActors && game.layers.cardGroup)
-        wiggle.animateActors = game.rt.addFrameListenerFor(game.layers.cardGroup, [&game] { animateActors(game); });
+        wiggle.animateActors = game.rt.own(game.rt.addFrameListenerFor(game.layers.cardGroup, [&game] { animateActors(game); }));
 }
 
 void animateActors(core::Game& game) {

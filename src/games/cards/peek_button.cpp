@@ -9,7 +9,6 @@ namespace games {
 void peekPressed(core::Game& game) {
     auto& state = game.cardGame;
     if (state.showAgainTimer) {
-        game.rt.cancel(*state.showAgainTimer);
         state.showAgainTimer.reset();
         // An open hint card now closes with the others; its own turn-back is gone for good, so a pick of
         // it must not cancel the peek's.
@@ -24,11 +23,10 @@ void peekPressed(core::Game& game) {
 
 void peekReleased(core::Game& game) {
     auto& state = game.cardGame;
-    if (state.showAgainTimer) game.rt.cancel(*state.showAgainTimer);
-    state.showAgainTimer = game.rt.afterFor(game.layers.cardGroup, game.tunables.timeToShowAll, [&game] {
+    state.showAgainTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, game.tunables.timeToShowAll, [&game] {
         game.cardGame.showAgainTimer.reset();
         flipAllOver(game);
-    });
+    }));
 }
 
 bool peek(core::Game& game, const engine::TouchEvent& event) {

@@ -64,12 +64,12 @@ void armChoiceInput(core::Game& game, PickHandler handler) {
                 return true;
             });
         }
-        auto keys = input::listenForGameKeys(game, [&game, handler](const input::GameKey& key) {
+        auto keys = game.rt.own(input::listenForGameKeys(game, [&game, handler](const input::GameKey& key) {
             if (!game.screenState.buttonsActive || !isPickKey(key)) return;
             auto card = game.cursorState.targetCard;
             if (card && card->object && card->object->touchListener()) handler(game, card, true);
-        });
-        if (keys) game.cardGame.gameKeyListeners.push_back(*keys);
+        }));
+        if (keys) game.cardGame.gameKeyListeners.push_back(std::move(keys));
         if (!game.isRemote()) {
             core::makeButtonsActive(game);
             return;
@@ -82,7 +82,6 @@ void acceptPick(core::Game& game) {
     if (game.isRemote()) level::hideCursorForPick(game);
     game.screenState.buttonsActive = false;
     auto& cards = game.cardGame;
-    if (cards.cardTrans) game.rt.cancel(*cards.cardTrans);
     cards.cardTrans.reset();
     if (game.layers.cardGroup) game.layers.cardGroup->x = cards.cardGroupTargetX;
 }
@@ -188,7 +187,6 @@ void equationWin(core::Game& game) {
     fadeOut(game, game.texts.questionText, winFadeMs, true);
     fadeOut(game, game.texts.questionTextTwo, winFadeMs, true);
     auto& run = game.levelRun;
-    if (run.countTime) game.rt.removeFrameListener(*run.countTime);
     run.countTime.reset();
     fadeOut(game, asObject(game.layers.cardGroup), winFadeMs);
     auto& cards = game.cardGame;

@@ -12,18 +12,13 @@ namespace {
 
 constexpr double fixCardsMs = 550;
 
-void cancel(core::Game& game, std::optional<engine::TimerHandle>& timer) {
-    if (timer) game.rt.cancel(*timer);
-    timer.reset();
-}
-
 }  // namespace
 
 void cancelWrongPickSteps(core::Game& game) {
     auto& state = game.choices;
-    cancel(game, state.fixCardsTimer);
-    cancel(game, state.buttonsActiveTimer);
-    cancel(game, state.showCursorTimer);
+    state.fixCardsTimer.reset();
+    state.buttonsActiveTimer.reset();
+    state.showCursorTimer.reset();
 }
 
 void pickOneAnswer(core::Game& game, const core::CardRef& card, const OneAnswerRules& rules) {
@@ -34,10 +29,10 @@ void pickOneAnswer(core::Game& game, const core::CardRef& card, const OneAnswerR
         equationWrong(game, card);
         content::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
         double cursorDelay = rules.cursorDelay;
-        game.choices.fixCardsTimer = game.rt.afterFor(game.layers.cardGroup, fixCardsMs, [&game, cursorDelay] {
+        game.choices.fixCardsTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, fixCardsMs, [&game, cursorDelay] {
             game.choices.fixCardsTimer.reset();
             closeGap(game, 1, cursorDelay);
-        });
+        }));
         return;
     }
     game.cardGame.correctAnswer = 1;

@@ -111,13 +111,10 @@ void layOutBoard(core::Game& game, const std::vector<int>& numbers) {
 // On a touch device the hand only shows where to begin: it goes at the first right pick.
 void dismissHint(core::Game& game) {
     auto& cursor = game.cursorState;
-    for (auto* timer : {&cursor.cursorTimer, &cursor.cursorTransition}) {
-        if (*timer) game.rt.cancel(**timer);
-        timer->reset();
-    }
-    if (cursor.cursorFade) game.rt.cancel(*cursor.cursorFade);
+    cursor.cursorTimer.reset();
+    cursor.cursorTransition.reset();
     cursor.cursorFade.reset();
-    if (cursor.cursor) cursor.cursorFade = game.rt.tweenTo(cursor.cursor, {.values = {.alpha = 0}, .time = hintFadeMs});
+    if (cursor.cursor) cursor.cursorFade = game.rt.own(game.rt.tweenTo(cursor.cursor, {.values = {.alpha = 0}, .time = hintFadeMs}));
 }
 
 void completeBoard(core::Game& game) {
@@ -194,10 +191,10 @@ void wrongPick(core::Game& game) {
     state.currentCountingNumber = game.options.startNumber;
     stopCardFloat(game);
     content::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
-    game.cursorState.cursorTimer = game.rt.afterFor(game.layers.cardGroup, wrongCursorMs, [&game] {
+    game.cursorState.cursorTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, wrongCursorMs, [&game] {
         game.cursorState.cursorTimer.reset();
         level::showCursor(game);
-    });
+    }));
     afterOnCards(game, reattachMs, [&game] { attachAll(game); });
 }
 

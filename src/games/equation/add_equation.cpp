@@ -167,8 +167,8 @@ void slideInLinesAndCards(core::Game& game) {
     auto& cards = game.cardGame;
     cards.cardGroupTargetX = halfW + game.options.cardOptions->offsetX;
     game.layers.cardGroup->x = core::offScreenX;
-    cards.cardTrans = game.rt.tweenTo(game.layers.cardGroup,
-                                      {.values = {.x = cards.cardGroupTargetX}, .time = core::slideMs, .easing = engine::Easing::outExpo});
+    cards.cardTrans = game.rt.own(game.rt.tweenTo(game.layers.cardGroup,
+                                      {.values = {.x = cards.cardGroupTargetX}, .time = core::slideMs, .easing = engine::Easing::outExpo}));
     if (!game.isRemote() && game.layers.backButton) {
         game.rt.tweenTo(game.layers.backButton, {.values = {.alpha = 1}, .time = core::slideMs, .easing = engine::Easing::outExpo});
     }

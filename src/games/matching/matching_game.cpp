@@ -143,7 +143,7 @@ void wrongPair(core::Game& game, const core::CardRef& a, const core::CardRef& b)
 
 void won(core::Game& game) {
     stopIdleClock(game);
-    engine::cancelAndForget(game.rt, game.cardGame.automaticPeekTimer);
+    game.cardGame.automaticPeekTimer.reset();
     content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
     fadeOutQuestionLines(game);
     level::goodJobSequence(game);
@@ -220,12 +220,12 @@ void MatchingTap(core::Game& game, const core::CardRef& card) {
     auto hinted = cardInSlot(game, state.flipped);
     if (hinted && isPicked(game, *hinted)) {
         // The hint card stays up now that it is picked; its turn-back is over for good.
-        engine::cancelAndForget(game.rt, state.showAgainTimer);
+        state.showAgainTimer.reset();
         state.flipped = 0;
     }
     state.automaticPeek = false;
     state.timeToComplete = 0;
-    engine::cancelAndForget(game.rt, state.automaticPeekTimer);
+    state.automaticPeekTimer.reset();
     card->object->setTouchListener(nullptr);
     if (!first && state.chosen.size() >= 2) putDown(game, state.chosen[state.chosen.size() - 2]);
     if (state.showAllCards) {
@@ -257,14 +257,14 @@ void CheckForMatch(core::Game& game) {
             wrongPair(game, a, b);
         }
     }
-    state.automaticPeekTimer = game.rt.afterFor(game.layers.cardGroup, hintsResumeMs, [&game] {
+    state.automaticPeekTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, hintsResumeMs, [&game] {
         auto& cards = game.cardGame;
         cards.automaticPeekTimer.reset();
         bool traditional = game.options.gameplayMode == core::GameplayMode::traditionalMatching;
         if (!cards.chosen.empty() || (traditional && cards.showAllCards)) return;
         cards.automaticPeek = true;
         cards.timeToComplete = 0;
-    });
+    }));
 }
 
 void cardWinHop(core::Game& game, const core::CardRef& a, const core::CardRef& b) {
