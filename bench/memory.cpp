@@ -16,6 +16,7 @@
 #include "engine/runtime.h"
 #include "engine/window.h"
 #include "support/launch.h"
+#include "support/x11_display.h"
 
 namespace {
 
@@ -61,12 +62,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: memory [WxH]\n");
         return 2;
     }
-    if (!std::getenv("DISPLAY")) {
-        std::printf("memory: skipped: no DISPLAY (scripts/bench.sh memory runs it under Xvfb)\n");
-        return 0;
-    }
+    if (!bench::haveX11("memory")) return 1;
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    const std::map<std::string, std::optional<std::string>> env{{"SDL_AUDIODRIVER", "dummy"}};
+    auto env = bench::x11Environment();
+    env["SDL_AUDIODRIVER"] = "dummy";
     std::printf("memory: the bot's whole course in a %s window, flat out, dummy sound device\n", size.c_str());
 
     auto folder = std::filesystem::temp_directory_path() / "hayloft-bench-memory";

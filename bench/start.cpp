@@ -16,6 +16,7 @@
 
 #include "support/launch.h"
 #include "support/samples.h"
+#include "support/x11_display.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ void measure(const Setup& setup, int runs) {
         } else {
             args.insert(args.end(), {"--headless", "--run-ms", "100"});
         }
-        std::map<std::string, std::optional<std::string>> env{{"SDL_AUDIODRIVER", std::nullopt}};
+        auto env = setup.windowed ? bench::x11Environment() : std::map<std::string, std::optional<std::string>>{};
+        env["SDL_AUDIODRIVER"] = std::nullopt;
         if (setup.dummySound) env["SDL_AUDIODRIVER"] = "dummy";
         auto result = bench::launch(bench::gameBinary(), args, env);
         auto frames = bench::readFrameLog(log);
@@ -83,13 +85,13 @@ void measure(const Setup& setup, int runs) {
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::printf("start: %d runs each of %s\n", runs, bench::gameBinary().c_str());
-    bool display = std::getenv("DISPLAY") != nullptr;
+    bool display = bench::haveX11("start");
     for (const Setup& setup : {Setup{"window, machine's sound", true, false}, Setup{"window, dummy sound device", true, true},
                                Setup{"headless, machine's sound", false, false},
                                Setup{"headless, dummy sound device", false, true},
                                Setup{"headless, later start, dummy", false, true, true}}) {
         if (setup.windowed && !display) {
-            std::printf("  %-28s skipped: no DISPLAY (scripts/bench.sh start runs it under Xvfb)\n", setup.name);
+            std::printf("  %-28s skipped: no X11 display\n", setup.name);
             continue;
         }
         measure(setup, runs);

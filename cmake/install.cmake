@@ -22,7 +22,22 @@ configure_file(packaging/io.github.hayloft.HayloftMath.metainfo.xml
 
 install(TARGETS hayloft RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hayloft)
-install(FILES packaging/hayloft.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry names the executable by its full path, chosen when installing (`--prefix`): a desktop's
+# menu does not search ~/.local/bin when that folder was made after the login.
+install(CODE "set(HAYLOFT_DESKTOP_ENTRY \"${CMAKE_SOURCE_DIR}/packaging/hayloft.desktop\")
+set(HAYLOFT_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+set(HAYLOFT_DATADIR \"${CMAKE_INSTALL_DATADIR}\")")
+install(CODE [[
+  file(READ "${HAYLOFT_DESKTOP_ENTRY}" entry)
+  set(executable "${CMAKE_INSTALL_PREFIX}/${HAYLOFT_BINDIR}/hayloft")
+  if(executable MATCHES " ")
+    set(executable "\"${executable}\"")
+  endif()
+  string(REPLACE "Exec=hayloft" "Exec=${executable}" entry "${entry}")
+  set(target "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${HAYLOFT_DATADIR}/applications/hayloft.desktop")
+  message(STATUS "Installing: ${target}")
+  file(WRITE "${target}" "${entry}")
+]])
 install(FILES "${CMAKE_BINARY_DIR}/io.github.hayloft.HayloftMath.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${HAYLOFT_ICON_SIZES})
   install(FILES "${HAYLOFT_ICON_DIR}/hayloft-${size}.png"

@@ -113,6 +113,8 @@ std::vector<std::int64_t> readFrameLog(const std::string& file) {
 
 std::string gameBinary() { return HAYLOFT_BENCH_GAME; }
 
+std::string bareBinary() { return HAYLOFT_BENCH_BARE; }
+
 std::filesystem::path scratchFolder(const std::string& name) {
     return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
 }

@@ -48,5 +48,7 @@ std::filesystem::path scratchFolder(const std::string& name);
 
 // The game binary next to this benchmark's build.
 std::string gameBinary();
+// The bare window program (bench/bare) next to it.
+std::string bareBinary();
 
 }  // namespace bench

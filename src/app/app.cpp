@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <variant>
 
 #include "content/content_check.h"
@@ -10,6 +9,7 @@
 #include "app/autoplay_run.h"
 #include "app/command_line.h"
 #include "app/level_start.h"
+#include "app/output_paths.h"
 #include "app/script_player.h"
 #include "app/trace_writer.h"
 #include "app/session.h"
@@ -17,6 +17,7 @@
 #include "engine/headless.h"
 #include "engine/platform.h"
 #include "engine/window.h"
+#include "engine/window_size.h"
 
 namespace app {
 
@@ -34,12 +35,24 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options, const std::filesy
     config.documentsDir = documents;
     config.pixelWidth = options.windowWidth;
     config.pixelHeight = options.windowHeight;
+    if (options.headless) {
+        // The offscreen pictures are the canvas's size: this bounds them to a quarter of a gigabyte.
+        constexpr int headlessCanvasLimit = 8192;
+        const engine::WindowSize asked{options.windowWidth, options.windowHeight};
+        const engine::WindowSize drawn = engine::shrunkToFit(asked, headlessCanvasLimit, headlessCanvasLimit);
+        if (!(drawn == asked)) {
+            std::cerr << "hayloft: a headless canvas is at most " << headlessCanvasLimit << " pixels a side; "
+                      << asked.width << "x" << asked.height << " is drawn at " << drawn.width << "x" << drawn.height << '\n';
+            config.pixelWidth = drawn.width;
+            config.pixelHeight = drawn.height;
+        }
+    }
     config.device = deviceInfoFor(profileOf(options));
     config.randomSeed = options.seed.value_or(engine::entropySeed());
-    // The game reseeds from the wall clock (the sky, the promotion, the shuffles): a headless run given a
-    // seed keeps a clock of its own, so that the seed replays every draw.
+    // The game reseeds from the wall clock (the sky, the promotion, the shuffles): a headless run keeps a
+    // clock of its own, started from its seed, so that the seed its trace names replays every draw.
     constexpr std::int64_t replayClockStart = 1'700'000'000;
-    if (options.seed && options.headless) config.wallClockStart = replayClockStart + *options.seed;
+    if (options.headless) config.wallClockStart = replayClockStart + config.randomSeed;
     // What the user must know (progress that cannot be read or kept) reaches standard error in every run.
     config.warningSink = [](const std::string& line) { std::cerr << "hayloft: " << line << '\n'; };
     // On a device the log writes nothing; the simulator (and --verbose) show it.
@@ -62,6 +75,8 @@ int checkContentFiles(bool verbose) {
     auto records = content::loadRecords(resources, problems, content::ContentSource::json);
     if (records) {
         problems = content::checkRecords(*records, resources);
+        auto undecodable = content::checkShippedPicturesAndFonts(resources);
+        problems.insert(problems.end(), undecodable.begin(), undecodable.end());
         if (verbose)
             for (const auto& line : content::courseTable(*records)) std::cout << line << '\n';
     }
@@ -72,8 +87,9 @@ int checkContentFiles(bool verbose) {
 }
 
 int saveLastFrame(engine::Runtime& runtime, const AppOptions& options) {
-    if (options.screenshot && !runtime.saveScreenshot(*options.screenshot)) {
-        std::cerr << "hayloft: cannot write the screenshot " << *options.screenshot << '\n';
+    std::string failure;
+    if (options.screenshot && !runtime.saveScreenshot(*options.screenshot, &failure)) {
+        std::cerr << "hayloft: cannot write the screenshot " << *options.screenshot << " (" << failure << ")\n";
         return 1;
     }
     return 0;
@@ -104,19 +120,32 @@ struct RunWatch {
     std::optional<ScriptPlayer> player;
 };
 
+// A script is a few kilobytes; this bounds what a wrong file (a device, a log) can cost.
+constexpr std::uintmax_t inputScriptLimitBytes = 64 * 1024 * 1024;
+
+std::unique_ptr<std::ofstream> openOutput(const std::optional<std::string>& file, const char* what) {
+    if (!file) return nullptr;
+    auto out = std::make_unique<std::ofstream>(*file, std::ios::binary | std::ios::trunc);
+    if (!*out) {
+        std::cerr << "hayloft: cannot write the " << what << " " << *file << '\n';
+        return nullptr;
+    }
+    return out;
+}
+
 // Nothing on failure, after a message; exit code 2 for a bad script, 1 for a file that cannot be used.
 std::optional<RunTools> prepareTools(const AppOptions& options, int& exitCode) {
     RunTools tools;
     if (options.inputScript) {
-        std::ifstream in(*options.inputScript, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            std::cerr << "hayloft: cannot read the input script " << *options.inputScript << '\n';
+        engine::FileRead found = engine::readRegularFile(*options.inputScript, inputScriptLimitBytes);
+        if (found.outcome != engine::FileRead::Outcome::read) {
+            std::cerr << "hayloft: cannot read the input script " << *options.inputScript << " ("
+                      << (found.outcome == engine::FileRead::Outcome::missing ? "no such file" : found.reason)
+                      << "; a script is a regular file of at most 64 MiB)\n";
             exitCode = 2;
             return std::nullopt;
         }
-        auto parsed = parseInputScript(text.str());
+        auto parsed = parseInputScript(found.text);
         if (auto* error = std::get_if<ScriptError>(&parsed)) {
             std::cerr << "hayloft: " << *options.inputScript << " line " << error->line << ": " << error->message << '\n';
             exitCode = 2;
@@ -124,23 +153,29 @@ std::optional<RunTools> prepareTools(const AppOptions& options, int& exitCode) {
         }
         tools.script = std::move(std::get<std::vector<ScriptEvent>>(parsed));
     }
-    if (options.trace) {
-        tools.traceFile = std::make_unique<std::ofstream>(*options.trace, std::ios::binary | std::ios::trunc);
-        if (!*tools.traceFile) {
-            std::cerr << "hayloft: cannot write the trace " << *options.trace << '\n';
-            exitCode = 1;
-            return std::nullopt;
-        }
-    }
-    if (options.frameLog) {
-        tools.frameLogFile = std::make_unique<std::ofstream>(*options.frameLog, std::ios::binary | std::ios::trunc);
-        if (!*tools.frameLogFile) {
-            std::cerr << "hayloft: cannot write the frame log " << *options.frameLog << '\n';
-            exitCode = 1;
-            return std::nullopt;
-        }
+    tools.traceFile = openOutput(options.trace, "trace");
+    tools.frameLogFile = openOutput(options.frameLog, "frame log");
+    if ((options.trace && !tools.traceFile) || (options.frameLog && !tools.frameLogFile)) {
+        exitCode = 1;
+        return std::nullopt;
     }
     return tools;
+}
+
+// Closes the trace and the frame log; 1, after a message, when what was written did not all reach them.
+int closeOutputs(RunTools& tools, const AppOptions& options) {
+    int result = 0;
+    auto close = [&result](std::unique_ptr<std::ofstream>& out, const std::optional<std::string>& file, const char* what) {
+        if (!out) return;
+        out->close();
+        if (out->fail()) {
+            std::cerr << "hayloft: the " << what << " " << *file << " could not be written in full (a full disk?)\n";
+            result = 1;
+        }
+    };
+    close(tools.traceFile, options.trace, "trace");
+    close(tools.frameLogFile, options.frameLog, "frame log");
+    return result;
 }
 
 // Launches the game with its trace watching from the first call and its script playing from the first
@@ -149,7 +184,11 @@ bool launchWatched(core::Game& game, const AppOptions& options, RunTools& tools,
                    std::vector<std::string>& problems) {
     if (tools.traceFile) watch.trace.emplace(game, *tools.traceFile, seed);
     if (!launchWithOptions(game, options, problems)) return false;
-    if (!tools.script.empty()) watch.player.emplace(game.rt, std::move(tools.script));
+    if (!tools.script.empty()) {
+        ScriptPlayer::ProblemObserver toTrace;
+        if (watch.trace) toTrace = [&watch](int line, const std::string& problem) { watch.trace->scriptProblem(line, problem); };
+        watch.player.emplace(game.rt, std::move(tools.script), std::move(toTrace));
+    }
     return true;
 }
 
@@ -177,7 +216,7 @@ int runHeadless(const AppOptions& options, engine::RuntimeConfig config, RunTool
     }
     if (tools.frameLogFile) runtime.addFrameListener(frameLogWriter(*tools.frameLogFile));
     if (options.autoplay) {
-        int result = playHeadless(game, options, options.runMs);
+        int result = playHeadless(game, options, seed, options.runMs);
         int saved = saveLastFrame(runtime, options);
         return result != 0 ? result : saved;
     }
@@ -214,7 +253,7 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config, RunTool
     if (std::vector<std::string> problems; !launchWatched(game, options, tools, seed, watch, problems)) {
         return contentFailure(problems);
     }
-    auto demo = options.autoplay ? startDemo(game, options) : nullptr;
+    auto demo = options.autoplay ? startDemo(game, options, seed) : nullptr;
     if (demo && options.fast) {
         window->setFlatOut();
         window->setStopCondition([&demo] { return courseOver(*demo); });
@@ -246,10 +285,14 @@ int runApp(const std::vector<std::string>& args) {
         return 0;
     }
     if (options.checkContent) return checkContentFiles(options.verbose);
+    std::filesystem::path documents = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDocumentsDir();
+    if (auto clash = outputClash(options, documents)) {
+        std::cerr << "hayloft: " << *clash << '\n';
+        return 2;
+    }
     int toolsFailure = 0;
     auto tools = prepareTools(options, toolsFailure);
     if (!tools) return toolsFailure;
-    std::filesystem::path documents = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDocumentsDir();
     std::error_code error;
     if (documents.empty() || (!std::filesystem::create_directories(documents, error) && error)) {
         std::cerr << "hayloft: cannot use the data folder " << documents << '\n';
@@ -267,7 +310,9 @@ int runApp(const std::vector<std::string>& args) {
     }
     engine::PlatformSession platform;
     engine::RuntimeConfig config = runtimeConfig(options, documents);
-    return options.headless ? runHeadless(options, std::move(config), *tools) : runWindowed(options, std::move(config), *tools);
+    int result = options.headless ? runHeadless(options, std::move(config), *tools) : runWindowed(options, std::move(config), *tools);
+    int outputs = closeOutputs(*tools, options);
+    return result != 0 ? result : outputs;
 }
 
 }  // namespace app

@@ -9,16 +9,14 @@
 #include "autoplay/bot.h"
 #include "autoplay/menu_player.h"
 #include "engine/headless.h"
-#include "engine/platform.h"
 
 namespace app {
 
 namespace {
 
-std::unique_ptr<autoplay::Bot> newBot(core::Game& game, const AppOptions& options) {
+std::unique_ptr<autoplay::Bot> newBot(core::Game& game, const AppOptions& options, std::uint32_t seed) {
     return std::make_unique<autoplay::Bot>(game, autoplay::knownStrategies(),
-                                           autoplay::BotOptions{.mistakes = options.mistakes.value_or(0),
-                                                                .seed = options.seed.value_or(engine::entropySeed())});
+                                           autoplay::BotOptions{.mistakes = options.mistakes.value_or(0), .seed = seed});
 }
 
 std::string summary(const core::Game& game, const autoplay::Bot& bot, const std::string& report) {
@@ -29,8 +27,8 @@ std::string summary(const core::Game& game, const autoplay::Bot& bot, const std:
     return line.str();
 }
 
-int playOneLevel(core::Game& game, const AppOptions& options, std::optional<double> limitMs) {
-    auto bot = newBot(game, options);
+int playOneLevel(core::Game& game, const AppOptions& options, std::uint32_t seed, std::optional<double> limitMs) {
+    auto bot = newBot(game, options, seed);
     engine::HeadlessDriver driver(game.rt);
     while (bot->status() == autoplay::BotStatus::playing) {
         if (limitMs && game.rt.now() >= *limitMs) {
@@ -55,8 +53,9 @@ class AutoplayDemo {
 public:
     using Tell = std::function<void(const std::string&)>;
 
-    AutoplayDemo(core::Game& game, const AppOptions& options, Tell tell)
-        : game_(game), options_(options), tell_(std::move(tell)), menus_(game, engine::entropySeed()) {
+    // Every player draws from the run's seed, so that the seed a trace names replays the whole run.
+    AutoplayDemo(core::Game& game, const AppOptions& options, std::uint32_t seed, Tell tell)
+        : game_(game), options_(options), seed_(seed), tell_(std::move(tell)), menus_(game, seed) {
         watcher_ = game.rt.own(game.rt.addFrameListener([this] { watch(); }));
     }
     AutoplayDemo(const AutoplayDemo&) = delete;
@@ -84,7 +83,7 @@ private:
             bot_.reset();
         }
         if (!bot_ && inLevel && !run.endOfGame && !stuck_) {
-            bot_ = newBot(game_, options_);
+            bot_ = newBot(game_, options_, seed_);
             closeSeen_ = false;
         }
         if (!inLevel) stuck_ = false;  // a stuck level left by hand: the next one is played again
@@ -92,6 +91,7 @@ private:
 
     core::Game& game_;
     AppOptions options_;
+    std::uint32_t seed_;
     Tell tell_;
     autoplay::MenuPlayer menus_;
     std::unique_ptr<autoplay::Bot> bot_;
@@ -102,9 +102,9 @@ private:
     engine::OwnedFrameListener watcher_;
 };
 
-int playHeadless(core::Game& game, const AppOptions& options, std::optional<double> limitMs) {
-    if (options.level) return playOneLevel(game, options, limitMs);
-    AutoplayDemo player(game, options, [](const std::string& line) {
+int playHeadless(core::Game& game, const AppOptions& options, std::uint32_t seed, std::optional<double> limitMs) {
+    if (options.level) return playOneLevel(game, options, seed, limitMs);
+    AutoplayDemo player(game, options, seed, [](const std::string& line) {
         if (line.rfind("autoplay:", 0) == 0) std::cout << line << '\n';
     });
     engine::HeadlessDriver driver(game.rt);
@@ -123,8 +123,8 @@ int courseResult(const AutoplayDemo& demo) {
     return 0;
 }
 
-std::shared_ptr<AutoplayDemo> startDemo(core::Game& game, const AppOptions& options) {
-    return std::make_shared<AutoplayDemo>(game, options, [](const std::string& line) { std::cerr << line << '\n'; });
+std::shared_ptr<AutoplayDemo> startDemo(core::Game& game, const AppOptions& options, std::uint32_t seed) {
+    return std::make_shared<AutoplayDemo>(game, options, seed, [](const std::string& line) { std::cerr << line << '\n'; });
 }
 
 }  // namespace app

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <sstream>
 
+#include "app/input_script.h"
 #include "core/state/level_run.h"
 #include "core/version.h"
 
@@ -24,10 +26,13 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text) {
     return std::make_pair(width, height);
 }
 
+// A run of game time, at most about eleven days: "nan" and "inf" are numbers to from_chars, not durations.
+constexpr double longestRunMs = 1e9;
+
 std::optional<double> parseMs(const std::string& text) {
     double ms = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
-    if (error != std::errc() || end != text.data() + text.size() || ms < 0) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || !(ms >= 0 && ms <= longestRunMs)) return std::nullopt;
     return ms;
 }
 
@@ -63,7 +68,7 @@ const std::map<std::string, ValueOption>& valueOptions() {
          }},
         {"--run-ms", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
              auto ms = parseMs(v);
-             if (!ms) return "--run-ms takes a number of milliseconds, not \"" + v + "\"";
+             if (!ms) return "--run-ms takes a number of milliseconds from 0 to 1000000000, not \"" + v + "\"";
              o.runMs = ms;
              return std::nullopt;
          }},
@@ -126,6 +131,20 @@ const std::map<std::string, bool AppOptions::*>& flagOptions() {
     return flags;
 }
 
+// The names --input accepts after key, key-down and key-up, wrapped as the rest of the text.
+std::string scriptKeysText() {
+    std::string text = "script keys (--input):\n ", line;
+    std::istringstream names(knownKeyList());
+    for (std::string name; names >> name;) {
+        if (line.size() + name.size() + 1 > 99) {
+            text += line + "\n ";
+            line.clear();
+        }
+        line += " " + name;
+    }
+    return text + line + "\n";
+}
+
 }  // namespace
 
 std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<std::string>& args) {
@@ -169,7 +188,7 @@ std::string usageText() {
            "  --input FILE       play timed touches and keys from FILE, one event a line:\n"
            "                       MS tap X Y | press X Y | move X Y | release X Y   (canvas units, 512x384)\n"
            "                       MS tap-name NAME | key NAME | key-down NAME | key-up NAME\n"
-           "                     (keys as the keyboard or a controller name them: up, return, buttonA)\n"
+           "                     (keys as the keyboard or a controller name them; see \"script keys\")\n"
            "                     MS is game time; each event lands on the first frame at or after it;\n"
            "                     # starts a comment; a bad line stops with its line number (exit 2)\n"
            "  --trace FILE       write one JSON object a line with its game time \"t\" in ms: audio calls,\n"
@@ -189,7 +208,8 @@ std::string usageText() {
            "  game controller    d-pad or left stick moves; A picks; B goes back; Y says the instruction\n"
            "                     again; Start is the menu key\n"
            "  touch builds       (Desktop and the others) Escape or Backspace is the back button\n"
-           "  every build        F11 or Alt+Enter toggles full screen\n";
+           "  every build        F11 or Alt+Enter toggles full screen\n" +
+           scriptKeysText();
 }
 
 std::string versionText() { return std::string("hayloft ") + HAYLOFT_VERSION + "\n"; }

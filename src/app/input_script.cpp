@@ -1,10 +1,13 @@
 #include "app/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
+
+#include "input/desktop_keys.h"
 
 namespace app {
 
@@ -33,6 +36,11 @@ std::optional<double> number(const std::string& word) {
     return value;
 }
 
+bool isKnownKey(const std::string& name) {
+    const auto& names = input::knownKeyNames();
+    return std::binary_search(names.begin(), names.end(), name);
+}
+
 std::vector<std::string> wordsOf(const std::string& line) {
     std::istringstream in(line.substr(0, line.find('#')));
     std::vector<std::string> words;
@@ -53,6 +61,9 @@ std::variant<ScriptEvent, std::string> parseLine(const std::vector<std::string>&
     if (form->second.arguments == ActionForm::Arguments::name) {
         if (words.size() != 3) return words[1] + " takes one name";
         event.name = words[2];
+        if (event.action != ScriptAction::tapName && !isKnownKey(event.name)) {
+            return "unknown key \"" + event.name + "\" (" + knownKeyList() + ")";
+        }
         return event;
     }
     if (words.size() != 4) return words[1] + " takes X and Y in canvas units";
@@ -71,6 +82,12 @@ std::string numberText(double value) {
 }
 
 }  // namespace
+
+std::string knownKeyList() {
+    std::string list;
+    for (const auto& name : input::knownKeyNames()) list += (list.empty() ? "" : " ") + name;
+    return list;
+}
 
 std::variant<std::vector<ScriptEvent>, ScriptError> parseInputScript(const std::string& text) {
     std::vector<ScriptEvent> events;

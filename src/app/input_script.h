@@ -22,8 +22,12 @@ struct ScriptError {
     std::string message;
 };
 
+// The key names a script may press, as --help lists them.
+std::string knownKeyList();
+
 // Reads a script, one event a line: a time in ms, an action and its arguments; "#" starts a comment and
-// blank lines are skipped. Times may repeat but never go back. The first bad line is the error.
+// blank lines are skipped. Times may repeat but never go back. Keys are the names of
+// knownKeyList(). The first bad line is the error.
 std::variant<std::vector<ScriptEvent>, ScriptError> parseInputScript(const std::string& text);
 
 // The script line of one event (without its line end), which reads back as the same event: times and

@@ -13,8 +13,8 @@ constexpr double frameTimeSlackMs = 1e-6;
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, std::vector<ScriptEvent> events)
-    : runtime_(runtime), events_(std::move(events)) {
+ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, std::vector<ScriptEvent> events, ProblemObserver onProblem)
+    : runtime_(runtime), events_(std::move(events)), onProblem_(std::move(onProblem)) {
     queueDue();
     listener_ = runtime_.own(runtime_.addFrameListener([this] { queueDue(); }));
 }
@@ -45,8 +45,9 @@ void ScriptPlayer::queue(const ScriptEvent& event) {
         case ScriptAction::tapName: {
             auto shown = engine::shownObjectsNamed(runtime_.stage(), event.name);
             if (shown.empty()) {
-                runtime_.print("input script line " + std::to_string(event.line) + ": no object named \"" + event.name +
-                               "\" is shown; the tap is skipped");
+                std::string problem = "no object named \"" + event.name + "\" is shown, so nothing is tapped";
+                runtime_.warn("input script line " + std::to_string(event.line) + ": " + problem);
+                if (onProblem_) onProblem_(event.line, problem);
                 break;
             }
             auto centre = shown.back()->contentBounds().center();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/input_script.h"
@@ -14,7 +16,11 @@ namespace app {
 // object of that name as it stood on screen in the frame before.
 class ScriptPlayer {
 public:
-    ScriptPlayer(engine::Runtime& runtime, std::vector<ScriptEvent> events);
+    // Told of a line that cannot be played as written (a tap-name whose object is not shown), with its
+    // line number; the line is also said on standard error.
+    using ProblemObserver = std::function<void(int line, const std::string& problem)>;
+
+    ScriptPlayer(engine::Runtime& runtime, std::vector<ScriptEvent> events, ProblemObserver onProblem = {});
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
@@ -29,6 +35,7 @@ private:
 
     engine::Runtime& runtime_;
     std::vector<ScriptEvent> events_;
+    ProblemObserver onProblem_;
     std::size_t next_ = 0;
     std::vector<ScriptEvent> secondHalves_;  // releases and key-ups of the last frame's taps and keys
     engine::OwnedFrameListener listener_;

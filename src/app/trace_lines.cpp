@@ -97,6 +97,13 @@ TraceLine alertLine(double time, const engine::AlertRequest& alert, std::optiona
     return out;
 }
 
+TraceLine scriptProblemLine(double time, int scriptLine, const std::string& problem) {
+    TraceLine out = line(time, "script");
+    out["line"] = scriptLine;
+    out["problem"] = problem;
+    return out;
+}
+
 TraceLine namedEventLine(double time, const engine::NamedEvent& event) {
     TraceLine out = line(time, "event");
     out["name"] = event.name;

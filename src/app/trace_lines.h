@@ -24,6 +24,8 @@ TraceLine audioLine(const engine::AudioJournalEntry& entry);
 TraceLine screenLine(double time, core::Screen screen, std::optional<core::Screen> from);
 TraceLine saveLine(double time, const std::string& file, bool written);
 TraceLine linkLine(double time, const std::string& url);
+// A line of the input script that could not be played as written.
+TraceLine scriptProblemLine(double time, int scriptLine, const std::string& problem);
 TraceLine alertLine(double time, const engine::AlertRequest& alert, std::optional<int> choice);
 TraceLine namedEventLine(double time, const engine::NamedEvent& event);
 TraceLine touchLine(const engine::TouchDelivery& delivery);

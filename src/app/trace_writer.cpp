@@ -68,6 +68,11 @@ void TraceWriter::catchUp() {
     }
 }
 
+void TraceWriter::scriptProblem(int scriptLine, const std::string& problem) {
+    catchUp();
+    write(scriptProblemLine(game_.rt.now(), scriptLine, problem));
+}
+
 void TraceWriter::write(const TraceLine& line) { out_ << line.dump() << '\n'; }
 
 }  // namespace app

@@ -24,6 +24,9 @@ public:
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
 
+    // A script line that could not be played, in its place among the other lines.
+    void scriptProblem(int scriptLine, const std::string& problem);
+
 private:
     // Catches up with the journal, the links and the screen state, so that lines keep time order.
     void catchUp();

@@ -44,22 +44,22 @@ core::CardRef partnerOf(const core::CardRef& card, const std::vector<core::CardR
     return nullptr;
 }
 
-// The faces the bot has seen on the current board, by card.
+// The faces the bot has seen on the current board, by card. The memory holds the board and the cards it
+// saw, so a new board or card can never take the address of a remembered one.
 struct Memory {
-    const engine::DisplayObject* board = nullptr;
-    std::map<const core::Card*, int> seenPairs;
+    engine::Ref<engine::Group> board;
+    std::map<core::CardRef, int> seenPairs;
 
     void look(const core::Game& game) {
-        const auto* current = game.layers.cardGroup.get();
-        if (current != board) {
-            board = current;
+        if (game.layers.cardGroup != board) {
+            board = game.layers.cardGroup;
             seenPairs.clear();
         }
         for (const auto& card : game.cardGame.cards) {
-            if (card && card->face && card->object && card->object->alpha != 0) seenPairs[card.get()] = card->pair;
+            if (card && card->face && card->object && card->object->alpha != 0) seenPairs[card] = card->pair;
         }
     }
-    bool seen(const core::CardRef& card) const { return seenPairs.contains(card.get()); }
+    bool seen(const core::CardRef& card) const { return seenPairs.contains(card); }
 };
 
 core::CardRef firstUnseen(const Memory& memory, const std::vector<core::CardRef>& cards) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <optional>
 #include <set>
 
 #include "content/check_report.h"
@@ -5,6 +7,8 @@
 #include "content/sound_names.h"
 #include "content/sounds.h"
 #include "content/vocabulary_lists.h"
+#include "engine/fonts.h"
+#include "engine/picture_file.h"
 
 namespace content {
 
@@ -128,6 +132,26 @@ std::set<std::string> imagesNamedBy(const Records& records) {
                 !game.questions->questionType2.is(QuestionPart::Form::random))
                 images.insert("Images/" + game.questions->questionType2.text() + ".png");
     return images;
+}
+
+std::vector<std::string> checkShippedPicturesAndFonts(const engine::Files& resources) {
+    std::vector<std::string> problems;
+    std::error_code error;
+    std::set<std::filesystem::path> files;  // sorted, so that the report reads the same each time
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources.resourceDir(), error)) {
+        if (entry.is_regular_file(error)) files.insert(entry.path());
+    }
+    for (const auto& file : files) {
+        const std::string extension = file.extension().string();
+        std::optional<std::string> problem;
+        if (extension == ".png") problem = engine::pictureProblem(file);
+        if (extension == ".ttf") problem = engine::fontProblem(file);
+        if (problem) {
+            problems.push_back(file.lexically_relative(resources.resourceDir()).string() + ": does not decode (" +
+                               *problem + ")");
+        }
+    }
+    return problems;
 }
 
 void checkFilesOnDisk(const Records& records, const engine::Files& resources, const CheckReport& report) {

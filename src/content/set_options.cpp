@@ -64,9 +64,9 @@ void decodeEquation(core::GameOptions& o, const GameRecord& record, Draws& draws
     if (equations.sign == EquationSign::random) {
         o.randomSign = draws.notEqual({1, 2}, o.prevSign, "the sign");
         o.prevSign = o.randomSign;
-        o.equationSign = *o.randomSign == 1 ? '+' : '-';
+        o.equationSign = *o.randomSign == 1 ? core::Sign::plus : core::Sign::minus;
     } else {
-        o.equationSign = equations.sign == EquationSign::minus ? '-' : '+';
+        o.equationSign = equations.sign == EquationSign::minus ? core::Sign::minus : core::Sign::plus;
     }
     o.numBlanks = equations.numBlanks;
     o.choiceOneBlank = equations.choiceOneBlank;
@@ -209,7 +209,7 @@ void decodeQuestion(core::GameOptions& o, const GameRecord& record, const core::
     o.choiceTwoBlank = true;
     o.answerBlank = false;
     o.numBlanks = 2;
-    o.equationSign = '+';
+    o.equationSign = core::Sign::plus;
     o.question = nameOf(kind);
     o.questionTwo = questions.questionType2.text();
     takeRange(o, record);

@@ -153,7 +153,7 @@ Bounds Group::localContentBounds() const {
 Affine Group::localTransform() const {
     Affine own = DisplayObject::localTransform();
     if (!anchorChildren) return own;
-    Bounds content = localContentBounds();
+    Bounds content = anchorContent();
     if (content.empty) return own;
     double shiftX = content.xMin + anchorX * content.width();
     double shiftY = content.yMin + anchorY * content.height();
@@ -166,6 +166,13 @@ Bounds Group::contentBounds() const {
     for (const auto& child : children_) bounds.include(boundsIn(*child, toContent));
     return bounds;
 }
+
+void Group::pinAnchorToContent() {
+    anchorChildren = true;
+    pinnedContent_ = localContentBounds();
+}
+
+Bounds Group::anchorContent() const { return pinnedContent_ ? *pinnedContent_ : localContentBounds(); }
 
 void Group::centerOnContent() {
     Bounds content = localContentBounds();
@@ -191,6 +198,7 @@ std::shared_ptr<DisplayObject> Group::lookalike() const {
     auto copy = std::make_shared<Group>();
     copy->copyLook(*this);
     copy->anchorChildren = anchorChildren;
+    copy->pinnedContent_ = pinnedContent_;
     for (const auto& child : children_) copy->adopt(child->lookalike(), copy->children_.size());
     return copy;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,9 @@ public:
 
     // When set, the group's content is shifted so that its anchor point sits at the group's position.
     bool anchorChildren = false;
+    // Anchors the children by their bounds as they are now, and keeps that shift while they move, pop or
+    // come and go: a board whose one card wiggles must not drift under the others.
+    void pinAnchorToContent();
 
     const Group* asGroup() const override { return this; }
     double width() const override { return localContentBounds().width(); }
@@ -132,12 +136,15 @@ private:
     friend class DisplayObject;
     // True when object is this group or one of its ancestors.
     bool isThisOrAncestor(const DisplayObject& object) const;
+    // The bounds the anchor is measured on: pinned ones, or the children's bounds of this moment.
+    Bounds anchorContent() const;
     void adopt(std::shared_ptr<DisplayObject> child, std::size_t index);
     void detach(DisplayObject* child);
     void moveChild(DisplayObject* child, bool toTop);
     void markRemoved() override;
 
     std::vector<std::shared_ptr<DisplayObject>> children_;
+    std::optional<Bounds> pinnedContent_;
 };
 
 // A picture from the resource folder, drawn at a given size in canvas units.

@@ -249,6 +249,42 @@ FileWrite Files::replaceDocument(const std::string& name, const std::string& con
     return replaceFile(target, contents);
 }
 
+namespace {
+
+// Whether a non-empty file's last byte is not a newline.
+bool endsInTornLine(int fd, off_t size) {
+    char last = '\n';
+    return size > 0 && ::pread(fd, &last, 1, size - 1) == 1 && last != '\n';
+}
+
+}  // namespace
+
+FileWrite Files::appendDocument(const std::string& name, const std::string& text) const {
+    auto path = inside(documentsDir_, name);
+    if (!path) return {false, "the name leaves the documents folder", false};
+    Descriptor file(::open(path->c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file.get() < 0) return {false, errorText(errno), false};
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return {false, errorText(errno), true};
+    if (!S_ISREG(info.st_mode)) return {false, "not a regular file", true};
+    const std::string contents = endsInTornLine(file.get(), info.st_size) ? "\n" + text : text;
+    if (!writeAll(file.get(), contents)) return {false, errorText(errno), true};
+    if (!file.close()) return {false, errorText(errno), true};
+    return {true, "", true};
+}
+
+FileWrite Files::moveDocument(const std::string& name, const std::string& newName) const {
+    auto from = inside(documentsDir_, name);
+    auto to = inside(documentsDir_, newName);
+    if (!from || !to) return {false, "the name leaves the documents folder", false};
+    std::error_code error;
+    fs::create_directories(to->parent_path(), error);
+    // link + unlink instead of rename: a link never replaces a file already at the new name.
+    if (::link(from->c_str(), to->c_str()) != 0) return {false, errorText(errno), true};
+    if (::unlink(from->c_str()) != 0) return {false, errorText(errno), true};
+    return {true, "", false};
+}
+
 int Files::removeLeftoverTemporaries(const std::string& name) const {
     auto path = inside(documentsDir_, name);
     fs::path target = path ? finalTarget(*path) : fs::path();
@@ -262,6 +298,16 @@ int Files::removeLeftoverTemporaries(const std::string& name) const {
         if (fs::remove(entry.path(), error)) ++removed;
     }
     return removed;
+}
+
+FileRead readRegularFile(const fs::path& path, std::uintmax_t maxBytes) { return readFile(path, maxBytes); }
+
+FileWrite writeWholeFile(const fs::path& path, const std::string& contents) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (file.get() < 0) return {false, errorText(errno), false};
+    if (!writeAll(file.get(), contents)) return {false, errorText(errno), false};
+    if (!file.close()) return {false, errorText(errno), false};
+    return {true, "", false};
 }
 
 std::vector<std::string> splitLines(const std::string& text) {
@@ -283,10 +329,15 @@ std::vector<std::string> splitLines(const std::string& text) {
 FolderLock::FolderLock(const fs::path& folder) {
     const fs::path file = folder / fileName;
     fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int openError = errno;
     // A lock file made earlier by someone else may be readable only; a shared descriptor locks as well.
-    if (fd_ < 0 && errno != ENOENT) fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0 && openError != ENOENT) {
+        fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // No file to read means the first open's reason (a folder that may not be written) is the one.
+        if (fd_ < 0 && errno != ENOENT) openError = errno;
+    }
     if (fd_ < 0) {
-        reason_ = "cannot open " + file.string() + ": " + errorText(errno);
+        reason_ = "cannot open " + file.string() + ": " + errorText(openError);
         return;
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {

@@ -52,6 +52,13 @@ public:
     // folder. A replaced file keeps its permissions; a new one gets the process's umask. Only a regular
     // file (or none) is replaced. On any failure the old file is left as it was.
     FileWrite writeDocument(const std::string& name, const std::string& contents) const;
+    // Adds text at the end of the file, making it when missing. A last line that a killed run left without
+    // its newline is ended first, so a torn line never runs into the new one. One write call: a crash
+    // leaves at most the tail of this text missing. Not told to the write observer (an append is no save).
+    FileWrite appendDocument(const std::string& name, const std::string& text) const;
+    // Moves the file into a subfolder of the documents folder (made when missing) under a name of its own;
+    // a file already there under that name is never replaced. Returns whether the file moved.
+    FileWrite moveDocument(const std::string& name, const std::string& newName) const;
     // Removes the temporary files a write of this document left when the process was killed during it.
     // Returns how many were removed.
     int removeLeftoverTemporaries(const std::string& name) const;
@@ -71,6 +78,13 @@ private:
     std::filesystem::path documentsDir_;
     WriteObserver writeObserver_;
 };
+
+// Reads a regular file of at most maxBytes anywhere (a script, a picture a tool was given); never blocks on
+// a pipe or a device.
+FileRead readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
+// Writes a whole output file (a trace, a picture) in place, creating or truncating it, and reports any
+// write or close that fails, such as on a full disk; reason says why.
+FileWrite writeWholeFile(const std::filesystem::path& path, const std::string& contents);
 
 // Splits text into lines ended by "\n", "\r\n" or "\r"; a leading UTF-8 byte order mark is dropped.
 std::vector<std::string> splitLines(const std::string& text);

@@ -36,15 +36,27 @@ TTF_Font* FontLibrary::open(const std::string& name, int pixelSize) {
     TTF_Font* font = nullptr;
     auto path = paths_.find(name);
     if (path == paths_.end()) {
-        log_.printOnce("font:" + name, "unknown font \"" + name + "\"");
+        log_.warnOnce("font:" + name, "unknown font \"" + name + "\": its text is not drawn");
     } else if (!files_.resourceExists(path->second)) {
-        log_.printOnce("font:" + name, "missing font file " + path->second);
+        log_.warnOnce("font:" + path->second, "the font " + path->second + " is missing: text is not drawn; reinstalling the game mends it");
     } else if (ready()) {
         font = TTF_OpenFont(files_.resourceFile(path->second).c_str(), pixelSize);
-        if (!font) log_.printOnce("font:" + name, "cannot open font " + path->second + ": " + TTF_GetError());
+        if (!font) {
+            log_.warnOnce("font:" + path->second, "cannot open the font " + path->second + " (" + TTF_GetError() +
+                                                      "): text is not drawn; reinstalling the game mends it");
+        }
     }
     open_[key] = font;
     return font;
+}
+
+std::optional<std::string> fontProblem(const std::filesystem::path& file) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) return std::string("the text library does not start: ") + TTF_GetError();
+    constexpr int anySize = 12;
+    TTF_Font* font = TTF_OpenFont(file.string().c_str(), anySize);
+    if (!font) return std::string(TTF_GetError());
+    TTF_CloseFont(font);
+    return std::nullopt;
 }
 
 double FontLibrary::lineWidth(const std::string& font, double size, const std::string& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,5 +36,8 @@ private:
     std::map<std::string, std::string> paths_;
     std::map<std::pair<std::string, int>, TTF_Font*> open_;
 };
+
+// Why the font file cannot be opened, or nothing when it can.
+std::optional<std::string> fontProblem(const std::filesystem::path& file);
 
 }  // namespace engine

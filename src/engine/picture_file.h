@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -19,5 +22,9 @@ struct Picture {
 // Reads a PNG; nothing when the file is missing or not a picture.
 std::optional<Picture> readPng(const std::filesystem::path& file);
 bool writePng(const Picture& picture, const std::filesystem::path& file);
+// Why the picture file cannot be decoded, or nothing when it can.
+std::optional<std::string> pictureProblem(const std::filesystem::path& file);
+// Writes a surface as a PNG file; empty when written, else why not (a full disk is noticed).
+std::string writePngFile(SDL_Surface* surface, const std::filesystem::path& file);
 
 }  // namespace engine

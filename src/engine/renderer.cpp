@@ -10,6 +10,7 @@
 #include "engine/edge_feather.h"
 #include "engine/geometry_batch.h"
 #include "engine/picture_atlas.h"
+#include "engine/picture_file.h"
 #include "engine/scene_picture.h"
 
 namespace engine {
@@ -418,7 +419,8 @@ Renderer::PictureTexture Renderer::loadPicture(const std::string& file, std::sha
         pixels = sharedSurface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     }
     if (!pixels) {
-        log_.printOnce("image:" + file, "cannot decode " + file + ": " + IMG_GetError());
+        log_.warnOnce("image:" + file, "cannot decode the picture " + file + " (" + IMG_GetError() +
+                                           "): it shows as a pink box; reinstalling the game mends it");
         return picture;
     }
     auto clear = transparentMargins(static_cast<const std::uint32_t*>(pixels->pixels), pixels->w, pixels->h,
@@ -570,12 +572,15 @@ std::shared_ptr<SDL_Surface> Renderer::capture(const Group& stage, const ScreenF
     return pixels;
 }
 
-bool Renderer::savePng(const Group& stage, const ScreenFit& fit, const std::filesystem::path& file) {
+bool Renderer::savePng(const Group& stage, const ScreenFit& fit, const std::filesystem::path& file, std::string& failure) {
     draw(stage, fit);
     auto pixels = readPixels();
-    bool ok = pixels && IMG_SavePNG(pixels.get(), file.string().c_str()) == 0;
-    if (!ok) log_.print("cannot write the picture " + file.string() + ": " + SDL_GetError());
-    return ok;
+    if (!pixels) {
+        failure = std::string("cannot draw it: ") + SDL_GetError();
+        return false;
+    }
+    failure = writePngFile(pixels.get(), file);
+    return failure.empty();
 }
 
 }  // namespace engine

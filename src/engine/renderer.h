@@ -43,8 +43,8 @@ public:
     void present();
     // Draws the scene and returns its pixels, the size of the screen; null when that fails.
     std::shared_ptr<SDL_Surface> capture(const Group& stage, const ScreenFit& fit);
-    // Draws the scene and writes it as a PNG.
-    bool savePng(const Group& stage, const ScreenFit& fit, const std::filesystem::path& file);
+    // Draws the scene and writes it as a PNG; on failure, says why.
+    bool savePng(const Group& stage, const ScreenFit& fit, const std::filesystem::path& file, std::string& failure);
     SDL_Renderer* sdl() const { return renderer_; }
 
     // Pictures from files are kept as textures up to this many bytes (atlas pages counted whole); beyond it

@@ -18,6 +18,7 @@ Runtime::Runtime(RuntimeConfig config)
       events_(*stage_, guard_),
       random_(config_.randomSeed, &log_) {
     log_.setSink(config_.logSink);
+    log_.setWarningSink(config_.warningSink);
     auto device = config_.withSoundDevice ? openMixerDevice(files_, log_, Audio::channelCount) : nullptr;
     audio_ = std::make_unique<Audio>(files_, log_, guard_, std::move(device), config_.recordJournal);
     fonts_ = std::make_shared<FontLibrary>(files_, log_);
@@ -68,13 +69,7 @@ void Runtime::registerFont(const std::string& name, const std::string& resourceP
     fonts_->registerFont(name, resourcePath);
 }
 
-void Runtime::warn(const std::string& line) const {
-    if (config_.warningSink) {
-        config_.warningSink(line);
-    } else {
-        log_.print(line);
-    }
-}
+void Runtime::warn(const std::string& line) const { log_.warn(line); }
 
 std::int64_t Runtime::wallClockSeconds() const {
     if (config_.wallClockStart == 0) return static_cast<std::int64_t>(std::time(nullptr));
@@ -172,9 +167,12 @@ void Runtime::attachRenderer(std::unique_ptr<Renderer> renderer) {
     rendererIsOffscreen_ = false;
 }
 
-bool Runtime::saveScreenshot(const std::filesystem::path& file) {
+bool Runtime::saveScreenshot(const std::filesystem::path& file, std::string* failure) {
+    std::string reason = "no renderer can be made";
     Renderer* drawer = renderer();
-    return drawer && drawer->savePng(*stage_, fit_, file);
+    bool saved = drawer && drawer->savePng(*stage_, fit_, file, reason);
+    if (!saved && failure) *failure = reason;
+    return saved;
 }
 
 }  // namespace engine

@@ -152,8 +152,9 @@ public:
     Renderer* renderer();
     void attachRenderer(std::unique_ptr<Renderer> renderer);
     FontLibrary& fonts() { return *fonts_; }
-    // Draws the current frame offscreen and writes it as a PNG; false when that fails.
-    bool saveScreenshot(const std::filesystem::path& file);
+    // Draws the current frame offscreen and writes it as a PNG; false when that fails, with the reason in
+    // failure when given.
+    bool saveScreenshot(const std::filesystem::path& file, std::string* failure = nullptr);
 
 private:
     struct FrameListener {

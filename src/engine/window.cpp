@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/controller_input.h"
+#include "engine/pointer_input.h"
 #include "engine/renderer.h"
 #include "engine/window_size.h"
 
@@ -19,15 +20,6 @@ constexpr double warmUpBudgetMs = 6;
 // The size a window opens at before it is fitted to the display, or when the display cannot say.
 constexpr int fallbackWidth = 1280;
 constexpr int fallbackHeight = 720;
-
-Point canvasPoint(SDL_Window* window, const ScreenFit& fit, int windowX, int windowY) {
-    int width = 0, height = 0, drawableWidth = 0, drawableHeight = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    SDL_GetRendererOutputSize(SDL_GetRenderer(window), &drawableWidth, &drawableHeight);
-    double toPixelsX = width > 0 ? static_cast<double>(drawableWidth) / width : 1;
-    double toPixelsY = height > 0 ? static_cast<double>(drawableHeight) / height : 1;
-    return {windowX * toPixelsX / fit.pixelsPerUnit + fit.originX, windowY * toPixelsY / fit.pixelsPerUnit + fit.originY};
-}
 
 void showAlertBox(SDL_Window* window, Runtime& runtime, const AlertRequest& alert) {
     std::vector<SDL_MessageBoxButtonData> buttons;
@@ -48,10 +40,23 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
         return nullptr;
     }
     bool fitted = options.width <= 0 || options.height <= 0;
+    WindowSize asked{options.width, options.height};
+    SDL_Rect usable;
+    if (!fitted && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        // A window larger than the screen is never seen whole, and its pictures can cost gigabytes.
+        WindowSize fits = shrunkToFit(asked, usable.w, usable.h);
+        if (!(fits == asked)) {
+            log.print("the window " + std::to_string(asked.width) + "x" + std::to_string(asked.height) +
+                      " is larger than the screen's usable area (" + std::to_string(usable.w) + "x" +
+                      std::to_string(usable.h) + "); it opens at " + std::to_string(fits.width) + "x" +
+                      std::to_string(fits.height));
+            asked = fits;
+        }
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* sdlWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             fitted ? fallbackWidth : options.width,
-                                             fitted ? fallbackHeight : options.height, flags);
+                                             fitted ? fallbackWidth : asked.width,
+                                             fitted ? fallbackHeight : asked.height, flags);
     if (!sdlWindow) {
         log.print(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
@@ -91,6 +96,13 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
 }
 
+WindowArea Window::area() const {
+    WindowArea area;
+    SDL_GetWindowSize(window_, &area.width, &area.height);
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &area.pixelWidth, &area.pixelHeight);
+    return area;
+}
+
 int Window::pixelWidth() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(SDL_GetRenderer(window_), &width, &height);
@@ -105,6 +117,7 @@ int Window::pixelHeight() const {
 
 void Window::attach(Runtime& runtime) {
     input_ = std::make_unique<ControllerInput>(runtime);
+    pointer_ = std::make_unique<PointerInput>(runtime, [this] { return area(); });
     runtime.setScreenSize(pixelWidth(), pixelHeight());
     auto renderer = std::make_unique<Renderer>(SDL_GetRenderer(window_), nullptr, runtime.files(), runtime.log(), runtime.fonts());
     renderer->setWarmUpBudget(warmUpBudgetMs);
@@ -142,19 +155,6 @@ bool Window::handleEvents(Runtime& runtime) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) runtime.setScreenSize(pixelWidth(), pixelHeight());
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP: {
-                if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
-                Point at = canvasPoint(window_, runtime.fit(), event.button.x, event.button.y);
-                runtime.events().queueTouch(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::began : TouchPhase::ended, at.x, at.y);
-                break;
-            }
-            case SDL_MOUSEMOTION: {
-                if (!(event.motion.state & SDL_BUTTON_LMASK) || event.motion.which == SDL_TOUCH_MOUSEID) break;
-                Point at = canvasPoint(window_, runtime.fit(), event.motion.x, event.motion.y);
-                runtime.events().queueTouch(TouchPhase::moved, at.x, at.y);
-                break;
-            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 SDL_Keycode key = event.key.keysym.sym;
@@ -166,7 +166,9 @@ bool Window::handleEvents(Runtime& runtime) {
                 input_->handle(event);
                 break;
             }
-            default: input_->handle(event); break;
+            default:
+                if (!pointer_->handle(event)) input_->handle(event);
+                break;
         }
     }
     return true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/pointer_input.h"
 #include "engine/runtime.h"
 
 struct SDL_Window;
@@ -23,7 +24,7 @@ struct WindowOptions {
     std::string title = "Hayloft Math";
 };
 
-// The desktop window: a resizable window (F11 or Alt+Enter toggles full screen), the mouse as the finger,
+// The desktop window: a resizable window (F11 or Alt+Enter toggles full screen), the mouse or a finger as the touch,
 // keyboard and game controllers as keys, frames paced by the real clock (vsync or sleep, never a spin).
 // A hidden or minimised window draws nothing; the game's time goes on.
 class Window {
@@ -58,9 +59,11 @@ private:
     bool getReady(Runtime& runtime, Renderer& drawer);
     // Sleeps until ms have passed or input arrives.
     void waitForNextFrame(double ms, bool nothingDone);
+    WindowArea area() const;
 
     SDL_Window* window_;
     std::unique_ptr<ControllerInput> input_;
+    std::unique_ptr<PointerInput> pointer_;
     bool fullscreen_ = false;
     std::function<void()> presentObserver_;
     std::function<bool()> stopWhen_;

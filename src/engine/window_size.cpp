@@ -12,4 +12,16 @@ WindowSize largestWindowWithin(int areaWidth, int areaHeight) {
     return {width, height};
 }
 
+WindowSize shrunkToFit(WindowSize size, int maxWidth, int maxHeight) {
+    maxWidth = std::max(1, maxWidth);
+    maxHeight = std::max(1, maxHeight);
+    if (size.width <= maxWidth && size.height <= maxHeight) return size;
+    // The side that overshoots most decides; 64-bit products keep 16384 x 16384 exact.
+    const auto w = static_cast<long long>(size.width), h = static_cast<long long>(size.height);
+    if (w * maxHeight >= h * maxWidth) {
+        return {maxWidth, static_cast<int>(std::max(1LL, h * maxWidth / w))};
+    }
+    return {static_cast<int>(std::max(1LL, w * maxHeight / h)), maxHeight};
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "input/desktop_keys.h"
 
+#include <algorithm>
 #include <map>
 
 #include "input/relay_key_maps.h"
@@ -40,6 +41,17 @@ void toRemoteCode(engine::KeyEvent& event) {
 const DesktopKey* desktopKey(const std::string& keyName) {
     auto found = desktopKeys().find(keyName);
     return found == desktopKeys().end() ? nullptr : &found->second;
+}
+
+const std::vector<std::string>& knownKeyNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all = simulatorKeyNames();
+        for (const auto& [name, key] : desktopKeys()) all.push_back(name);
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }();
+    return names;
 }
 
 void loadDesktopKeys(core::Game& game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 
@@ -15,6 +16,10 @@ struct DesktopKey {
 // The meaning of a desktop key name (after the simulator map), or none for a key the remote and
 // controller builds do not use.
 const DesktopKey* desktopKey(const std::string& keyName);
+
+// Every key name a keyboard or controller gives that some build acts on, sorted: the names a script may
+// press.
+const std::vector<std::string>& knownKeyNames();
 
 // Makes the keyboard and any game controller produce the key names of the running build: controller key
 // names on "Ouya", remote key codes for the relay on Fire TV, the simulator map first when it is on; on a

@@ -36,4 +36,13 @@ std::string simulatorKeyName(const std::string& keyName) {
     return keyName;
 }
 
+std::vector<std::string> simulatorKeyNames() {
+    std::vector<std::string> names;
+    for (const auto& [key, controllerName] : keyboardToController) {
+        names.emplace_back(key);
+        names.emplace_back(controllerName);
+    }
+    return names;
+}
+
 }  // namespace input

@@ -13,13 +13,26 @@ void chooseAffiliateTable(core::Game& game) {
     }
 }
 
+namespace {
+
+// The suffix's parameters join the link's query, or begin one: "?" when the link has none yet, else "&".
+std::string withQuery(const std::string& url, std::string suffix) {
+    if (!suffix.empty() && (suffix.front() == '&' || suffix.front() == '?')) suffix.erase(0, 1);
+    if (suffix.empty()) return url;
+    if (url.find('?') == std::string::npos) return url + '?' + suffix;
+    if (url.back() == '?' || url.back() == '&') return url + suffix;
+    return url + '&' + suffix;
+}
+
+}  // namespace
+
 std::string storeLinkWithAffiliate(const core::Game& game, const std::string& url) {
     if (!game.settings.appStore) return url;
     const auto& affiliates = game.settings.appStore->affiliates;
     if (auto country = affiliates.find(engine::countryCodeOf(game.rt.device())); country != affiliates.end()) {
-        return url + country->second;
+        return withQuery(url, country->second);
     }
-    if (auto fallback = affiliates.find("default"); fallback != affiliates.end()) return url + fallback->second;
+    if (auto fallback = affiliates.find("default"); fallback != affiliates.end()) return withQuery(url, fallback->second);
     return url;
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <variant>
 
 #include "app/command_line.h"
@@ -70,6 +73,36 @@ TEST(CommandLine, RefusesBadArguments) {
         ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << args.front();
         EXPECT_FALSE(std::get<CommandLineError>(parsed).message.empty());
     }
+}
+
+// "nan" and "inf" read as numbers: a run of "nan" ms once ran nothing and exited 0, and "inf" never ended.
+TEST(CommandLine, RefusesEveryNumberThatIsNotFiniteOrOutOfRange) {
+    const std::vector<std::vector<std::string>> bad{
+        {"--run-ms", "nan"}, {"--run-ms", "inf"},      {"--run-ms", "-inf"},     {"--run-ms", "infinity"},
+        {"--run-ms", "1e300"}, {"--run-ms", "-0.5"},   {"--autoplay", "--mistakes", "nan"},
+        {"--autoplay", "--mistakes", "inf"},           {"--level", "nan"},       {"--level", "0"},
+        {"--level", "15"},     {"--level", "1e1"},     {"--seed", "nan"},        {"--seed", "inf"},
+    };
+    for (const auto& args : bad) {
+        auto parsed = parseCommandLine(args);
+        EXPECT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << args[args.size() - 2] << " " << args.back();
+    }
+    auto longest = parseCommandLine({"--run-ms", "1000000000"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(longest));
+    EXPECT_EQ(std::get<AppOptions>(longest).runMs, 1e9);
+}
+
+// The help names every key a script may press, so that a refused key can be looked up.
+TEST(CommandLine, HelpListsTheScriptKeys) {
+    std::string help = app::usageText();
+    std::istringstream listed(help.substr(help.find("script keys (--input):") + 22));
+    std::set<std::string> names{std::istream_iterator<std::string>(listed), {}};
+    for (const auto* name : {"up", "return", "space", "escape", "backspace", "y", "m", "buttonA", "buttonStart",
+                             "leftShoulderButton1", "["}) {
+        EXPECT_TRUE(names.contains(name)) << name;
+    }
+    // The relay's names are no keyboard's: a script saying them would press nothing.
+    for (const auto* relayName : {"select", "menu", "back", "Return"}) EXPECT_FALSE(names.contains(relayName)) << relayName;
 }
 
 }  // namespace

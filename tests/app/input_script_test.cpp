@@ -88,7 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"key without name", "0 key\n", 1, "key takes one name"},
                       BadScript{"tap-name with two names", "0 tap-name a b\n", 1, "tap-name takes one name"},
                       BadScript{"time going back", "100 key a\n50 key b\n", 2, "time 50 comes before the line above (100)"},
-                      BadScript{"trailing junk on time", "10ms tap 1 2\n", 1, "\"10ms\" is not a time"}),
+                      BadScript{"trailing junk on time", "10ms tap 1 2\n", 1, "\"10ms\" is not a time"},
+                      // Keys are named as the keyboard and the controllers name them, in their own case.
+                      BadScript{"key named with a capital", "0 key return\n10 key Return\n", 2, "unknown key \"Return\""},
+                      BadScript{"key named as the relay names it", "0 key select\n", 1, "unknown key \"select\""},
+                      BadScript{"key down of no key", "0 tap 1 2\n\n5 key-down flurb\n", 3, "unknown key \"flurb\""},
+                      BadScript{"key up of the remote menu key", "0 key-up menu\n", 1, "unknown key \"menu\" (0 1"}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');

@@ -71,7 +71,11 @@ TEST(ScriptPlayer, DeliversEachEventOnTheFirstFrameAtOrAfterItsTime) {
         {"left down", 78}, {"left up", 79},            // 1301 ms is after frame 78 (1300 ms)
     };
     EXPECT_EQ(heard, expected);
-    EXPECT_TRUE(scenario.logged("line 6: no object named \"nobody\" is shown"));
+    auto warned = [&](const std::string& fragment) {
+        const auto& lines = scenario.warnings();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    };
+    EXPECT_TRUE(warned("input script line 6: no object named \"nobody\" is shown"));
 }
 
 std::vector<nlohmann::ordered_json> linesOf(const std::string& trace) {
@@ -141,7 +145,7 @@ TEST(TraceWriter, WritesEveryWatchedCallInTimeOrder) {
 TEST(ScriptPlayer, ARandomScriptReplaysToTheSameTrace) {
     testing_support::TestSeed seed;
     std::mt19937 draw(seed.value());
-    const char* keys[] = {"buttonA", "left", "right", "up", "down", "back", "return"};
+    const char* keys[] = {"buttonA", "left", "right", "up", "down", "escape", "return"};
     std::ostringstream text;
     int deliveries = 0;
     double time = 1500;  // after the logo

@@ -31,29 +31,28 @@ void decodeInTurn(ContentGame& fixture, int rounds, Check check) {
 }
 
 TEST(SetOptions, RandomSignsNeverRepeatAndStartEitherWay) {
-    std::map<std::string, int> firstSigns;
+    std::map<core::Sign, int> firstSigns;
     ContentGame fixture;
     fixture.useGames({equationGame(EquationSign::random), equationGame(EquationSign::random)});
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         fixture.rt().random().seed(seed);
         fixture.game().options = {};
-        std::string previous;
+        std::optional<core::Sign> previous;
         decodeInTurn(fixture, 12, [&](const core::GameOptions& o, int round) {
-            ASSERT_TRUE(o.equationSign == "+" || o.equationSign == "-");
             if (round == 0) ++firstSigns[o.equationSign];
             else EXPECT_NE(o.equationSign, previous);
             previous = o.equationSign;
             EXPECT_EQ(o.gameplayMode, core::GameplayMode::equation);
         });
     }
-    EXPECT_GT(firstSigns["+"], 70);
-    EXPECT_GT(firstSigns["-"], 70);
+    EXPECT_GT(firstSigns[core::Sign::plus], 70);
+    EXPECT_GT(firstSigns[core::Sign::minus], 70);
 }
 
 TEST(SetOptions, FixedSignIsTakenAsWritten) {
     ContentGame fixture;
     fixture.useGames({equationGame(EquationSign::minus)});
-    decodeInTurn(fixture, 3, [](const core::GameOptions& o, int) { EXPECT_EQ(o.equationSign, "-"); });
+    decodeInTurn(fixture, 3, [](const core::GameOptions& o, int) { EXPECT_EQ(o.equationSign, core::Sign::minus); });
 }
 
 TEST(SetOptions, RandomGroupSizeAndCountOverTwoToTen) {

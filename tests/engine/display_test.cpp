@@ -94,6 +94,21 @@ TEST_F(DisplayTest, AnchorChildrenPlacesTheContentsAnchorPointAtTheGroup) {
     expectBounds(group->contentBounds(), 146, 182, 256, 192);
 }
 
+TEST_F(DisplayTest, APinnedAnchorKeepsItsShiftWhileAChildGrowsOrGoes) {
+    auto group = rt().newGroup(stage());
+    group->x = 256;
+    group->y = 192;
+    auto left = rt().newRect(*group, 0, 0, 10, 10);
+    auto right = rt().newRect(*group, 100, 0, 10, 10);
+    group->anchorX = group->anchorY = 0.5;
+    group->pinAnchorToContent();
+    expectBounds(right->contentBounds(), 301, 187, 311, 197);
+    left->xScale = left->yScale = 3;
+    expectBounds(right->contentBounds(), 301, 187, 311, 197);
+    left->removeSelf();
+    expectBounds(right->contentBounds(), 301, 187, 311, 197);
+}
+
 TEST_F(DisplayTest, CenterOnContentMovesTheChildrenAroundTheOrigin) {
     auto group = rt().newGroup(stage());
     group->x = 300;

@@ -311,5 +311,35 @@ TEST(FolderLockTest, ASecondHolderIsTurnedAwayUntilTheFirstGoesEvenByKill) {
     EXPECT_FALSE(nowhere.reason().empty());
 }
 
+// A folder its user may not write: the lock file cannot be made, and the reason must say so rather than
+// what a second try at reading a file that is not there found. Root writes anywhere, so the try runs in a
+// child that gives root up.
+TEST(FolderLockTest, AFolderThatMayNotBeWrittenIsToldAsPermissionDenied) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.path() / "closed");
+    ::chmod((folder.path() / "closed").c_str(), 0555);
+    int answer[2];
+    ASSERT_EQ(::pipe(answer), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(1);
+        engine::FolderLock lock(folder.path() / "closed");
+        std::string reason = lock.reason();
+        if (::write(answer[1], reason.data(), reason.size()) < 0) ::_exit(1);
+        ::_exit(lock.status() == engine::FolderLock::Status::failed ? 0 : 1);
+    }
+    ::close(answer[1]);
+    std::string reason;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(answer[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, static_cast<std::size_t>(n));
+    ::close(answer[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << reason;
+    EXPECT_NE(reason.find("Permission denied"), std::string::npos) << reason;
+}
+
 }  // namespace
 }  // namespace engine_tests

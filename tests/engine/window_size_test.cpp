@@ -30,4 +30,23 @@ TEST(WindowSize, LargestBetweenFourThreeAndSixteenNineThatFits) {
     }
 }
 
+TEST(WindowSize, ASizeTooLargeShrinksEvenlyUntilItFits) {
+    struct Case {
+        WindowSize asked;
+        int maxWidth, maxHeight;
+        WindowSize expected;
+    };
+    for (const Case& c : {
+             Case{{16384, 16384}, 1280, 1024, {1024, 1024}},  // the height decides
+             Case{{16384, 4096}, 8192, 8192, {8192, 2048}},   // the width decides
+             Case{{1280, 720}, 1280, 1024, {1280, 720}},      // fits: unchanged
+             Case{{1280, 720}, 1280, 720, {1280, 720}},       // exactly the area
+             Case{{64, 16384}, 8192, 8192, {32, 8192}},
+             Case{{16384, 64}, 1024, 768, {1024, 4}},
+         }) {
+        WindowSize size = engine::shrunkToFit(c.asked, c.maxWidth, c.maxHeight);
+        EXPECT_EQ(size, c.expected) << c.asked.width << "x" << c.asked.height << " gives " << size.width << "x" << size.height;
+    }
+}
+
 }  // namespace

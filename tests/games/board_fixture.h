@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,17 @@ namespace testing_support {
 inline void untilLoaded(Scenario& scenario) {
     for (int ms = 0; ms < 10000 && scenario.game().vocabulary.firstImageSet.empty(); ms += 100) scenario.stepMs(100);
     ASSERT_FALSE(scenario.game().vocabulary.firstImageSet.empty()) << "start-up never loaded the vocabulary";
+}
+
+// Where every card but the one of `exceptId` is on the screen, exactly.
+inline std::vector<std::array<double, 4>> cardPlacesBut(const core::Game& game, int exceptId) {
+    std::vector<std::array<double, 4>> places;
+    for (const auto& card : game.cardGame.cards) {
+        if (card->id == exceptId || !card->object) continue;
+        auto b = card->object->contentBounds();
+        places.push_back({b.xMin, b.yMin, b.xMax, b.yMax});
+    }
+    return places;
 }
 
 // A started game with a matching board dealt the way a level's game set-up deals it: the game options as

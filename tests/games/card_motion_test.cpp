@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "games/cards/card_float.h"
 #include "games/cards/card_hints.h"
@@ -100,6 +103,28 @@ TEST_F(CardMotion, TheFloatBobsFiveUnitsAroundTheRestHeightAndStopsWithTheLastFl
     scenario->stepFrames(5);
     EXPECT_EQ(card->object->y, y);
     EXPECT_FALSE(game().cardGame.cardFloat);
+}
+
+TEST_F(CardMotion, CardsThatDoNotMoveStayExactlyStillWhileACornerCardWigglesFloatsOrTurns) {
+    const std::pair<std::string, std::function<void(const core::CardRef&)>> motions[] = {
+        {"wiggle", [this](const core::CardRef& card) { games::startWiggle(game(), card, 700); }},
+        {"float", [this](const core::CardRef& card) { games::startFloating(game(), card->id); }},
+        {"turn", [this](const core::CardRef& card) { games::turnCard(game(), card, CardSide::face, false); }},
+    };
+    for (const auto& [name, move] : motions) {
+        deal(5);
+        // The top-left card: its motion reaches past the board's edge.
+        auto corner = *std::min_element(game().cardGame.cards.begin(), game().cardGame.cards.end(), [](const auto& a, const auto& b) {
+            auto ba = a->object->contentBounds(), bb = b->object->contentBounds();
+            return ba.xMin + ba.yMin < bb.xMin + bb.yMin;
+        });
+        auto still = testing_support::cardPlacesBut(game(), corner->id);
+        move(corner);
+        for (int frame = 0; frame < 40; ++frame) {
+            scenario->stepFrames(1);
+            ASSERT_EQ(testing_support::cardPlacesBut(game(), corner->id), still) << name << ", frame " << frame;
+        }
+    }
 }
 
 TEST_F(CardMotion, HintsNeverPickThePreviousHintCardNorAPickedOrGoneCard) {

@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "games/card_game.h"
+#include "games/board_fixture.h"
 #include "games/play_fixture.h"
 
 namespace {
@@ -116,6 +117,18 @@ TEST_F(CountingTest, AWrongPickSendsTheCountedCardsBackAndTheyTakeTouchesAgainAf
     EXPECT_FALSE(game().screenState.buttonsActive);
     level->scenario().stepMs(120);
     EXPECT_EQ(game().cardGame.currentCountingNumber, 2) << "1 counts again";
+}
+
+TEST_F(CountingTest, CountedCardsPopWithoutMovingTheOthers) {
+    start(3, 2, 1, 1);
+    // The first card sits in the board's corner: its pop reaches past the board's edge.
+    const auto still = testing_support::cardPlacesBut(game(), 1);
+    pick(1);
+    for (int frame = 0; frame < 30; ++frame) {
+        level->scenario().stepFrames(1);
+        ASSERT_EQ(testing_support::cardPlacesBut(game(), 1), still) << "frame " << frame;
+    }
+    EXPECT_NE(cardOf(game(), 1)->object->xScale, 1) << "the card popped";
 }
 
 TEST(CountingBoard, AnEmptyFirstLineSaysTouchOrPickByDevice) {

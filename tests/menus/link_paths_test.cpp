@@ -80,12 +80,20 @@ std::string suffixFor(const core::SettingsRecord& record, const std::string& sto
     return "";
 }
 
+// A store page with the store's suffix: its parameters begin the page's query, or join the one it has.
+std::string withSuffix(const std::string& page, const core::SettingsRecord& record, const std::string& store) {
+    std::string suffix = suffixFor(record, store);
+    if (!suffix.empty() && suffix.front() == '&') suffix.erase(0, 1);
+    if (suffix.empty()) return page;
+    return page + (page.find('?') == std::string::npos ? "?" : "&") + suffix;
+}
+
 // Every address the settings record holds, each as the game may open it on this store.
 std::vector<std::string> openableAddresses(const core::SettingsRecord& record, const std::string& store) {
     std::vector<std::string> addresses{record.privacyPolicy};
     std::vector<std::string> storePages{record.rateURL, record.bramblebyURL};
     for (const auto& [family, link] : record.promoLinks) storePages.push_back(link);
-    for (const auto& page : storePages) addresses.push_back(page + suffixFor(record, store));
+    for (const auto& page : storePages) addresses.push_back(withSuffix(page, record, store));
     return addresses;
 }
 
@@ -157,7 +165,7 @@ TEST(LinkPaths, OnTouchBuildsEveryLinkWaitsForTheParentalHold) {
             const auto& record = held.game().content->settings;
             auto want = row.expected(record, row.store);
             ASSERT_TRUE(want);
-            std::string url = want->url + (want->storePage ? suffixFor(record, row.store) : "");
+            std::string url = want->storePage ? withSuffix(want->url, record, row.store) : want->url;
             EXPECT_EQ(opened(held), std::vector<std::string>{url});
             auto every = openableAddresses(record, row.store);
             EXPECT_NE(std::find(every.begin(), every.end(), url), every.end());
@@ -176,7 +184,7 @@ TEST(LinkPaths, OnRemoteBuildsTheRatePromptOpensTheStorePage) {
         SCOPED_TRACE(store);
         auto answered = rateAnswered(store);
         const auto& record = answered->game().content->settings;
-        EXPECT_EQ(opened(*answered), std::vector<std::string>{record.rateURL + suffixFor(record, store)});
+        EXPECT_EQ(opened(*answered), std::vector<std::string>{withSuffix(record.rateURL, record, store)});
     }
 }
 

@@ -113,7 +113,7 @@ TEST(ParentsMenu, TheLinkButtonsOpenTheirPages) {
     const auto& opened = menus.scenario().rt().openedUrls();
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], menus.game().settings.privacyPolicy);
-    EXPECT_EQ(opened[1], menus.game().settings.rateURL + "&at=hayloft&ct=game");
+    EXPECT_EQ(opened[1], menus.game().settings.rateURL + "?at=hayloft&ct=game");
 }
 
 // Back during a level: the level's music fades over a second, the menu music returns, nothing is saved, and

@@ -93,7 +93,7 @@ TEST(StoreLinks, AffiliateSuffixFollowsTheStore) {
         const char* expected;
     };
     for (Case c : {Case{"Google Play", "https://s/app"}, Case{"Amazon", "https://s/app"},
-                   Case{"iTunes", "https://s/app&at=hayloft&ct=game"}, Case{"Ouya", "https://s/app"},
+                   Case{"iTunes", "https://s/app?at=hayloft&ct=game"}, Case{"Ouya", "https://s/app"},
                    Case{"Samsung", "https://s/app"}, Case{"Amazon FTV", "https://s/app"}}) {
         Scenario scenario(withStore(c.store));
         scenario.stepMs(1200);
@@ -106,7 +106,27 @@ TEST(StoreLinks, ACountryEntryWinsOverTheDefault) {
     scenario.stepMs(1200);
     scenario.game().settings.appStore->affiliates["US"] = "&at=us";
     menus::openAppStoreURL(scenario.game(), "https://s/app");
-    EXPECT_EQ(scenario.rt().openedUrls().back(), "https://s/app&at=us");
+    EXPECT_EQ(scenario.rt().openedUrls().back(), "https://s/app?at=us");
+}
+
+// The suffix's parameters begin the link's query when it has none, and join it with "&" when it has one.
+TEST(StoreLinks, TheSuffixJoinsTheLinksQuery) {
+    struct Case {
+        const char* link;
+        const char* suffix;
+        const char* opened;
+    };
+    Scenario scenario(withStore("iTunes"));
+    scenario.stepMs(1200);
+    for (Case c : {Case{"https://s/app", "&at=us", "https://s/app?at=us"},
+                   Case{"https://s/app?id=7", "&at=us", "https://s/app?id=7&at=us"},
+                   Case{"https://s/app?id=7", "?at=us", "https://s/app?id=7&at=us"},
+                   Case{"https://s/app", "at=us", "https://s/app?at=us"},
+                   Case{"https://s/app?", "&at=us", "https://s/app?at=us"},
+                   Case{"https://s/app?id=7", "", "https://s/app?id=7"}}) {
+        scenario.game().settings.appStore->affiliates["US"] = c.suffix;
+        EXPECT_EQ(menus::storeLinkWithAffiliate(scenario.game(), c.link), c.opened) << c.link << " + " << c.suffix;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/input_script.h"
 #include "autoplay/stuck_watch.h"
 #include "core/save_data.h"
+#include "input/desktop_keys.h"
 #include "support/scenario.h"
 
 namespace testing_support {
@@ -259,15 +260,9 @@ private:
 }  // namespace
 
 const std::vector<std::string>& monkeyKeyNames() {
-    // The desktop keyboard's keys the game maps, a game controller's buttons, and a remote's keys as the
-    // relay names them, with a letter and a digit no map knows.
-    static const std::vector<std::string> names{
-        "up", "down", "left", "right", "return", "space", "escape", "backspace", "tab", "y", "m", "s", "b", "r", "f",
-        "p", "a", "1", "buttonA", "buttonB", "buttonX", "buttonY", "buttonStart", "buttonSelect", "buttonMode",
-        "leftShoulderButton1", "rightShoulderButton1", "leftJoyStickButton", "rightJoyStickButton", "select", "back",
-        "menu", "mediaRewind", "mediaFastForward", "mediaPlayPause",
-    };
-    return names;
+    // Every key a script may press: the desktop keyboard's keys, the simulator's, a game controller's
+    // buttons. What the monkey did must replay as a script, so it presses nothing a script cannot.
+    return input::knownKeyNames();
 }
 
 std::string monkeyReplayCommand(const MonkeyOptions& options, double untilMs) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/state/modes.h"
 
@@ -32,6 +33,11 @@ struct EquationNumber {
     bool operator==(const EquationNumber&) const = default;
 };
 
+// The sign of an equation, as the equation row shows it.
+enum class Sign { plus, minus };
+
+constexpr std::string_view signText(Sign sign) { return sign == Sign::plus ? "+" : "-"; }
+
 // The game options that the game-record decoding writes, with their start values. A kind of game sets only
 // its own options; the others keep the values of an earlier game.
 struct GameOptions {
@@ -58,7 +64,7 @@ struct GameOptions {
     int numChoices = 4;
     bool choicesOrderRand = true;
     std::string numOrGroup = "both";
-    std::string equationSign = "-";
+    Sign equationSign = Sign::minus;
     int numBlanks = 3;
     bool choiceOneBlank = true;
     bool choiceTwoBlank = true;

@@ -163,7 +163,7 @@ void ignored(core::Game& game, const core::CardRef& card) {
 
 EquationPlaces currentEquation(const core::Game& game) {
     const auto& o = game.options;
-    return {.plus = o.equationSign == "+",
+    return {.plus = o.equationSign == core::Sign::plus,
             .first = o.choiceOne,
             .second = o.choiceTwo,
             .answer = o.answer,

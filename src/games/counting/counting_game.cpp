@@ -104,8 +104,8 @@ void layOutBoard(core::Game& game, const std::vector<int>& numbers) {
         }
     }
     auto& group = *game.layers.cardGroup;
-    group.anchorChildren = true;
     group.anchorX = group.anchorY = 0.5;
+    group.pinAnchorToContent();
 }
 
 // On a touch device the hand only shows where to begin: it goes at the first right pick.

@@ -43,7 +43,7 @@ void advanceTableCursor(core::Game& game, bool plus, int size) {
 
 void takeTablePair(core::Game& game) {
     auto& o = game.options;
-    bool plus = o.equationSign == "+";
+    bool plus = o.equationSign == core::Sign::plus;
     int cursor = 1;
     const auto& list = tableList(game, plus, cursor);
     if (list.empty()) return;
@@ -56,7 +56,7 @@ void takeTablePair(core::Game& game) {
 
 void drawShownNumbers(core::Game& game) {
     auto& o = game.options;
-    EquationShape shape{.plus = o.equationSign == "+",
+    EquationShape shape{.plus = o.equationSign == core::Sign::plus,
                         .firstBlank = o.choiceOneBlank,
                         .secondBlank = o.choiceTwoBlank,
                         .answerBlank = o.answerBlank,
@@ -178,7 +178,7 @@ void decideEquation(core::Game& game) {
     auto band = newGreyBand(game);
     auto& texts = game.texts;
     game.layers.equationGroup->toFront();
-    texts.signText->setText(game.options.equationSign);
+    texts.signText->setText(std::string(core::signText(game.options.equationSign)));
     if (isTableMode(game.options.gameOptions->cards.endRange)) {
         takeTablePair(game);
     } else {

@@ -123,9 +123,10 @@ void dealMatchingBoard(core::Game& game) {
     chooseLayout(game);
     auto& group = *game.layers.cardGroup;
     group.xScale = group.yScale = game.tunables.scaleCards;
-    // Centred through the group's anchor, so each card keeps its layout place (and its row's exact y).
-    group.anchorChildren = true;
+    // Centred through the group's anchor, pinned, so each card keeps its layout place (and its row's exact
+    // y) and stays still while a neighbour moves.
     group.anchorX = group.anchorY = 0.5;
+    group.pinAnchorToContent();
 }
 
 }  // namespace games
