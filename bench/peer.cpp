@@ -71,7 +71,11 @@ int runOurs(const std::string& resources, int warmUp, int frames, const std::str
         drawing.add(drawUs / 1000);
         whole.add(bench::microsecondsSince(frameStart) / 1000);
     }
-    if (!renderer->savePng(rt->stage(), rt->fit(), picture)) return 1;
+    std::string failure;
+    if (!renderer->savePng(rt->stage(), rt->fit(), picture, failure)) {
+        std::fprintf(stderr, "peer: %s\n", failure.c_str());
+        return 1;
+    }
     std::printf("result %.2f %.4f %.4f %lld\n", update.median(), drawing.median(), whole.median(),
                 static_cast<long long>(firstPresent));
     rt.reset();
