@@ -113,7 +113,6 @@ void finishInit(core::Game& game) {
     content::loadMenuSounds(game);
     content::loadGameSounds(game);
     content::loadImageOptions(game);
-    game.screenState.currentState = core::Screen::title;
     rt.tweenTo(game.layers.logoMain, {.values = {.alpha = 0},
                                       .time = logoFadeMs,
                                       .easing = engine::Easing::inExpo,

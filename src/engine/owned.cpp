@@ -12,4 +12,10 @@ void end(Runtime& rt, KeyListenerHandle handle) { rt.events().removeListener(han
 void end(Runtime& rt, EventListenerHandle handle) { rt.events().removeListener(handle); }
 void end(Runtime& rt, const AnyListenerHandle& handle) { rt.events().removeListener(handle); }
 
+bool stillRuns(const Runtime& rt, TimerHandle handle) { return rt.timers().isPending(handle); }
+bool stillRuns(const Runtime& rt, TweenHandle handle) { return rt.tweens().isRunning(handle); }
+bool stillRuns(const Runtime& rt, FrameListenerHandle handle) { return rt.isListening(handle); }
+bool stillRuns(const Runtime& rt, TouchListenerHandle handle) { return rt.events().isListening(handle); }
+bool stillRuns(const Runtime& rt, const AnyListenerHandle& handle) { return rt.events().isListening(handle); }
+
 }  // namespace engine

@@ -19,6 +19,12 @@ void end(Runtime& rt, TouchListenerHandle handle);
 void end(Runtime& rt, KeyListenerHandle handle);
 void end(Runtime& rt, EventListenerHandle handle);
 void end(Runtime& rt, const AnyListenerHandle& handle);
+// Whether what a handle names is still to run: a timer not yet fired, a tween moving, a listener called.
+bool stillRuns(const Runtime& rt, TimerHandle handle);
+bool stillRuns(const Runtime& rt, TweenHandle handle);
+bool stillRuns(const Runtime& rt, FrameListenerHandle handle);
+bool stillRuns(const Runtime& rt, TouchListenerHandle handle);
+bool stillRuns(const Runtime& rt, const AnyListenerHandle& handle);
 
 // A handle that its holder owns: resetting it, giving it another handle or destroying it ends what it
 // names. It moves but never copies, so exactly one holder decides when the thing stops, and a screen or
@@ -52,6 +58,8 @@ public:
     // Whether it holds a handle; the thing it names may have finished on its own meanwhile.
     explicit operator bool() const { return handle_.has_value(); }
     const H& operator*() const { return *handle_; }
+    // Whether it holds something that has not ended yet.
+    bool running() const { return handle_ && stillRuns(*rt_, *handle_); }
 
 private:
     Runtime* rt_ = nullptr;

@@ -110,9 +110,11 @@ public:
     FrameListenerHandle addFrameListenerFor(const Ref<DisplayObject>& owner, std::function<void()> listener);
     void removeFrameListener(FrameListenerHandle handle);
     std::size_t frameListenerCount() const { return frameListeners_.size(); }
+    bool isListening(FrameListenerHandle handle) const;
 
     // --- input and events ---
     Events& events() { return events_; }
+    const Events& events() const { return events_; }
     void post(const NamedEvent& event) { events_.post(event); }
 
     // --- services ---

@@ -91,12 +91,6 @@ void armInput(core::Game& game, std::function<void()> attachCards, std::function
     });
 }
 
-void stopInstruction(core::Game& game) {
-    game.rt.audio().stop(content::channel::instruction);
-    auto& timer = game.levelRun.questionAudioTimer;
-    timer.reset();
-}
-
 void fadeOutQuestionLines(core::Game& game) {
     for (const auto& line : {game.texts.questionText, game.texts.questionTextTwo}) {
         if (line) game.rt.tweenTo(line, {.values = {.alpha = 0}, .time = core::fadeMs, .easing = engine::Easing::outExpo});

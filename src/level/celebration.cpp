@@ -3,6 +3,7 @@
 #include "content/channels.h"
 #include "content/records.h"
 #include "content/sounds.h"
+#include "core/input_gate.h"
 #include "effects/particles.h"
 #include "level/balloons.h"
 #include "level/level_run.h"
@@ -147,7 +148,7 @@ void levelCelebration(core::Game& game) {
     core::fadeOut(game.rt, game.layers.backButton);
     core::fadeOut(game.rt, game.texts.questionText);
     core::fadeOut(game.rt, game.texts.questionTextTwo);
-    game.screenState.buttonsActive = false;
+    core::makeButtonsInactive(game);
     if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, cards.peekButton);
     if (game.screenState.currentState != core::Screen::game) return;
     if (game.layers.backButton) game.layers.backButton->toFront();

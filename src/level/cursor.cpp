@@ -206,7 +206,7 @@ void hideCursorForPick(core::Game& game) {
     if (state.cursor) {
         state.cursorFade = game.rt.own(game.rt.tweenTo(state.cursor, {.values = {.alpha = 0.0}, .time = pickFade}));
     }
-    game.screenState.buttonsActive = false;
+    core::makeButtonsInactive(game);
 }
 
 void trackCursor(core::Game& game, const input::GameKey& key) {

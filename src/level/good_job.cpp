@@ -3,6 +3,7 @@
 #include "content/channels.h"
 #include "content/records.h"
 #include "content/sounds.h"
+#include "core/input_gate.h"
 #include "level/celebration.h"
 #include "level/level_run.h"
 #include "level/path_player.h"
@@ -34,7 +35,7 @@ void praise(core::Game& game) {
     if (voices.contains(pick)) content::playReservedChannel(game, voices[pick], content::channel::praise);
     if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, game.cardGame.peekButton);
     core::fadeOut(game.rt, game.layers.backButton);
-    game.screenState.buttonsActive = false;
+    core::makeButtonsInactive(game);
     if (game.screenState.currentState == core::Screen::game) {
         game.levelRun.goodJobTimer = game.rt.own(game.rt.after(closeDelayMs, [&game] { goodJobSequenceClose(game); }));
     }

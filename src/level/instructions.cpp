@@ -148,9 +148,13 @@ bool replayAllowed(const core::Game& game) { return game.screenState.buttonsActi
 
 }  // namespace
 
-void cancelQuestionAudio(core::Game& game) {
-    auto& timer = game.levelRun.questionAudioTimer;
-    timer.reset();
+void cancelQuestionAudio(core::Game& game) { game.levelRun.questionAudioTimer.reset(); }
+
+void silenceInstruction(core::Game& game) {
+    // Short enough to be over before the next voice, long enough not to click.
+    constexpr double cutMs = 15;
+    cancelQuestionAudio(game);
+    game.rt.audio().fadeOut(content::channel::instruction, cutMs);
 }
 
 void playInstructionsAudio(core::Game& game, bool replay) {

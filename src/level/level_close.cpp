@@ -1,10 +1,12 @@
 #include "content/channels.h"
+#include "core/input_gate.h"
 #include "core/save_data.h"
 #include "level/after_level.h"
 #include "level/cursor.h"
 #include "level/level_run.h"
 #include "engine/forget.h"
 #include "core/look.h"
+#include "level/instructions.h"
 
 namespace level {
 
@@ -37,13 +39,13 @@ void closeWonLevel(core::Game& game) {
     if (isFirstCompletion(game)) {
         run.endGameTimer = game.rt.own(game.rt.after(afterLevelMs, [&game] { startAfterLevelSequence(game); }));
         run.levelNotCompleted = true;
-        game.screenState.buttonsActive = false;
+        core::makeButtonsInactive(game);
         // With the next character asleep its own level starts soon, so the title music would only interrupt.
         if ((next && !run.nextCharLocked) || run.level == core::LevelRunState::totalLevels) resumeMusicLater();
     } else {
         game.rt.after(replayFlagsMs, [&game] { game.levelRun.levelCompleted = false; });
         run.levelNotCompleted = false;
-        game.screenState.buttonsActive = false;
+        core::makeButtonsInactive(game);
         resumeMusicLater();
     }
     core::saveLevelData(game);
@@ -97,8 +99,8 @@ void tearDown(core::Game& game) {
 void closeGameScreen(core::Game& game) {
     auto& run = game.levelRun;
     auto& layers = game.layers;
-    game.screenState.buttonsActive = false;
-    game.rt.audio().stop(content::channel::instruction);
+    core::makeButtonsInactive(game);
+    silenceInstruction(game);
     // A game still to come, or the praise's close of the last one, has no place on the carousel.
     run.nextGameTween.reset();
     run.goodJobTimer.reset();
@@ -122,6 +124,13 @@ void closeGameScreen(core::Game& game) {
     slideGameAway(game);
     shrinkUnderVeil(game, snapshot);
     game.rt.after(teardownMs, [&game] { tearDown(game); });
+}
+
+void endLeftLevel(core::Game& game) {
+    resetGameItems(game);
+    removeCursor(game);
+    game.levelRun.worldStarFloat.reset();
+    game.levelRun.victoryStarFloat.reset();
 }
 
 void resumeTitleMusic(core::Game& game) {

@@ -4,6 +4,7 @@
 #include "content/records.h"
 #include "content/sounds.h"
 #include "core/input_gate.h"
+#include "core/screens.h"
 #include "effects/particles.h"
 #include "level/level_run.h"
 #include "menus/title_screen.h"
@@ -108,7 +109,7 @@ bool shouldArm(const core::Game& game) {
 void arm(core::Game& game) {
     if (!shouldArm(game)) return;
     listenToCarousel(game);
-    game.screenState.currentState = core::Screen::select;
+    core::changeScreen(game, core::Screen::select);
     core::makeButtonsActive(game);
 }
 
@@ -214,10 +215,7 @@ void startCentredLevel(core::Game& game, LevelStart form) {
     for (int side : {-1, 1}) {
         if (const auto* neighbour = carouselItemAt(game, c.centredIndex + side)) neighbour->group->xScale = neighbour->group->yScale = 1;
     }
-    game.screenState.currentState = core::Screen::game;
-    if (form == LevelStart::tap) game.screenState.buttonsActive = false;
-    // The carousel is hidden for the whole level, so nothing of it runs meanwhile, in either form.
-    menuUnload(game);
+    core::changeScreen(game, core::Screen::game);
     layers.bgWhite->toFront();
     for (const auto& line : {game.texts.line1, game.texts.line3, game.texts.line5}) {
         if (line) line->toFront();

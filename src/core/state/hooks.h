@@ -1,12 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
+
+#include "core/state/modes.h"
 
 namespace core {
 
 struct Game;
+
+// What a screen does when it goes (told the screen that follows) and when it comes (told the one before).
+// changeScreen calls them; an empty one does nothing.
+struct ScreenContract {
+    std::function<void(Game&, Screen next)> leave;
+    std::function<void(Game&, Screen previous)> enter;
+};
 
 // The mini-games' operations that the level run calls: the set-up of each kind of game, chosen by the
 // current game's gameplayMode, and the matching games' idle hints.
@@ -46,6 +56,7 @@ struct PresenterHooks {
 struct Hooks {
     std::function<void()> showTitle;   // the sky's start brings in the title screen
     std::function<void()> backButton;  // what the on-screen back button does (a touch build's Escape key)
+    std::map<Screen, ScreenContract> screens;
     GameOperations games;
     CarouselHooks carousel;
     PresenterHooks presenter;

@@ -80,7 +80,7 @@ void armChoiceInput(core::Game& game, PickHandler handler) {
 
 void acceptPick(core::Game& game) {
     if (game.isRemote()) level::hideCursorForPick(game);
-    game.screenState.buttonsActive = false;
+    core::makeButtonsInactive(game);
     auto& cards = game.cardGame;
     cards.cardTrans.reset();
     if (game.layers.cardGroup) game.layers.cardGroup->x = cards.cardGroupTargetX;
@@ -116,10 +116,11 @@ void hopCard(core::Game& game, const core::CardRef& card, bool sounded, std::fun
 }
 
 void popCard(core::Game& game, const core::CardRef& card, PopSteps steps) {
+    // The card's voice will cut the question off: a part of it not begun by now has no place after the pick.
+    level::cancelQuestionAudio(game);
     scaleTo(game, card->textGroup, popScale, engine::Easing::inExpo);
     scaleTo(game, card->object, popScale, engine::Easing::inExpo, [&game, card, steps] {
-        game.rt.audio().stop(content::channel::instruction);
-        level::cancelQuestionAudio(game);
+        level::silenceInstruction(game);
         content::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
         if (steps.atVoice) steps.atVoice();
         scaleTo(game, card->textGroup, settleScale, engine::Easing::outExpo);

@@ -39,8 +39,7 @@ void pickOneAnswer(core::Game& game, const core::CardRef& card, const OneAnswerR
     cancelWrongPickSteps(game);
     stopTakingAll(game);
     content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
-    game.rt.audio().stop(content::channel::instruction);
-    level::cancelQuestionAudio(game);
+    level::silenceInstruction(game);
     bool toFront = rules.cardsToFrontAtVoice;
     popCard(game, card, {.atVoice = [&game, toFront] {
                              if (toFront && game.layers.cardGroup) game.layers.cardGroup->toFront();

@@ -15,6 +15,7 @@
 #include "level/cursor.h"
 #include "level/good_job.h"
 #include "games/cards/card_motion.h"
+#include "level/instructions.h"
 
 namespace games {
 
@@ -153,7 +154,7 @@ void completeBoard(core::Game& game) {
 }
 
 void counted(core::Game& game, const core::CardRef& card) {
-    game.rt.audio().stop(content::channel::instruction);
+    level::silenceInstruction(game);
     content::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
     if (card->id != lastNumber(game)) {
         afterOnCards(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
@@ -176,7 +177,7 @@ void rightPick(core::Game& game, const core::CardRef& card) {
     card->object->setTouchListener(nullptr);
     scaleCard(game, card, popScale, popMs, engine::Easing::inExpo, [&game, card] { counted(game, card); });
     content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
-    stopInstruction(game);
+    level::silenceInstruction(game);
     if (!game.isRemote()) dismissHint(game);
 }
 
@@ -236,7 +237,7 @@ void CheckCounting(core::Game& game, const core::CardRef& card) {
     if (game.isRemote()) {
         level::hideCursorForPick(game);
     } else {
-        game.screenState.buttonsActive = false;
+        core::makeButtonsInactive(game);
     }
     finishSlide(game);
     if (card->id == game.cardGame.currentCountingNumber) {

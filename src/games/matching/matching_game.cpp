@@ -15,6 +15,7 @@
 #include "engine/forget.h"
 #include "games/cards/card_motion.h"
 #include "core/look.h"
+#include "level/instructions.h"
 
 namespace games {
 
@@ -213,7 +214,7 @@ void MatchingTap(core::Game& game, const core::CardRef& card) {
     if (game.isRemote()) level::hideCursorForPick(game);
     bool first = state.turnedNum2 != 1;
     state.turnedNum2 = first ? 1 : 2;
-    game.rt.audio().stop(content::channel::instruction);
+    level::silenceInstruction(game);
     finishSlide(game);
     state.chosen.push_back(card->id);
     card->object->toFront();
