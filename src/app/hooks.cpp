@@ -10,6 +10,7 @@
 #include "menus/carousel.h"
 #include "menus/menu_controller.h"
 #include "menus/screens.h"
+#include "menus/save_sign.h"
 #include "menus/title_screen.h"
 
 namespace app {
@@ -34,6 +35,7 @@ void fillHooks(core::Game& game) {
     game.hooks.showTitle = [&game] { menus::title(game); };
     game.hooks.backButton = [&game] { menus::pressBackButton(game); };
     game.hooks.screens = menus::screenContracts();
+    game.hooks.savingChanged = [&game] { menus::showSavingState(game); };
     // The level run's idle clock counts the frames; at its moment the matching game gives its hint.
     game.hooks.games.wiggle = games::wiggle;
     game.hooks.games.flipOne = games::flipOne;

@@ -5,8 +5,6 @@ namespace content {
 
 namespace {
 
-const engine::Color white = engine::Color::fromRgb255(255, 255, 255);
-
 engine::Ref<engine::Text> hiddenText(core::Game& game, engine::Group& parent, const std::string& text, double size,
                                      engine::Color colour, double wrapWidth = 0) {
     auto object = game.rt.newText(parent, text, game.texts.dynamicFont, size, wrapWidth);
@@ -52,7 +50,7 @@ void makeEquationRow(core::Game& game) {
                             {&texts.equalText, "=", 80, nullptr},
                             {&texts.answerText, "_", 160, &texts.underlineThreeImage}};
     for (const auto& place : places) {
-        *place.text = hiddenText(game, group, place.initial, 75, white);
+        *place.text = hiddenText(game, group, place.initial, 75, core::textGrey);
         (*place.text)->x = place.x;
         (*place.text)->y = rowY;
         if (!place.underline) continue;

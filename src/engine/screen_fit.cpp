@@ -7,7 +7,10 @@ namespace engine {
 ScreenFit fitCanvas(int pixelWidth, int pixelHeight) {
     double width = std::max(1, pixelWidth), height = std::max(1, pixelHeight);
     ScreenFit fit;
-    fit.fitMode = std::max(width, height) / std::min(width, height) > 1.5;
+    // Filling crops: only a landscape screen between 4:3 and 3:2 may lose a little of the canvas's top and
+    // bottom. A narrower or portrait screen fits instead, so that no side of the play area is cut off.
+    double aspect = width / height;
+    fit.fitMode = aspect > 1.5 || aspect < canvasWidth / canvasHeight;
     double fitScale = std::min(width / canvasWidth, height / canvasHeight);
     double fillScale = std::max(width / canvasWidth, height / canvasHeight);
     fit.pixelsPerUnit = fit.fitMode ? fitScale : fillScale;

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-// How the 512 x 384 canvas sits on a screen of the given pixel size. Wider than 3:2, the whole canvas
-// fits and the long sides show margin; otherwise the canvas fills the screen and the overflow is cropped
-// equally on both sides.
+// How the 512 x 384 canvas sits on a screen of the given pixel size. Landscape from 4:3 to 3:2, the canvas
+// fills the screen and the overflow is cropped equally at the top and bottom; any other shape fits the
+// whole canvas, with margin on the long sides.
 struct ScreenFit {
     double pixelsPerUnit = 1;
     double originX = 0, originY = 0;  // canvas coordinates of the screen's left and top edges

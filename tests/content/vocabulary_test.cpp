@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/text_objects.h"
+#include "core/look.h"
 #include "content/vocabulary.h"
 #include "content_fixture.h"
 
@@ -124,7 +125,7 @@ protected:
 };
 
 TEST_F(Fonts, EveryTextObjectStartsTransparentInItsPlace) {
-    const engine::Color grey = engine::Color::fromRgb255(64, 64, 64), white = engine::Color::fromRgb255(255, 255, 255);
+    const engine::Color grey = core::textGrey;
     const std::vector<TextCase> equationRow{{&core::TextObjects::choiceOneText, "_", 75, -160, 142},
                                             {&core::TextObjects::signText, "+", 75, -80, 142},
                                             {&core::TextObjects::choiceTwoText, "_", 75, 0, 142},
@@ -136,7 +137,7 @@ TEST_F(Fonts, EveryTextObjectStartsTransparentInItsPlace) {
         EXPECT_EQ(text->fontSize(), c.size);
         EXPECT_EQ(text->x, c.x);
         EXPECT_EQ(text->y, c.y);
-        EXPECT_EQ(text->tint, white);
+        EXPECT_EQ(text->tint, grey) << "dark on the light band";
         EXPECT_EQ(text->alpha, 0);
         EXPECT_EQ(text->parent(), fixture.game().layers.equationGroup.get());
         EXPECT_EQ(text->font(), "Big Sky");

@@ -14,7 +14,7 @@ void PrintTo(const FitCase& c, std::ostream* out) { *out << c.width << "x" << c.
 
 class ScreenFitTest : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(ScreenFitTest, CanvasFitsWideScreensAndFillsTheOthers) {
+TEST_P(ScreenFitTest, CanvasFillsLandscapeScreensUpTo3To2AndFitsEveryOtherShapeWhole) {
     const FitCase& c = GetParam();
     engine::ScreenFit fit = engine::fitCanvas(c.width, c.height);
     EXPECT_EQ(fit.fitMode, c.fitMode);
@@ -37,7 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitTest,
                                            FitCase{1536, 1024, false, 3, 0, 21.33, 512, 341.33},
                                            FitCase{1024, 768, false, 2, 0, 0, 512, 384},
                                            FitCase{512, 384, false, 1, 0, 0, 512, 384},
-                                           FitCase{1440, 1080, false, 2.8125, 0, 0, 512, 384}));
+                                           FitCase{1440, 1080, false, 2.8125, 0, 0, 512, 384},
+                                           // Narrower than the canvas, or portrait: nothing of the canvas is cut off.
+                                           FitCase{1280, 1024, true, 2.5, 0, -12.8, 512, 384},
+                                           FitCase{768, 1024, true, 1.5, 0, -149.33, 512, 384},
+                                           FitCase{600, 800, true, 600.0 / 512, 0, -149.33, 512, 384},
+                                           FitCase{1080, 1920, true, 1080.0 / 512, 0, -263.11, 512, 384}));
 
 class RuntimeScreenTest : public EngineTest {
 protected:

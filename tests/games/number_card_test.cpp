@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/look.h"
 #include "games/cards/number_card.h"
 #include "games/board_fixture.h"
 
@@ -57,7 +58,7 @@ TEST(NumberCard, IsTheBlankCardWithGreyDigitsAtTheCardScale) {
     ASSERT_EQ(card->textGroup->numChildren(), 2u);
     auto* second = dynamic_cast<engine::Image*>(card->textGroup->children()[1].get());
     EXPECT_EQ(second->path(), "Images/2Digit.png");
-    EXPECT_EQ(second->tint, engine::Color::fromRgb255(64, 64, 64));
+    EXPECT_EQ(second->tint, core::textGrey);
     EXPECT_DOUBLE_EQ(second->xScale, 0.73);
     // The digits are drawn above the card, centred on it less the leading one's shift.
     EXPECT_EQ(group->children().back(), card->textGroup.shared());

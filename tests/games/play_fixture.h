@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "autoplay/bot.h"
 #include "autoplay/child_input.h"
 #include "autoplay/hand_path.h"
+#include "content/channels.h"
 #include "content/records.h"
 #include "games/game_records.h"
 #include "input/game_keys.h"
@@ -29,9 +31,8 @@ class PlayedLevel {
 public:
     // The game reseeds its draws from the wall clock once the sky starts: a later clock gives other draws.
     explicit PlayedLevel(const std::string& store, std::uint32_t seed = 7, std::int64_t laterClock = 0)
-        : scenario_(optionsFor(store, seed, laterClock)) {
-        scenario_.stepMs(3000);
-    }
+        : PlayedLevel(optionsFor(store, seed, laterClock)) {}
+    explicit PlayedLevel(const testing_support::ScenarioOptions& options) : scenario_(options) { scenario_.stepMs(3000); }
 
     core::Game& game() { return scenario_.game(); }
     testing_support::Scenario& scenario() { return scenario_; }
@@ -102,6 +103,14 @@ public:
     std::vector<engine::AudioJournalEntry> plays(std::optional<int> channel = std::nullopt) {
         return scenario_.journalOf(engine::AudioJournalEntry::Action::play, channel);
     }
+    // The words the picked cards said, on the two channels they take in turn, in the order they were heard.
+    std::vector<engine::AudioJournalEntry> cardWords() {
+        auto words = plays(content::channel::cardWord);
+        auto more = plays(content::channel::cardWord + 1);
+        words.insert(words.end(), more.begin(), more.end());
+        std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+        return words;
+    }
     std::vector<double> playsOf(const std::string& file, std::optional<int> channel = std::nullopt) {
         std::vector<double> times;
         for (const auto& entry : plays(channel)) {
@@ -119,7 +128,6 @@ public:
         return found;
     }
 
-private:
     static testing_support::ScenarioOptions optionsFor(const std::string& store, std::uint32_t seed, std::int64_t laterClock) {
         testing_support::ScenarioOptions options;
         options.profile.store = store;
@@ -128,6 +136,7 @@ private:
         return options;
     }
 
+private:
     testing_support::Scenario scenario_;
     int wrongPicks_ = 0;
 };

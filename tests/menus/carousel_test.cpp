@@ -1,5 +1,6 @@
 #include "menu_fixture.h"
 
+#include "core/look.h"
 #include "level/level_fixture.h"
 
 namespace menu_tests {
@@ -126,7 +127,7 @@ TEST(Carousel, WorldsChangeWithTheTargetCharacter) {
     EXPECT_NEAR(game.layers.cloudGroupTwo->alpha, 1, 1e-6);
     EXPECT_NEAR(game.sky.ufo->alpha, 1, 1e-6);
     EXPECT_EQ(game.menus.holdGate.unlockMessage->tint, (engine::Color{1, 1, 1}));
-    EXPECT_EQ(game.menus.holdGate.unlockBar->tint, engine::Color::fromRgb255(64, 64, 64));
+    EXPECT_EQ(game.menus.holdGate.unlockBar->tint, core::textGrey);
     EXPECT_EQ(menus.carousel().items[3].z[0]->tint, (engine::Color{1, 1, 1}));
     menus.scenario().pressKey("escape");
     menus.scenario().stepMs(800);

@@ -43,7 +43,7 @@ std::vector<std::string> levelSoundsAfter(Menus& menus, double from) {
 
 // Two cards on the board whose numbers make the question's sum, or none.
 std::vector<core::CardRef> pairMakingTheSum(const core::Game& game) {
-    int target = game.options.questionTwoNumber().value_or(0);
+    int target = game.options.question().questionTwoNumber().value_or(0);
     for (const auto& a : game.cardGame.cards)
         for (const auto& b : game.cardGame.cards)
             if (a != b && a->id + b->id == target) return {a, b};

@@ -57,6 +57,7 @@ struct Hooks {
     std::function<void()> showTitle;   // the sky's start brings in the title screen
     std::function<void()> backButton;  // what the on-screen back button does (a touch build's Escape key)
     std::map<Screen, ScreenContract> screens;
+    std::function<void()> savingChanged;  // a save file began or stopped failing: the sign on screen follows
     GameOperations games;
     CarouselHooks carousel;
     PresenterHooks presenter;
