@@ -2,7 +2,7 @@
 
 #include "app/hooks.h"
 #include "content/sounds.h"
-#include "content/text_objects.h"
+#include "level/text_objects.h"
 #include "content/vocabulary.h"
 #include "core/save_data.h"
 #include "effects/sky.h"
@@ -109,7 +109,7 @@ void finishInit(core::Game& game) {
     rt.audio().reserveChannels(reservedAudioChannels);
     menus::loadMenu(game);
     menus::loadSelectScreen(game);
-    content::loadFonts(game);
+    level::loadFonts(game);
     content::loadMenuSounds(game);
     content::loadGameSounds(game);
     content::loadImageOptions(game);

@@ -2,7 +2,6 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "core/input_gate.h"
 #include "effects/particles.h"
 #include "level/balloons.h"
@@ -11,6 +10,7 @@
 #include "level/star_bob.h"
 #include "engine/forget.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -43,12 +43,12 @@ void goodJobAnimation1(core::Game& game) {
     auto& run = game.levelRun;
     const double centre = game.screen.halfW;
     game.rt.tweenTo(run.goodJobBackground, {.values = {.x = centre}, .time = bannerMs, .easing = engine::Easing::outExpo});
-    content::playReservedChannel(game, game.sounds.applauseSound, content::channel::applause);
+    level::playReservedChannel(game, game.sounds.applauseSound, content::channel::applause);
     game.rt.tweenTo(run.goodJobImage, {.values = {.x = centre},
                                        .time = bannerMs,
                                        .easing = engine::Easing::outExpo,
                                        .onComplete = [&game] {
-                                           content::playReservedChannel(game, game.sounds.youreDoingGreatSound,
+                                           level::playReservedChannel(game, game.sounds.youreDoingGreatSound,
                                                                         content::channel::doingGreat);
                                            game.rt.after(closeAfterBannerMs, [&game] { goodJobSequenceClose(game); });
                                        }});
@@ -75,7 +75,7 @@ void starPathAnim1Done(core::Game& game) {
         star->x = game.screen.halfW - 8;
         star->y = game.screen.halfH - 32;
         const auto& pops = game.sounds.popSounds;
-        if (!pops.empty()) content::playReservedChannel(game, pops[1], content::channel::levelStarPop);
+        if (!pops.empty()) level::playReservedChannel(game, pops[1], content::channel::levelStarPop);
         game.rt.tweenTo(star, {.values = {.xScale = 1.35, .yScale = 1.35},
                                .time = starPopMs,
                                .easing = engine::Easing::inExpo,
@@ -140,7 +140,7 @@ void levelCelebration(core::Game& game) {
     game.levelRun.turns.currentEquationVO = 1;
     game.levelRun.turns.currentSequenceVO = 1;
     game.texts.questionHitBox->setTouchListener(nullptr);
-    content::playReservedChannel(game, game.sounds.magicSound, content::channel::victoryStar);
+    level::playReservedChannel(game, game.sounds.magicSound, content::channel::victoryStar);
     replaceGoalStar(game);
     flyVictoryStar(game, map);
     lastHop(game, map);

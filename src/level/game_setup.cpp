@@ -2,7 +2,7 @@
 
 #include "content/records.h"
 #include "content/set_options.h"
-#include "content/shuffle.h"
+#include "level/shuffle.h"
 #include "level/cursor.h"
 #include "level/instructions.h"
 #include "level/level_run.h"
@@ -96,7 +96,7 @@ void setUpEquationTables(core::Game& game) {
     auto& vocabulary = game.vocabulary;
     for (auto* list : {&vocabulary.additionEquations3, &vocabulary.additionEquations5, &vocabulary.subtractionEquations3,
                        &vocabulary.subtractionEquations5}) {
-        content::randomizeTable(game.rt, list->items);
+        level::randomizeTable(game.rt, list->items);
     }
 }
 

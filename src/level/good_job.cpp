@@ -2,13 +2,13 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "core/input_gate.h"
 #include "level/celebration.h"
 #include "level/level_run.h"
 #include "level/path_player.h"
 #include "engine/forget.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -32,7 +32,7 @@ void walkToNextStop(core::Game& game) {
 void praise(core::Game& game) {
     const auto& voices = game.sounds.goodJobSounds;
     int pick = game.rt.random().range(1, std::min(praiseVoices, voices.size()));
-    if (voices.contains(pick)) content::playReservedChannel(game, voices[pick], content::channel::praise);
+    if (voices.contains(pick)) level::playReservedChannel(game, voices[pick], content::channel::praise);
     if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, game.cardGame.peekButton);
     core::fadeOut(game.rt, game.layers.backButton);
     core::makeButtonsInactive(game);

@@ -5,8 +5,8 @@
 
 #include "content/channels.h"
 #include "content/game_record.h"
-#include "content/sounds.h"
 #include "input/game_keys.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -136,7 +136,7 @@ Voice questionVoice(const core::Game& game) {
 
 // Plays part `index` now and schedules the next one through the one question timer.
 void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t index) {
-    content::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
+    level::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
     if (index + 1 >= voice->size()) return;
     game.levelRun.questionAudioTimer = game.rt.own(game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
         game.levelRun.questionAudioTimer.reset();

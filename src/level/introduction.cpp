@@ -1,8 +1,8 @@
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "level/level_run.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -53,7 +53,7 @@ void gameStartAnim1(core::Game& game) {
     game.rt.after(introVoiceDelayMs, [&game] {
         const auto& intros = game.sounds.introSounds;
         int level = game.levelRun.level;
-        if (intros.contains(level)) content::playReservedChannel(game, intros[level], content::channel::levelIntroduction);
+        if (intros.contains(level)) level::playReservedChannel(game, intros[level], content::channel::levelIntroduction);
     });
     placeIntroductionBlock(game, record);
     fadeIn(game, texts.line1);

@@ -2,7 +2,6 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "core/input_gate.h"
 #include "core/screens.h"
 #include "effects/particles.h"
@@ -11,6 +10,7 @@
 #include "menus/worlds.h"
 #include "engine/forget.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace menus {
 
@@ -197,10 +197,10 @@ void carouselClick(core::Game& game) {
     const auto& store = game.version.appStore;
     if (!game.savedData.enableSounds) return;
     if (store == "Google Play" || store == "Amazon" || store == "Samsung") {
-        game.rt.audio().playShort(game.sounds.clickSound, [&game] { content::stopButtonSound(game); });
+        game.rt.audio().playShort(game.sounds.clickSound, [&game] { level::stopButtonSound(game); });
         return;
     }
-    content::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick);
+    level::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick);
 }
 
 void startCentredLevel(core::Game& game, LevelStart form) {
@@ -235,7 +235,7 @@ void startCentredLevel(core::Game& game, LevelStart form) {
     }
     game.rt.audio().fadeTo(content::channel::menuMusic, 0, 1000);
     if (form == LevelStart::tap) carouselClick(game);
-    content::playReservedChannel(game, game.sounds.harpTransitionSound, content::channel::levelStart);
+    level::playReservedChannel(game, game.sounds.harpTransitionSound, content::channel::levelStart);
     run.endOfGame = false;
     run.endZZZ = false;
     centred->eyelids->alpha = 0;

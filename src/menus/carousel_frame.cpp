@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "content/channels.h"
-#include "content/sounds.h"
+#include "level/sound_player.h"
 #include "menus/carousel.h"
 #include "menus/worlds.h"
 
@@ -81,7 +81,7 @@ void sayName(core::Game& game) {
         auto& carousel = game.menus.carousel;
         carousel.itemCentered.reset();
         if (const auto* item = carouselItemAt(game, carousel.centredIndex)) {
-            content::playReservedChannel(game, item->sound, content::takeCharNameChannel(game.tunables));
+            level::playReservedChannel(game, item->sound, content::takeCharNameChannel(game.tunables));
         }
     }));
 }

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "core/save_data.h"
 #include "input/game_keys.h"
+#include "level/sound_player.h"
 #include "menus/carousel.h"
 #include "menus/hold_gate.h"
 #include "menus/store_links.h"
@@ -44,7 +44,7 @@ void wake(core::Game& game, core::CarouselItem& item) {
     game.levelRun.charWakeUp = true;
     game.progress.setEntry(100 + item.levelID, "not locked");
     core::saveLevelData(game);
-    content::playReservedChannel(game, game.sounds.completedSound, content::channel::hop);
+    level::playReservedChannel(game, game.sounds.completedSound, content::channel::hop);
     auto character = item.group;
     auto eyelids = item.eyelids;
     game.rt.tweenTo(character, {.values = {.xScale = 1.3, .yScale = 1.3}, .time = 100, .easing = engine::Easing::outExpo,

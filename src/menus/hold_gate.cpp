@@ -1,9 +1,9 @@
 #include "menus/hold_gate.h"
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "engine/forget.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace menus {
 
@@ -75,6 +75,6 @@ void breakHold(core::Game& game) {
     fadeOutUnlockMessage(game);
 }
 
-void click(core::Game& game) { content::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick); }
+void click(core::Game& game) { level::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick); }
 
 }  // namespace menus

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "menus/carousel.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace menus {
 
@@ -72,8 +72,8 @@ void pulse(core::Game& game, engine::OwnedTween& slot, engine::Ref<engine::Group
                                    .easing = engine::Easing::outExpo, .onComplete = [&game, &slot, group, snores, shrinking] {
                                        if (snores) {
                                            auto& c = game.menus.carousel;
-                                           if (shrinking) content::playReservedChannel(game, c.snoreTwo, content::channel::secondSnore);
-                                           else content::playReservedChannel(game, c.snoreOne, content::channel::instruction);
+                                           if (shrinking) level::playReservedChannel(game, c.snoreTwo, content::channel::secondSnore);
+                                           else level::playReservedChannel(game, c.snoreOne, content::channel::instruction);
                                        }
                                        pulse(game, slot, group, snores, !shrinking);
                                    }}));
@@ -87,7 +87,7 @@ void startPulses(core::Game& game) {
         pulse(game, c.char1Transition, left->group, false, true);
     }
     if (auto* middle = at(game, centre); middle && animated(game, *middle, Side::centre)) {
-        content::playReservedChannel(game, c.snoreOne, content::channel::instruction);
+        level::playReservedChannel(game, c.snoreOne, content::channel::instruction);
         pulse(game, c.char2Transition, middle->group, true, true);
     }
     if (auto* right = at(game, centre + 1); right && animated(game, *right, Side::right)) {

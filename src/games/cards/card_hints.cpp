@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "games/cards/card_turn.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -40,12 +40,12 @@ int chooseHintCard(core::Game& game) {
 }
 
 void wiggle(core::Game& game) {
-    content::playReservedChannel(game, game.sounds.wiggleSound, content::channel::hint);
+    level::playReservedChannel(game, game.sounds.wiggleSound, content::channel::hint);
     if (auto card = cardInSlot(game, chooseHintCard(game))) startWiggle(game, card, wiggleMs);
 }
 
 void flipOne(core::Game& game) {
-    content::playReservedChannel(game, game.sounds.attentionSound, content::channel::hint);
+    level::playReservedChannel(game, game.sounds.attentionSound, content::channel::hint);
     int index = chooseHintCard(game);
     auto card = cardInSlot(game, index);
     if (!card) return;

@@ -1,8 +1,8 @@
 #include "games/cards/peek_button.h"
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "games/cards/card_turn.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -17,7 +17,7 @@ void peekPressed(core::Game& game) {
     }
     if (!board.showAllCards) {
         flipAll(game);
-        content::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
+        level::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
     }
     board.showAllCards = true;
 }

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "core/input_gate.h"
 #include "effects/particles.h"
 #include "level/cursor.h"
 #include "level/good_job.h"
 #include "level/instructions.h"
 #include "games/cards/card_motion.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -96,7 +96,7 @@ void stopTakingAll(core::Game& game) {
 
 void hopCard(core::Game& game, const core::CardRef& card, bool sounded, std::function<void()> onLanding) {
     if (!card->object) return;
-    if (sounded) content::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
+    if (sounded) level::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
     auto hop = [&game](const engine::Ref<engine::DisplayObject>& object, std::function<void()> landed) {
         if (!object) return;
         double y = object->y;
@@ -121,7 +121,7 @@ void popCard(core::Game& game, const core::CardRef& card, PopSteps steps) {
     scaleTo(game, card->textGroup, popScale, engine::Easing::inExpo);
     scaleTo(game, card->object, popScale, engine::Easing::inExpo, [&game, card, steps] {
         level::silenceInstruction(game);
-        content::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
+        level::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
         if (steps.atVoice) steps.atVoice();
         scaleTo(game, card->textGroup, settleScale, engine::Easing::outExpo);
         if (!steps.hop) {
@@ -183,7 +183,7 @@ void equationWin(core::Game& game) {
         game.rt.tweenTo(game.cursorState.cursor, {.values = {.alpha = 0}, .time = 100});
     }
     if (game.options.gameplayMode() == core::GameplayMode::question) {
-        content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
+        level::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
     }
     fadeOut(game, game.texts.questionText, winFadeMs, true);
     fadeOut(game, game.texts.questionTextTwo, winFadeMs, true);

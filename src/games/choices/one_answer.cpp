@@ -1,10 +1,10 @@
 #include "games/choices/one_answer.h"
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
 #include "level/instructions.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -27,7 +27,7 @@ void pickOneAnswer(core::Game& game, const core::CardRef& card, const OneAnswerR
     stopTaking(*card);
     if (!rules.isRight(*card)) {
         equationWrong(game, card);
-        content::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
+        level::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
         double cursorDelay = rules.cursorDelay;
         game.choices.fixCardsTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, fixCardsMs, [&game, cursorDelay] {
             game.choices.fixCardsTimer.reset();
@@ -38,7 +38,7 @@ void pickOneAnswer(core::Game& game, const core::CardRef& card, const OneAnswerR
     game.cardGame.correctAnswer = 1;
     cancelWrongPickSteps(game);
     stopTakingAll(game);
-    content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
+    level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
     level::silenceInstruction(game);
     bool toFront = rules.cardsToFrontAtVoice;
     popCard(game, card, {.atVoice = [&game, toFront] {

@@ -5,9 +5,8 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/shuffle.h"
+#include "level/shuffle.h"
 #include "games/cards/picture_card.h"
-#include "content/sounds.h"
 #include "core/input_gate.h"
 #include "games/card_game.h"
 #include "games/cards/card_float.h"
@@ -16,6 +15,7 @@
 #include "level/good_job.h"
 #include "games/cards/card_motion.h"
 #include "level/instructions.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -127,7 +127,7 @@ void completeBoard(core::Game& game) {
     stopCardFloat(game);
     for (const auto& card : state.cards)
         moveCard(game, card, {.y = card->initY - hopUp, .rotation = 0.0}, hopMs, engine::Easing::outExpo);
-    content::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
+    level::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
     afterOnCards(game, hopMs, [&game] {
         for (const auto& card : game.cardGame.cards) {
             for (const auto& part : {engine::Ref<engine::DisplayObject>(card->object), engine::Ref<engine::DisplayObject>(card->textGroup)}) {
@@ -146,16 +146,16 @@ void completeBoard(core::Game& game) {
             }
             cards.pop_back();
         }
-        content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
+        level::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
         fadeOutQuestionLines(game);
         afterOnCards(game, 0, [&game] { level::goodJobSequence(game); });
-        content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
+        level::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
     });
 }
 
 void counted(core::Game& game, const core::CardRef& card) {
     level::silenceInstruction(game);
-    content::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
+    level::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
     if (card->id != lastNumber(game)) {
         afterOnCards(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
         afterOnCards(game, reopenMs, [&game] {
@@ -176,7 +176,7 @@ void counted(core::Game& game, const core::CardRef& card) {
 void rightPick(core::Game& game, const core::CardRef& card) {
     card->object->setTouchListener(nullptr);
     scaleCard(game, card, popScale, popMs, engine::Easing::inExpo, [&game, card] { counted(game, card); });
-    content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
+    level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
     level::silenceInstruction(game);
     if (!game.isRemote()) dismissHint(game);
 }
@@ -191,7 +191,7 @@ void wrongPick(core::Game& game) {
     }
     game.kindState.counting().currentCountingNumber = game.options.counting().startNumber;
     stopCardFloat(game);
-    content::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
+    level::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
     game.cursorState.cursorTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, wrongCursorMs, [&game] {
         game.cursorState.cursorTimer.reset();
         level::showCursor(game);
@@ -207,7 +207,7 @@ std::vector<int> countingNumbers(core::Game& game) {
     const auto& options = game.options.counting();
     std::vector<int> numbers;
     for (int i = 0; i < options.row * options.column; ++i) numbers.push_back(options.startNumber + i * options.countingOptions->skip);
-    if (options.choicesOrderRand) content::randomizeTable(game.rt, numbers);
+    if (options.choicesOrderRand) level::randomizeTable(game.rt, numbers);
     return numbers;
 }
 

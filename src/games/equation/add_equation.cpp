@@ -1,7 +1,7 @@
 #include "games/equation/add_equation.h"
 
 #include "content/records.h"
-#include "content/shuffle.h"
+#include "level/shuffle.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
 #include "games/choices/choice_tap.h"
@@ -216,7 +216,7 @@ void decideChoices(core::Game& game) {
                           .sumQuestion = question != nullptr};
         values = drawnChoiceValues(random, currentEquation(game), rules);
     }
-    content::randomizeTable(game.rt, values);
+    level::randomizeTable(game.rt, values);
     layOutChoices(game, values, categoryFace(game, category), true);
 }
 

@@ -4,7 +4,6 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "games/card_game.h"
 #include "games/cards/card_float.h"
 #include "games/cards/card_turn.h"
@@ -16,6 +15,7 @@
 #include "games/cards/card_motion.h"
 #include "core/look.h"
 #include "level/instructions.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -79,12 +79,12 @@ void putDown(core::Game& game, int id) {
 }
 
 void playWord(core::Game& game, const core::CardRef& card) {
-    content::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
+    level::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
 }
 
 // Traditional mode: the card turns over, says its word, pops and settles; a first card then floats.
 void turnPicked(core::Game& game, const core::CardRef& card, bool first) {
-    content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
+    level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
     turnCard(game, card, CardSide::face, false, [&game, card, first] {
         playWord(game, card);
         if (!card->object) return;
@@ -113,7 +113,7 @@ void popShownCard(core::Game& game, const core::CardRef& card, bool first) {
         afterOnCards(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
         showCursorAfter(game, showMeCursorMs);
     }
-    content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
+    level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
 }
 
 void wrongPair(core::Game& game, const core::CardRef& a, const core::CardRef& b) {
@@ -145,14 +145,14 @@ void wrongPair(core::Game& game, const core::CardRef& a, const core::CardRef& b)
 void won(core::Game& game) {
     stopIdleClock(game);
     game.cardGame.automaticPeekTimer.reset();
-    content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
+    level::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
     fadeOutQuestionLines(game);
     level::goodJobSequence(game);
 }
 
 void pairLanded(core::Game& game, const core::CardRef& a, const core::CardRef& b) {
     auto& board = game.kindState.matching();
-    content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
+    level::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
     for (const auto& card : {a, b}) {
         if (!card->object) continue;
         starBurst(game, *card->object);
@@ -272,7 +272,7 @@ void CheckForMatch(core::Game& game) {
 }
 
 void cardWinHop(core::Game& game, const core::CardRef& a, const core::CardRef& b) {
-    content::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
+    level::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
     for (const auto& card : {a, b}) {
         if (!card->object) continue;
         bool lead = card == a;
