@@ -9,7 +9,6 @@
 #include "games/sequence/add_sequence.h"
 #include "menus/carousel.h"
 #include "menus/menu_controller.h"
-#include "menus/screens.h"
 #include "menus/save_sign.h"
 #include "menus/title_screen.h"
 
@@ -34,7 +33,6 @@ void fillCarouselHooks(core::Game& game) {
 void fillHooks(core::Game& game) {
     game.hooks.showTitle = [&game] { menus::title(game); };
     game.hooks.backButton = [&game] { menus::pressBackButton(game); };
-    game.hooks.screens = menus::screenContracts();
     game.hooks.savingChanged = [&game] { menus::showSavingState(game); };
     // The level run's idle clock counts the frames; at its moment the matching game gives its hint.
     game.hooks.games.wiggle = games::wiggle;

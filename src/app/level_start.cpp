@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/screens.h"
 #include "level/level_run.h"
+#include "menus/screens.h"
 
 namespace app {
 
@@ -16,7 +16,7 @@ void startLevelAfterTitle(core::Game& game, int level) {
         *started = true;
         game.levelRun.level = level;
         // As a tap on the character would: input stays shut until the level's first game opens it.
-        core::changeScreen(game, core::Screen::game);
+        menus::changeScreen(game, core::Screen::game);
         level::gameStartAnim1(game);
     };
 }

@@ -4,7 +4,7 @@
 
 namespace level {
 
-// The run of one level, from its introduction to its close. The carousel sets level and currentState
+// The run of one level, from its introduction to its close. The carousel sets level, changes the screen to
 // "game" and calls gameStartAnim1.
 void gameStartAnim1(core::Game& game);
 void gameStartAnim2(core::Game& game);

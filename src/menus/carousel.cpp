@@ -3,14 +3,14 @@
 #include "content/channels.h"
 #include "content/records.h"
 #include "core/input_gate.h"
-#include "core/screens.h"
 #include "effects/particles.h"
 #include "level/level_run.h"
+#include "level/sound_player.h"
+#include "menus/screens.h"
 #include "menus/title_screen.h"
 #include "menus/worlds.h"
 #include "engine/forget.h"
 #include "core/look.h"
-#include "level/sound_player.h"
 
 namespace menus {
 
@@ -109,7 +109,7 @@ bool shouldArm(const core::Game& game) {
 void arm(core::Game& game) {
     if (!shouldArm(game)) return;
     listenToCarousel(game);
-    core::changeScreen(game, core::Screen::select);
+    changeScreen(game, core::Screen::select);
     core::makeButtonsActive(game);
 }
 
@@ -215,7 +215,7 @@ void startCentredLevel(core::Game& game, LevelStart form) {
     for (int side : {-1, 1}) {
         if (const auto* neighbour = carouselItemAt(game, c.centredIndex + side)) neighbour->group->xScale = neighbour->group->yScale = 1;
     }
-    core::changeScreen(game, core::Screen::game);
+    changeScreen(game, core::Screen::game);
     layers.bgWhite->toFront();
     for (const auto& line : {game.texts.line1, game.texts.line3, game.texts.line5}) {
         if (line) line->toFront();

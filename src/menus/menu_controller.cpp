@@ -1,9 +1,11 @@
 #include "menus/menu_controller.h"
 
-#include "core/screens.h"
+#include <optional>
+
 #include "menus/carousel.h"
 #include "menus/hold_gate.h"
 #include "menus/parents_menu.h"
+#include "menus/screens.h"
 #include "menus/store_links.h"
 #include "menus/title_screen.h"
 #include "menus/worlds.h"
@@ -33,13 +35,13 @@ void holdOn(core::Game& game, const MenuEvent& event, std::function<void()> acti
 }
 
 void play(core::Game& game) {
-    core::changeScreen(game, core::Screen::select);
+    changeScreen(game, core::Screen::select);
     click(game);
     clearHold(game);
     fadeOutUnlockMessage(game);
 }
 
-void openParentsMenu(core::Game& game) { core::changeScreen(game, core::Screen::parentsMenu); }
+void openParentsMenu(core::Game& game) { changeScreen(game, core::Screen::parentsMenu); }
 
 // The screen Back leads to from each screen; the title has none.
 std::optional<core::Screen> screenBehind(core::Screen screen) {
@@ -57,7 +59,7 @@ void back(core::Game& game) {
     clearHold(game);
     fadeOutUnlockMessage(game);
     game.screenState.titleCanPlay = false;
-    if (auto behind = screenBehind(game.screenState.currentState)) core::changeScreen(game, *behind);
+    if (auto behind = screenBehind(game.screenState.currentState)) changeScreen(game, *behind);
     click(game);
 }
 

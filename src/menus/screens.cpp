@@ -125,15 +125,34 @@ void leaveLevel(core::Game& game, Screen) {
     level::endLeftLevel(game);
 }
 
+void enterNothing(core::Game&, Screen) {}
+
+// What a screen does when it goes (told the screen that follows) and when it comes (told the one before).
+struct ScreenContract {
+    void (*leave)(core::Game&, Screen next);
+    void (*enter)(core::Game&, Screen previous);
+};
+
+ScreenContract contractOf(Screen screen) {
+    switch (screen) {
+        case Screen::title: return {leaveTitle, enterTitle};
+        case Screen::select: return {leaveCarousel, enterCarousel};
+        case Screen::parentsMenu: return {leaveParentsMenu, enterNothing};
+        case Screen::game: return {leaveLevel, enterNothing};
+    }
+    return {leaveTitle, enterTitle};
+}
+
 }  // namespace
 
-std::map<core::Screen, core::ScreenContract> screenContracts() {
-    return {
-        {Screen::title, {.leave = leaveTitle, .enter = enterTitle}},
-        {Screen::select, {.leave = leaveCarousel, .enter = enterCarousel}},
-        {Screen::parentsMenu, {.leave = leaveParentsMenu, .enter = {}}},
-        {Screen::game, {.leave = leaveLevel, .enter = {}}},
-    };
+void changeScreen(core::Game& game, Screen next) {
+    auto& state = game.screenState;
+    const Screen left = state.currentState;
+    if (left == next) return;
+    contractOf(left).leave(game, next);
+    state.currentState = next;
+    core::makeButtonsInactive(game);
+    contractOf(next).enter(game, left);
 }
 
 }  // namespace menus

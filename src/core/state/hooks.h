@@ -1,22 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <utility>
-
-#include "core/state/modes.h"
 
 namespace core {
 
 struct Game;
-
-// What a screen does when it goes (told the screen that follows) and when it comes (told the one before).
-// changeScreen calls them; an empty one does nothing.
-struct ScreenContract {
-    std::function<void(Game&, Screen next)> leave;
-    std::function<void(Game&, Screen previous)> enter;
-};
 
 // The mini-games' operations that the level run calls: the set-up of each kind of game, chosen by the
 // current game's gameplayMode, and the matching games' idle hints.
@@ -56,7 +46,6 @@ struct PresenterHooks {
 struct Hooks {
     std::function<void()> showTitle;   // the sky's start brings in the title screen
     std::function<void()> backButton;  // what the on-screen back button does (a touch build's Escape key)
-    std::map<Screen, ScreenContract> screens;
     std::function<void()> savingChanged;  // a save file began or stopped failing: the sign on screen follows
     GameOperations games;
     CarouselHooks carousel;

@@ -18,7 +18,7 @@ namespace core {
 
 // Which screen is up and whether input is accepted.
 struct ScreenState {
-    // Both change only through changeScreen and the gate's two calls (core/screens.h, core/input_gate.h).
+    // Both change only through changeScreen and the gate's two calls (menus/screens.h, core/input_gate.h).
     Screen currentState = Screen::title;
     bool buttonsActive = false;  // the input gate: every handler ignores input while it is closed
     bool hold = true;
