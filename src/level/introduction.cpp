@@ -1,8 +1,10 @@
+#include "level/introduction.h"
+
 #include "content/channels.h"
 #include "content/records.h"
-#include "level/level_run.h"
-#include "core/look.h"
+#include "level/level_picture.h"
 #include "level/sound_player.h"
+#include "core/look.h"
 
 namespace level {
 

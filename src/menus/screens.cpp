@@ -4,7 +4,7 @@
 #include "core/input_gate.h"
 #include "core/look.h"
 #include "effects/presenter.h"
-#include "level/level_run.h"
+#include "level/level_close.h"
 #include "menus/carousel.h"
 #include "menus/parents_menu.h"
 #include "menus/title_screen.h"

@@ -1,5 +1,6 @@
 #include "menu_fixture.h"
 
+#include "engine/alert_view.h"
 #include "support/reference_image.h"
 
 namespace menu_tests {
@@ -8,7 +9,7 @@ namespace {
 // Pictures at one pixel per canvas unit, on a touch build with pages to promote and rate, so every menu
 // element is on screen.
 testing_support::ScenarioOptions pictureScreen() {
-    return testing_support::referenceScreen(withStorePages(storeProfile("Google Play")));
+    return testing_support::referenceScreen(withStorePages(storeProfile(core::Store::googlePlay)));
 }
 
 void showParentsMenu(Menus& menus) {
@@ -26,13 +27,25 @@ TEST(MenuPictures, TitleScreen) {
     EXPECT_TRUE(testing_support::matchesReference(menus.scenario(), "menus_title"));
 }
 
+// The rate prompt as the game draws it, over the title it comes up on.
+TEST(MenuPictures, RatePrompt) {
+    testing_support::Scenario scenario(testing_support::referenceScreen(storeProfile("iTunes")));
+    scenario.rt().setAlertPresenter([&scenario](const engine::AlertRequest& alert) { engine::AlertView::show(scenario.rt(), alert); });
+    scenario.game().settings.alertLinkValues.frequency = 1;
+    scenario.game().settings.alertLinkValues.iterations = 3;
+    scenario.game().settings.rateURL = "https://store.invalid/rate";
+    scenario.stepMs(2500);
+    ASSERT_TRUE(scenario.rt().pendingAlert());
+    EXPECT_TRUE(testing_support::matchesReference(scenario, "menus_rate_prompt"));
+}
+
 // Every row a store build can offer, each label beside its switch; and the desktop's two rows, closed up,
 // with no rate button.
 TEST(MenuPictures, ParentsMenu) {
     Menus menus(pictureScreen());
     showParentsMenu(menus);
     EXPECT_TRUE(testing_support::matchesReference(menus.scenario(), "menus_parents"));
-    Menus desktop(testing_support::referenceScreen(storeProfile("Desktop")));
+    Menus desktop(testing_support::referenceScreen(storeProfile(core::Store::desktop)));
     showParentsMenu(desktop);
     EXPECT_TRUE(testing_support::matchesReference(desktop.scenario(), "menus_parents_desktop"));
 }

@@ -48,7 +48,7 @@ std::vector<std::string> stillRunning(const core::Game& game, Screen screen) {
     return running;
 }
 
-class ScreenChanges : public ::testing::TestWithParam<const char*> {
+class ScreenChanges : public ::testing::TestWithParam<core::Store> {
 protected:
     Menus menus{storeProfile(GetParam())};
     core::Game& game = menus.game();
@@ -123,7 +123,7 @@ TEST_P(ScreenChanges, EveryScreenLeftLeavesNothingRunning) {
 TEST_P(ScreenChanges, AWonLevelLeavesNothingRunning) {
     level_tests::registerFixtureGame(game);
     level_tests::useStops(game, 1, {true, false, true});
-    game.progress.setEntry(1, "completed");
+    game.progress.levels[1].completed = true;
     settleOn(Screen::title);
     play();
     settleOn(Screen::select);
@@ -145,8 +145,8 @@ TEST_P(ScreenChanges, AWonLevelLeavesNothingRunning) {
     EXPECT_EQ(stillRunning(game, Screen::game), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, ScreenChanges, ::testing::Values("Desktop", "Ouya"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Stores, ScreenChanges, ::testing::Values(core::Store::desktop, core::Store::ouya),
+                         [](const auto& info) { return std::string(core::storeName(info.param)); });
 
 }  // namespace
 }  // namespace menu_tests

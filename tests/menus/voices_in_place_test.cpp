@@ -58,7 +58,7 @@ void startFirstLevel(Menus& menus) {
 
 // Back while the question's second part ("circle") is still to come: the carousel hears none of it.
 TEST(BackFromLevel, APendingPartOfTheInstructionIsNeverSpokenOnTheCarousel) {
-    Menus menus(storeProfile("Desktop"));
+    Menus menus(storeProfile(core::Store::desktop));
     auto& game = menus.game();
     openLevelOneWith(game, content::QuestionKind::whichOneIsA);
     startFirstLevel(menus);
@@ -74,7 +74,7 @@ TEST(BackFromLevel, APendingPartOfTheInstructionIsNeverSpokenOnTheCarousel) {
 
 // The two numbers tapped in two frames, then Back before the win is shown: no clap and no praise follow.
 TEST(BackFromLevel, AWinStillOnItsWayIsNeverCelebratedOnTheCarousel) {
-    Menus menus(storeProfile("Desktop"));
+    Menus menus(storeProfile(core::Store::desktop));
     auto& game = menus.game();
     openLevelOneWith(game, content::QuestionKind::whichTwoAddUpTo);
     startFirstLevel(menus);
@@ -105,7 +105,7 @@ TEST(BackFromLevel, AWinStillOnItsWayIsNeverCelebratedOnTheCarousel) {
 // A pick a moment before the question's second part (the number of "Which 2 numbers add up to"): the
 // part never starts, and the question's voice is not cut off short but fades out within a frame.
 TEST(InstructionCut, APickDropsThePartToComeAndFadesTheVoiceOut) {
-    Menus menus(storeProfile("Desktop"));
+    Menus menus(storeProfile(core::Store::desktop));
     auto& game = menus.game();
     openLevelOneWith(game, content::QuestionKind::whichTwoAddUpTo);
     startFirstLevel(menus);
