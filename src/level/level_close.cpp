@@ -1,8 +1,10 @@
+#include "level/level_close.h"
+
 #include "content/channels.h"
 #include "core/save_data.h"
 #include "level/after_level.h"
 #include "level/cursor.h"
-#include "level/level_run.h"
+#include "level/game_clear.h"
 #include "engine/forget.h"
 #include "core/look.h"
 
@@ -25,7 +27,7 @@ void tween(core::Game& game, const engine::Ref<engine::DisplayObject>& object, e
 
 bool isFirstCompletion(const core::Game& game) {
     auto current = carouselItemLevel(game, 0);
-    return current && game.progress.entry(*current) != "completed";
+    return current && !game.progress.levels[*current].completed;
 }
 
 void closeWonLevel(core::Game& game) {
@@ -33,7 +35,7 @@ void closeWonLevel(core::Game& game) {
     run.endOfGame = true;
     run.levelWon = false;
     auto next = carouselItemLevel(game, 1);
-    run.nextCharLocked = next && game.progress.entry(*next + 100) == "locked";
+    run.nextCharLocked = next && !game.progress.levels[*next].awake;
     auto resumeMusicLater = [&game] { game.rt.after(titleMusicMs, [&game] { resumeTitleMusic(game); }); };
     if (isFirstCompletion(game)) {
         run.endGameTimer = game.rt.after(afterLevelMs, [&game] { startAfterLevelSequence(game); });

@@ -10,7 +10,7 @@
 
 #include "content/records.h"
 #include "core/game.h"
-#include "level/level_run.h"
+#include "level/introduction.h"
 #include "support/scenario.h"
 
 namespace testing_support {
@@ -19,7 +19,7 @@ namespace testing_support {
 // first; the choice games are the shipped ones.
 class ChoiceGameTest : public ::testing::Test {
 public:
-    void startOn(const std::string& store, std::vector<content::GameRecord> records, int level = 8,
+    void startOn(core::Store store, std::vector<content::GameRecord> records, int level = 8,
                  std::uint32_t seed = 7) {
         ScenarioOptions options;
         options.profile.store = store;

@@ -10,7 +10,7 @@
 #include "content/records.h"
 #include "core/input_gate.h"
 #include "level/good_job.h"
-#include "level/level_run.h"
+#include "level/introduction.h"
 #include "support/scenario.h"
 
 namespace level_tests {
@@ -55,7 +55,7 @@ inline void useStops(core::Game& game, int level, const std::vector<bool>& stops
 
 inline testing_support::ScenarioOptions touchProfile() {
     testing_support::ScenarioOptions options;
-    options.profile.store = "Google Play";
+    options.profile.store = core::Store::googlePlay;
     return options;
 }
 

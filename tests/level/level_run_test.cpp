@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "level/level_close.h"
 #include "level/path_player.h"
 #include "level_fixture.h"
 
@@ -110,7 +111,7 @@ TEST(LevelRun, AbandoningSavesNothingAndTheNextStartBeginsAtGameOne) {
 
     auto& run = game.levelRun;
     EXPECT_EQ(progressFile(level), before);
-    EXPECT_EQ(game.progress.entry(1), "not completed");
+    EXPECT_FALSE(game.progress.levels[1].completed);
     EXPECT_FALSE(run.endOfGame);
     EXPECT_EQ(run.curGame, 1);
     EXPECT_TRUE(game.cardGame.cards.empty());

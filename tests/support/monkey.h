@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/store.h"
+
 namespace testing_support {
 
 // A seeded monkey: a whole game on one store setting, played for gameMs of game time by random touches,
@@ -12,7 +14,7 @@ namespace testing_support {
 // frame and every second. What it does is written, as it does it, to scriptFile as an input script (the
 // game binary's --input), so that even a run a sanitizer ends leaves its replay behind.
 struct MonkeyOptions {
-    std::string store;
+    core::Store store = core::Store::desktop;
     std::uint32_t seed = 1;
     double gameMs = 60'000;
     std::filesystem::path scriptFile;
