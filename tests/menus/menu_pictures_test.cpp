@@ -29,7 +29,7 @@ TEST(MenuPictures, TitleScreen) {
 
 // The rate prompt as the game draws it, over the title it comes up on.
 TEST(MenuPictures, RatePrompt) {
-    testing_support::Scenario scenario(testing_support::referenceScreen(storeProfile("iTunes")));
+    testing_support::Scenario scenario(testing_support::referenceScreen(storeProfile(core::Store::iTunes)));
     scenario.rt().setAlertPresenter([&scenario](const engine::AlertRequest& alert) { engine::AlertView::show(scenario.rt(), alert); });
     scenario.game().settings.alertLinkValues.frequency = 1;
     scenario.game().settings.alertLinkValues.iterations = 3;
