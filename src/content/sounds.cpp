@@ -58,20 +58,10 @@ void loadGameSounds(core::Game& game) {
         game.sounds.gameNumSounds.items.push_back(game.sounds.word(vocabulary.firstImageSet[n]));
 }
 
-void playReservedChannel(core::Game& game, const engine::SoundRef& sound, int channel, int loops) {
-    if (!game.savedData.enableSounds) return;
-    auto& audio = game.rt.audio();
-    if (audio.isPlaying(channel)) audio.stop(channel);
-    audio.setVolume(channel, 1);
-    if (sound) audio.play(channel, sound, loops);
-}
-
 engine::SoundRef numberWord(const core::Game& game, int number) {
     if (number > 100 || number < 0) return nullptr;
     if (number == 0) return game.sounds.word("zero");
     return game.sounds.word(game.vocabulary.firstImageSet[number]);
 }
-
-void stopButtonSound(core::Game& game) { game.rt.audio().stopShort(); }
 
 }  // namespace content

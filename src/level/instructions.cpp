@@ -5,9 +5,9 @@
 
 #include "content/channels.h"
 #include "content/game_record.h"
-#include "content/sounds.h"
 #include "input/game_keys.h"
 #include "level/problem_sentence.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -138,12 +138,12 @@ Voice questionVoice(const core::Game& game) {
 
 // Plays part `index` now and schedules the next one through the one question timer.
 void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t index) {
-    content::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
+    level::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
     if (index + 1 >= voice->size()) return;
-    game.levelRun.questionAudioTimer = game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
+    game.levelRun.questionAudioTimer = game.rt.own(game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
         game.levelRun.questionAudioTimer.reset();
         speak(game, voice, index + 1);
-    });
+    }));
 }
 
 // The problem follows the instruction word after word, each clip as soon as the one before has ended, so
@@ -162,23 +162,17 @@ void appendProblem(const core::Game& game, Voice& voice) {
     }
 }
 
-// Long enough that a cut voice does not click, short enough that the pick is heard at once.
-constexpr double pickFadeMs = 15;
-
 bool replayAllowed(const core::Game& game) { return game.screenState.buttonsActive; }
 
 }  // namespace
 
-void cancelQuestionAudio(core::Game& game) {
-    auto& timer = game.levelRun.questionAudioTimer;
-    if (timer) game.rt.cancel(*timer);
-    timer.reset();
-}
+void cancelQuestionAudio(core::Game& game) { game.levelRun.questionAudioTimer.reset(); }
 
-void fadeOutQuestionAudio(core::Game& game) {
+void silenceInstruction(core::Game& game) {
+    // Short enough to be over before the next voice, long enough not to click.
+    constexpr double cutMs = 15;
     cancelQuestionAudio(game);
-    auto& audio = game.rt.audio();
-    if (audio.isPlaying(content::channel::instruction)) audio.fadeTo(content::channel::instruction, 0, pickFadeMs);
+    game.rt.audio().fadeOut(content::channel::instruction, cutMs);
 }
 
 void playInstructionsAudio(core::Game& game, bool replay) {
@@ -205,15 +199,14 @@ void attachInstructionsTouch(core::Game& game) {
         if (event.phase == engine::TouchPhase::began && replayAllowed(game)) playInstructionsAudio(game, true);
         return true;
     });
-    auto keys = input::listenForGameKeys(game, [&game](const input::GameKey& key) {
+    auto keys = game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) {
         if (key.pressed && key.keyName == "buttonY" && replayAllowed(game)) playInstructionsAudio(game, true);
-    });
-    if (keys) game.levelRun.instructionKeys.push_back(*keys);
+    }));
+    if (keys) game.levelRun.instructionKeys.push_back(std::move(keys));
 }
 
 void detachInstructionsTouch(core::Game& game) {
     if (game.texts.questionHitBox) game.texts.questionHitBox->setTouchListener(nullptr);
-    for (auto handle : game.levelRun.instructionKeys) game.rt.events().removeListener(handle);
     game.levelRun.instructionKeys.clear();
 }
 
