@@ -146,6 +146,33 @@ TEST_F(CountingTest, AWrongPickShakesTheCardAndShowsTheRedCrossForAMoment) {
     EXPECT_NEAR(three->object->rotation, 0, 1e-9);
 }
 
+// Two wrong picks start the count again as they always did; from then on the game helps: a wrong pick
+// leaves the counted cards counted, and the game is marked as won with help.
+TEST_F(CountingTest, AfterTwoWrongPicksTheCountedCardsStayCounted) {
+    start(5, 1, 1, 1);
+    const auto& tries = game().kindState.tries;
+    EXPECT_TRUE(tries.wonAtFirstTry());
+    for (int round = 1; round <= 2; ++round) {
+        pick(1);
+        pick(2);
+        pick(5);
+        level->scenario().stepMs(300);
+        EXPECT_EQ(game().kindState.counting().currentCountingNumber, 1) << "wrong pick " << round << " restarts the count";
+    }
+    EXPECT_EQ(tries.wrongPicks, 2);
+    EXPECT_TRUE(tries.helped);
+    pick(1);
+    pick(2);
+    pick(5);
+    level->scenario().stepMs(300);
+    EXPECT_EQ(game().kindState.counting().currentCountingNumber, 3) << "with help the count goes on";
+    EXPECT_GT(cardOf(game(), 2)->object->xScale, 1) << "a counted card stays counted";
+    EXPECT_FALSE(tries.wonAtFirstTry());
+    for (int n = 3; n <= 5; ++n) pick(n);
+    level->scenario().stepMs(600);
+    EXPECT_EQ(level->playsOf("Audio/soundShortClap.mp3", content::channel::gameWonClap).size(), 1u);
+}
+
 TEST_F(CountingTest, CountedCardsPopWithoutMovingTheOthers) {
     start(3, 2, 1, 1);
     // The first card sits in the board's corner: its pop reaches past the board's edge.

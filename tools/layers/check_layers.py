@@ -11,7 +11,7 @@ import re
 import sys
 
 # From the top floor down: a folder may include only the folders after it.
-LAYERS = ["app", "autoplay", "menus", "games", "level", "effects", "input", "content", "core", "engine"]
+LAYERS = ["app", "autoplay", "menus", "games", "level", "practice", "effects", "input", "content", "core", "engine"]
 PLATFORM = "engine"
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SDL_HEADER = re.compile(r'^SDL2?(_[a-z]+)?(\.h)?$|^SDL2?/', re.IGNORECASE)

@@ -39,11 +39,20 @@ struct QuestionGameState {
     int questionAnswer = 0;  // the right value of a one-answer question with one right value
 };
 
+// How the problem on screen has gone so far, for the answer log: a problem won with wrong picks or with
+// help is told apart from one known at once.
+struct ProblemTries {
+    int wrongPicks = 0;
+    bool helped = false;
+    bool wonAtFirstTry() const { return wrongPicks == 0 && !helped; }
+};
+
 // What the current game keeps of its own while it is played, beside the board every card game shares. The
 // level run makes it afresh for every game, of the game's kind; asking for another kind's state throws.
 // An equation game keeps nothing beyond the shared board and its options' row.
 struct KindState {
     std::variant<std::monostate, MatchingGameState, CountingGameState, SequenceGameState, QuestionGameState> current;
+    ProblemTries tries;
 
     static KindState of(GameplayMode mode) {
         switch (mode) {

@@ -8,6 +8,7 @@
 #include "level/cursor.h"
 #include "level/good_job.h"
 #include "level/instructions.h"
+#include "practice/help.h"
 #include "games/cards/card_motion.h"
 #include "level/sound_player.h"
 
@@ -136,6 +137,7 @@ void popCard(core::Game& game, const core::CardRef& card, PopSteps steps) {
 }
 
 void equationWrong(core::Game& game, const core::CardRef& card) {
+    practice::noteWrongPick(game);
     double spin = game.rt.random().range(-spinRange, spinRange);
     if (card->xImage) card->xImage->alpha = 1;
     std::vector<engine::Ref<engine::DisplayObject>> parts{card->object, card->textGroup, card->xImage};

@@ -13,6 +13,7 @@
 #include "games/cards/number_card.h"
 #include "games/cards/wrong_mark.h"
 #include "level/cursor.h"
+#include "practice/help.h"
 #include "level/good_job.h"
 #include "games/cards/card_motion.h"
 #include "level/instructions.h"
@@ -182,7 +183,8 @@ void rightPick(core::Game& game, const core::CardRef& card) {
     if (!game.isRemote()) dismissHint(game);
 }
 
-void wrongPick(core::Game& game, const core::CardRef& card) {
+// The count starts again from the first number: the counted cards go back to the board.
+void restartCount(core::Game& game) {
     auto& state = game.cardGame;
     state.floaters.clear();
     for (const auto& card : state.cards) {
@@ -192,6 +194,14 @@ void wrongPick(core::Game& game, const core::CardRef& card) {
     }
     game.kindState.counting().currentCountingNumber = game.options.counting().startNumber;
     stopCardFloat(game);
+}
+
+// Once the game helps, the cards already counted stay counted, so that a child who errs often still
+// reaches the end of the row.
+void wrongPick(core::Game& game, const core::CardRef& card) {
+    bool helping = practice::helpIsOn(game);
+    practice::noteWrongPick(game);
+    if (!helping) restartCount(game);
     level::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
     markWrongOnBoard(game, card);
     game.cursorState.cursorTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, wrongCursorMs, [&game] {
