@@ -1,5 +1,6 @@
 #include "content/channels.h"
 #include "core/save_data.h"
+#include "effects/sky.h"
 #include "level/after_level.h"
 #include "level/cursor.h"
 #include "level/level_run.h"
@@ -104,6 +105,7 @@ void closeGameScreen(core::Game& game) {
     run.nextGameTween.reset();
     if (run.goodJobTimer) game.rt.cancel(*run.goodJobTimer);
     run.goodJobTimer.reset();
+    effects::moveSun(game, effects::SunPlace::high);
 
     auto snapshot = game.rt.snapshot(game.rt.stage());
     snapshot->x = game.screen.halfW;
