@@ -3,6 +3,7 @@
 
 #include "games/card_game.h"
 #include "games/cards/card_turn.h"
+#include "games/cards/peek_button.h"
 #include "games/play_fixture.h"
 
 namespace {
@@ -108,6 +109,28 @@ TEST(WrongPair, StaysVisibleForTheTimeOfItsLargerPairNumber) {
         level.scenario().stepMs(100);
         EXPECT_TRUE(a->object->touchListener() && b->object->touchListener()) << "both can be picked again";
     }
+}
+
+TEST(WrongPair, PickedDuringAPeekTurnsBackWithTheOthersWhenThePeekCloses) {
+    PlayedLevel level("Google Play");
+    level.play(11, {shapesToThingsTurned(), shapesToThingsTurned()});
+    ASSERT_TRUE(level.untilPlayable());
+    auto& game = level.game();
+    games::peekPressed(game);
+    level.scenario().stepMs(300);
+    auto a = cardOfPair(game, 1), b = cardOfPair(game, 2);
+    level.touch(a);
+    level.scenario().stepMs(400);
+    level.touch(b);
+    level.scenario().stepMs(1500);
+    games::peekReleased(game);
+    level.scenario().stepMs(game.tunables.timeToShowAll + 500);
+    for (const auto& card : game.cardGame.cards) {
+        ASSERT_TRUE(card->object);
+        EXPECT_FALSE(card->face) << "pair " << card->pair;
+        EXPECT_EQ(dynamic_cast<engine::Image&>(*card->object).path(), games::backImage(game)) << "pair " << card->pair;
+    }
+    EXPECT_TRUE(a->object->touchListener() && b->object->touchListener()) << "both can be picked again";
 }
 
 TEST(MatchingPick, ATouchIsTakenWithTheGateClosedAKeyIsNot) {
