@@ -134,6 +134,18 @@ Voice questionVoice(const core::Game& game) {
     return {};
 }
 
+// The peek button, shown on touch builds, is explained on its first appearance in a run, once the
+// instruction has been heard.
+void explainPeekOnce(core::Game& game, Voice& voice) {
+    constexpr double gapMs = 400;
+    auto& state = game.cardGame;
+    bool shown = game.options.gameplayMode == core::GameplayMode::traditionalMatching && !game.isRemote();
+    if (!shown || state.peekExplained || voice.empty() || !game.sounds.peekExplanation) return;
+    state.peekExplained = true;
+    const auto& instruction = voice.front().sound;
+    voice.push_back({game.sounds.peekExplanation, (instruction ? instruction->durationMs : 0) + gapMs});
+}
+
 // Plays part `index` now and schedules the next one through the one question timer.
 void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t index) {
     content::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
@@ -159,7 +171,10 @@ void playInstructionsAudio(core::Game& game, bool replay) {
     if (!record) return;
     Voice voice;
     switch (record->gameType) {
-        case content::GameKind::matching: voice = matchingVoice(game, *record); break;
+        case content::GameKind::matching:
+            voice = matchingVoice(game, *record);
+            if (!replay) explainPeekOnce(game, voice);
+            break;
         case content::GameKind::equation: voice = equationVoice(game, replay); break;
         case content::GameKind::counting: voice = {{variant(game, &SoundBank::countingSound, &SoundBank::countingSound2)}}; break;
         case content::GameKind::sequence: voice = sequenceVoice(game, *record, replay); break;

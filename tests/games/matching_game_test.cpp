@@ -133,6 +133,32 @@ TEST(WrongPair, PickedDuringAPeekTurnsBackWithTheOthersWhenThePeekCloses) {
     EXPECT_TRUE(a->object->touchListener() && b->object->touchListener()) << "both can be picked again";
 }
 
+// The peek button is shown on touch builds only, and only in traditional matching.
+TEST(PeekButton, ItsFirstAppearanceInARunIsExplainedOnceTheInstructionIsOver) {
+    const std::string hint = "Audio/pressAndHoldToPeek.mp3";
+    for (const std::string store : {"Google Play", "Ouya"}) {
+        PlayedLevel level(store);
+        level.play(11, {shapesToThingsTurned(), shapesToThingsTurned()});
+        ASSERT_TRUE(level.botPlays(0));
+        auto said = level.playsOf(hint, 11);
+        if (store == "Ouya") {
+            EXPECT_TRUE(said.empty()) << "no button to explain";
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1u) << "once in the run, not again in the second game";
+        auto voices = level.plays(11);
+        auto at = std::find_if(voices.begin(), voices.end(), [&](const auto& e) { return e.sound == hint; });
+        ASSERT_NE(at, voices.begin());
+        const auto& instruction = *(at - 1);
+        double heard = level.game().rt.audio().load(instruction.sound)->durationMs;
+        EXPECT_GE(at->time - instruction.time, heard) << instruction.sound << " is heard out first";
+    }
+    PlayedLevel showMe("Google Play");
+    showMe.play(14, {numbersShowMe(), numbersShowMe()});
+    ASSERT_TRUE(showMe.botPlays(0));
+    EXPECT_TRUE(showMe.playsOf(hint, 11).empty()) << "show-me has no peek button";
+}
+
 TEST(MatchingPick, ATouchIsTakenWithTheGateClosedAKeyIsNot) {
     PlayedLevel level("Ouya");
     level.play(14, {numbersShowMe(), numbersShowMe()});

@@ -60,6 +60,7 @@ struct CardGameState {
     std::optional<engine::FrameListenerHandle> cardFloat;
     Wiggle wiggle;
     engine::Ref<engine::Image> peekButton;
+    bool peekExplained = false;  // the voice has told this run what the peek button does
     std::optional<engine::TweenHandle> cardTrans;  // the card group's slide in
     double cardGroupTargetX = 0;
     std::optional<engine::AnyListenerHandle> matchingKeys;
