@@ -17,8 +17,8 @@ add_custom_command(OUTPUT ${HAYLOFT_ICON_FILES}
   COMMENT "Making the desktop icon")
 add_custom_target(hayloft_icons ALL DEPENDS ${HAYLOFT_ICON_FILES})
 
-configure_file(packaging/io.github.hayloft.HayloftMath.metainfo.xml
-               "${CMAKE_BINARY_DIR}/io.github.hayloft.HayloftMath.metainfo.xml" @ONLY)
+configure_file(packaging/io.github.hayloft.hayloftmath.metainfo.xml
+               "${CMAKE_BINARY_DIR}/io.github.hayloft.hayloftmath.metainfo.xml" @ONLY)
 
 install(TARGETS hayloft RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/hayloft)
@@ -38,7 +38,7 @@ install(CODE [[
   message(STATUS "Installing: ${target}")
   file(WRITE "${target}" "${entry}")
 ]])
-install(FILES "${CMAKE_BINARY_DIR}/io.github.hayloft.HayloftMath.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES "${CMAKE_BINARY_DIR}/io.github.hayloft.hayloftmath.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${HAYLOFT_ICON_SIZES})
   install(FILES "${HAYLOFT_ICON_DIR}/hayloft-${size}.png"
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME hayloft.png)
@@ -47,7 +47,7 @@ install(FILES "${HAYLOFT_ICON_DIR}/hayloft.svg" DESTINATION ${CMAKE_INSTALL_DATA
 
 set(CPACK_PACKAGE_NAME hayloft)
 set(CPACK_PACKAGE_VENDOR "Hayloft")
-set(CPACK_PACKAGE_CONTACT "Hayloft Math developers <hayloft@example.org>")
+set(CPACK_PACKAGE_CONTACT "Hayloft Math developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

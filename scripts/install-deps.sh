@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build and run, when any is missing.
+# Installs the Debian packages the game needs to build, run and test (the menu entry's and the AppStream
+# record's validators among them), when any is missing.
 # scripts/install-deps.sh clang also installs clang with its sanitizer and fuzzer runtimes (the sanitizer
 # build of scripts/test.sh --asan, scripts/monkey.sh and scripts/fuzz.sh);
 # scripts/install-deps.sh xwindow the X server, window manager and X tools of the real-window test;
@@ -11,6 +12,7 @@ packages=(
   cmake ninja-build g++ pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libasound2-dev
   nlohmann-json3-dev libgtest-dev fonts-sil-andika
+  desktop-file-utils appstream
 )
 case "${1:-}" in
   "") ;;

@@ -99,10 +99,10 @@ void Bot::playCards() {
         phase_ = Phase::waiting;
         return;
     }
-    auto strategy = strategies_.find(game_.options.gameplayMode);
+    auto strategy = strategies_.find(game_.options.gameplayMode());
     if (strategy == strategies_.end()) {
         return stop(BotStatus::stuck, whereInLevel(game_) + ": the bot has not been taught the " +
-                                          kindName(game_.options.gameplayMode) + " game");
+                                          kindName(game_.options.gameplayMode()) + " game");
     }
     double now = game_.rt.now();
     switch (phase_) {

@@ -37,7 +37,7 @@ Strategy equationStrategy() { return {rightChoice, pickable}; }
 
 Strategy questionStrategy() {
     return {[](const core::Game& game) {
-                if (game.options.numAnswers == 2) return rightChoice(game);
+                if (game.options.question().numAnswers == 2) return rightChoice(game);
                 if (game.cardGame.correctAnswer) return core::CardRef();
                 return firstWhere(game, [&](const core::CardRef& card) { return games::answersCurrentQuestion(game, *card); });
             },
@@ -47,7 +47,7 @@ Strategy questionStrategy() {
 Strategy sequenceStrategy() {
     return {[](const core::Game& game) {
                 if (game.cardGame.correctAnswer) return core::CardRef();
-                return firstWhere(game, [&](const core::CardRef& card) { return card->id == game.choices.sequenceAnswer; });
+                return firstWhere(game, [&](const core::CardRef& card) { return card->id == game.kindState.sequence().sequenceAnswer; });
             },
             pickable};
 }

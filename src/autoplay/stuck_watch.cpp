@@ -27,7 +27,7 @@ std::string whereInLevel(const core::Game& game) {
     std::string where = "level " + std::to_string(run.level);
     if (game.options.gameOptions == nullptr || game.options.levelOptions == nullptr) return where;
     return where + ", game " + std::to_string(run.curGame) + " of " + std::to_string(game.options.levelOptions->count()) +
-           " (" + kindName(game.options.gameplayMode) + ")";
+           " (" + kindName(game.options.gameplayMode()) + ")";
 }
 
 std::optional<std::string> StuckWatch::check(const core::Game& game) {

@@ -34,89 +34,82 @@ std::optional<int> countingNumber(CardCategory category) {
     }
 }
 
-// A category outside the kind's own keeps the number of the game before.
-void setCategoryNumber(std::optional<int> number, int& into) {
-    if (number) into = *number;
-}
-
 void takeRange(core::GameOptions& o, const GameRecord& record) {
     o.startRange = record.cards.startRange;
     o.endRange = record.cards.endRange;
 }
 
-void decodeMatching(core::GameOptions& o, const GameRecord& record) {
+core::MatchingGameOptions decodeMatching(const GameRecord& record) {
     const auto& matching = *record.matching;
-    o.matchingOptions = &matching;
-    o.nextWaypoint = record.nextWaypoint;
-    o.gameplayMode = matching.showMe ? core::GameplayMode::showMeMatching : core::GameplayMode::traditionalMatching;
-    takeRange(o, record);
-    o.layout = matching.layout;
-    setCategoryNumber(matchingNumber(record.cards.category), o.gameplayMatch);
-    o.orderRandom = matching.numRandom;
+    return {.matchingOptions = &matching,
+            .gameplayMode = matching.showMe ? core::GameplayMode::showMeMatching : core::GameplayMode::traditionalMatching,
+            .gameplayMatch = matchingNumber(record.cards.category).value_or(1),
+            .layout = matching.layout,
+            .orderRandom = matching.numRandom};
 }
 
-void decodeEquation(core::GameOptions& o, const GameRecord& record, Draws& draws) {
+core::Sign drawnSign(EquationSign sign, core::DrawMemory& memory, Draws& draws) {
+    if (sign != EquationSign::random) return sign == EquationSign::minus ? core::Sign::minus : core::Sign::plus;
+    memory.randomSign = draws.notEqual({1, 2}, memory.prevSign, "the sign");
+    memory.prevSign = memory.randomSign;
+    return *memory.randomSign == 1 ? core::Sign::plus : core::Sign::minus;
+}
+
+core::EquationGameOptions decodeEquation(const GameRecord& record, core::DrawMemory& memory, Draws& draws) {
     const auto& equations = *record.equations;
-    o.equationsOptions = &equations;
-    o.nextWaypoint = record.nextWaypoint;
-    o.gameplayMode = core::GameplayMode::equation;
-    takeRange(o, record);
-    if (equations.sign == EquationSign::random) {
-        o.randomSign = draws.notEqual({1, 2}, o.prevSign, "the sign");
-        o.prevSign = o.randomSign;
-        o.equationSign = *o.randomSign == 1 ? core::Sign::plus : core::Sign::minus;
-    } else {
-        o.equationSign = equations.sign == EquationSign::minus ? core::Sign::minus : core::Sign::plus;
-    }
-    o.numBlanks = equations.numBlanks;
-    o.choiceOneBlank = equations.choiceOneBlank;
-    o.choiceTwoBlank = equations.choiceTwoBlank;
-    o.answerBlank = equations.answerBlank;
-    o.numOrGroup = nameOf(record.cards.category);
-    o.numChoices = equations.numChoices;
-    o.choicesOrderRand = equations.choicesRandom;
+    core::EquationGameOptions o{.equationsOptions = &equations,
+                                .numChoices = equations.numChoices,
+                                .choicesOrderRand = equations.choicesRandom,
+                                .numOrGroup = std::string(nameOf(record.cards.category))};
+    o.row = {.equationSign = drawnSign(equations.sign, memory, draws),
+             .numBlanks = equations.numBlanks,
+             .choiceOneBlank = equations.choiceOneBlank,
+             .choiceTwoBlank = equations.choiceTwoBlank,
+             .answerBlank = equations.answerBlank};
+    memory.choicesOrderRand = equations.choicesRandom;
+    return o;
 }
 
-void decodeCounting(core::GameOptions& o, const GameRecord& record, Draws& draws) {
+core::CountingGameOptions decodeCounting(const core::GameOptions& common, const GameRecord& record,
+                                         const core::DrawMemory& memory, Draws& draws) {
     const auto& counting = *record.counting;
-    o.countingOptions = &counting;
-    o.nextWaypoint = record.nextWaypoint;
-    o.gameplayMode = core::GameplayMode::counting;
-    takeRange(o, record);
-    setCategoryNumber(countingNumber(record.cards.category), o.gameplayMatch);
-    o.row = counting.rowNum;
-    o.column = counting.columnNum;
+    core::CountingGameOptions o{.countingOptions = &counting,
+                                .gameplayMatch = countingNumber(record.cards.category).value_or(1),
+                                .row = counting.rowNum,
+                                .column = counting.columnNum,
+                                .spacing = counting.spacing,
+                                .choicesOrderRand = memory.choicesOrderRand};
     // A random start leaves room for every card, counting on by the step, inside the range.
     if (counting.startNum.isRandom)
-        o.startNumber = draws.from({o.startRange, o.endRange - o.row * o.column * counting.skip + 1});
+        o.startNumber = draws.from({common.startRange, common.endRange - o.row * o.column * counting.skip + 1});
     else
         o.startNumber = counting.startNum.value;
-    o.spacing = counting.spacing;
+    return o;
 }
 
-void decodeSequence(core::GameOptions& o, const GameRecord& record, Draws& draws) {
+core::SequenceGameOptions decodeSequence(core::GameOptions& common, const GameRecord& record, core::DrawMemory& memory,
+                                         Draws& draws) {
     const auto& sequence = *record.sequence;
-    o.sequenceOptions = &sequence;
-    o.nextWaypoint = record.nextWaypoint;
-    o.gameplayMode = core::GameplayMode::sequence;
-    takeRange(o, record);
+    core::SequenceGameOptions o{.sequenceOptions = &sequence};
+    const int startRange = common.startRange, endRange = common.endRange;
     // Both draws below want a small enough value: when none fits, the smallest comes closest.
     if (sequence.numChoices.isRandom)
-        o.numChoices = draws.until({3, 5}, [&](int n) { return o.endRange - n > o.startRange; }, "the number of choices", 3);
+        o.numChoices = draws.until({3, 5}, [&](int n) { return endRange - n > startRange; }, "the number of choices", 3);
     else
         o.numChoices = sequence.numChoices.value;
     if (sequence.numItems.isRandom) {
-        o.randomAnswer = draws.notEqual({4, 10}, o.prevGame, "the number of items");
-        o.imageCount = *o.randomAnswer;
+        memory.randomAnswer = draws.notEqual({4, 10}, memory.prevGame, "the number of items");
+        o.imageCount = *memory.randomAnswer;
     } else {
         o.imageCount = sequence.numItems.value;
     }
     if (sequence.startNum.isRandom)
-        o.startNumber = draws.until({3, 5}, [&](int n) { return o.endRange - o.numChoices > n; }, "the first number", 3);
+        o.startNumber = draws.until({3, 5}, [&](int n) { return endRange - o.numChoices > n; }, "the first number", 3);
     else
         o.startNumber = sequence.startNum.value;
-    o.startRange = draws.from({o.startRange, o.endRange - o.numChoices});
-    o.prevGame = o.randomAnswer;
+    common.startRange = draws.from({startRange, endRange - o.numChoices});
+    memory.prevGame = memory.randomAnswer;
+    return o;
 }
 
 // Entry n of a list that the record's range indexes; a range beyond the list takes the nearest entry (the
@@ -127,121 +120,148 @@ int indexWithin(const core::OneBasedList<std::string>& list, int n, const Draws&
     return within;
 }
 
-void decodeHowManyPicture(core::GameOptions& o, const core::Vocabulary& vocabulary, Draws& draws) {
-    o.randomImage = draws.notEqual({1, vocabulary.howManyImageList.size()}, o.prevImage, "the picture");
-    o.prevImage = o.randomImage;
-    o.questionTwo = vocabulary.howManyImageList[*o.randomImage].image;
+// What a question's decoding reads and writes beside its own options.
+struct QuestionDecoding {
+    const core::GameOptions& common;
+    const GameRecord& record;
+    const core::Vocabulary& vocabulary;
+    core::DrawMemory& memory;
+    Draws& draws;
+};
+
+void decodeHowManyPicture(core::QuestionGameOptions& o, QuestionDecoding& d) {
+    auto& m = d.memory;
+    m.randomImage = d.draws.notEqual({1, d.vocabulary.howManyImageList.size()}, m.prevImage, "the picture");
+    m.prevImage = m.randomImage;
+    o.questionTwo = d.vocabulary.howManyImageList[*m.randomImage].image;
     const std::map<int, Range> groupPictures{{2, {1, 2}}, {5, {3, 4}}, {10, {5, 6}}};
     if (auto group = groupPictures.find(o.groupSkip); group != groupPictures.end()) {
-        o.randomGroupImage = draws.notEqual(group->second, o.prevGroupImage, "the group picture");
-        o.questionTwo = vocabulary.howManyGroupList[*o.randomGroupImage].image;
+        m.randomGroupImage = d.draws.notEqual(group->second, m.prevGroupImage, "the group picture");
+        o.questionTwo = d.vocabulary.howManyGroupList[*m.randomGroupImage].image;
     }
-    o.prevGroupImage = o.randomGroupImage;
+    m.prevGroupImage = m.randomGroupImage;
 }
 
-void decodeApplePicture(core::GameOptions& o, const core::Vocabulary& vocabulary, Draws& draws) {
-    o.randomItem = draws.notEqual({1, vocabulary.howManyApplesList.size()}, o.prevApples, "the fruit");
-    o.prevApples = o.randomItem;
-    o.appleGameImage = vocabulary.howManyApplesList[*o.randomItem].image;
+void decodeApplePicture(core::QuestionGameOptions& o, QuestionDecoding& d) {
+    auto& m = d.memory;
+    m.randomItem = d.draws.notEqual({1, d.vocabulary.howManyApplesList.size()}, m.prevApples, "the fruit");
+    m.prevApples = m.randomItem;
+    o.appleGameImage = d.vocabulary.howManyApplesList[*m.randomItem].image;
 }
 
-void decodeTargetSum(core::GameOptions& o, Draws& draws) {
-    SumRecord record{o.startRange, o.endRange, o.numAnswers, o.numChoices};
-    int sum = drawTargetSum(draws, record, o.prevAddGame);
-    o.prevAddGame = sum;
+void decodeTargetSum(core::QuestionGameOptions& o, QuestionDecoding& d) {
+    SumRecord record{d.common.startRange, d.common.endRange, o.numAnswers, o.numChoices};
+    int sum = drawTargetSum(d.draws, record, d.memory.prevAddGame);
+    d.memory.prevAddGame = sum;
     o.questionTwo = std::to_string(sum);
-    o.answer = core::EquationNumber::of(sum);
-    o.numBlanks = o.numAnswers == 2 ? 2 : 3;
+    o.row.answer = core::EquationNumber::of(sum);
+    o.row.numBlanks = o.numAnswers == 2 ? 2 : 3;
 }
 
-void decodeWhichOneIs(core::GameOptions& o, const GameRecord& record, const core::Vocabulary& vocabulary, Draws& draws) {
-    o.randomShape = draws.notEqual({o.startRange, o.endRange}, o.prevGame, "the shape or colour");
-    o.prevGame = o.randomShape;
-    auto category = record.cards.category;
+void decodeWhichOneIs(core::QuestionGameOptions& o, QuestionDecoding& d) {
+    auto& m = d.memory;
+    m.randomShape = d.draws.notEqual({d.common.startRange, d.common.endRange}, m.prevGame, "the shape or colour");
+    m.prevGame = m.randomShape;
+    auto category = d.record.cards.category;
     bool shapes = category == CardCategory::shape || category == CardCategory::shapeItem;
-    const auto& names = shapes ? vocabulary.firstShapeSet : vocabulary.firstColorSet;
-    o.shapeAnswer = indexWithin(names, *o.randomShape, draws);
+    const auto& names = shapes ? d.vocabulary.firstShapeSet : d.vocabulary.firstColorSet;
+    o.shapeAnswer = indexWithin(names, *m.randomShape, d.draws);
     o.questionTwo = names[o.shapeAnswer];
 }
 
+// First or last, most or least, drawn so that it is not the one before.
+void decodeEitherEnd(core::QuestionGameOptions& o, Form second, QuestionDecoding& d) {
+    auto& m = d.memory;
+    m.randomGame = d.draws.notEqual({1, 2}, m.prevGame, "first or last, most or least");
+    m.prevGame = m.randomGame;
+    bool one = *m.randomGame == 1;
+    o.questionTwo = second == Form::firstLast ? (one ? "last" : "first") : (one ? "most" : "least");
+}
+
 // Fills the question's second part: the first rule that applies to the question wins.
-void decodeQuestionTwo(core::GameOptions& o, const GameRecord& record, QuestionKind kind, Form second,
-                       const core::Vocabulary& vocabulary, Draws& draws) {
-    const auto& questions = *record.questions;
+void decodeQuestionTwo(core::QuestionGameOptions& o, QuestionKind kind, Form second, QuestionDecoding& d) {
+    const auto& questions = *d.record.questions;
+    const int startRange = d.common.startRange, endRange = d.common.endRange;
     if (kind == QuestionKind::howMany && second == Form::random) {
-        decodeHowManyPicture(o, vocabulary, draws);
+        decodeHowManyPicture(o, d);
     } else if (kind == QuestionKind::howManyApples && second == Form::add) {
-        decodeApplePicture(o, vocabulary, draws);
+        decodeApplePicture(o, d);
         o.question = "How many more apples do you need to make";
-        o.questionTwo = std::to_string(drawAppleTarget(draws, o.startRange, o.endRange));
+        o.questionTwo = std::to_string(drawAppleTarget(d.draws, startRange, endRange));
     } else if (kind == QuestionKind::howManyApples && second == Form::subtract) {
-        decodeApplePicture(o, vocabulary, draws);
+        decodeApplePicture(o, d);
         o.question = "How many apples do you need to take away to leave";
-        o.questionTwo = std::to_string(drawAppleLeft(draws, o.startRange, o.endRange));
+        o.questionTwo = std::to_string(drawAppleLeft(d.draws, startRange, endRange));
     } else if (kind == QuestionKind::howManyAre && second == Form::random) {
-        o.randomItem = draws.notEqual({1, 6}, o.prevItem, "the category");
-        o.prevItem = o.randomItem;
-        o.howManyAnswer = *o.randomItem;
-        o.questionTwo = vocabulary.howManyAreCategories[*o.randomItem];
+        d.memory.randomItem = d.draws.notEqual({1, 6}, d.memory.prevItem, "the category");
+        d.memory.prevItem = d.memory.randomItem;
+        o.howManyAnswer = *d.memory.randomItem;
+        o.questionTwo = d.vocabulary.howManyAreCategories[*d.memory.randomItem];
     } else if (second == Form::firstLast || second == Form::mostLeast) {
-        o.randomGame = draws.notEqual({1, 2}, o.prevGame, "first or last, most or least");
-        o.prevGame = o.randomGame;
-        bool one = *o.randomGame == 1;
-        o.questionTwo = second == Form::firstLast ? (one ? "last" : "first") : (one ? "most" : "least");
+        decodeEitherEnd(o, second, d);
     } else if (kind == QuestionKind::whichTwoAddUpTo && second == Form::number) {
         o.questionTwo = questions.questionType2.text();
-        o.answer = core::EquationNumber::of(questions.questionType2.number);
+        o.row.answer = core::EquationNumber::of(questions.questionType2.number);
     } else if (kind == QuestionKind::whichTwoAddUpTo) {
-        decodeTargetSum(o, draws);
+        decodeTargetSum(o, d);
     } else if (kind == QuestionKind::whichOneIsA) {
-        decodeWhichOneIs(o, record, vocabulary, draws);
+        decodeWhichOneIs(o, d);
     }
 }
 
-void decodeQuestion(core::GameOptions& o, const GameRecord& record, const core::Vocabulary& vocabulary, Draws& draws) {
-    const auto& questions = *record.questions;
+// A random picture count that is a multiple of the group size and not the count before.
+void drawPictureCount(core::QuestionGameOptions& o, QuestionDecoding& d) {
+    auto& m = d.memory;
+    auto fits = [&](int n) { return (!m.prevGame || n != *m.prevGame) && o.groupSkip > 0 && n % o.groupSkip == 0; };
+    m.randomAnswer = d.draws.until({d.common.startRange, d.common.endRange}, fits, "the number of pictures");
+    m.prevGame = m.randomAnswer;
+    o.imageCount = *m.randomAnswer;
+}
+
+core::QuestionGameOptions decodeQuestion(QuestionDecoding d) {
+    const auto& questions = *d.record.questions;
     auto kind = questions.questionType1;
     auto second = questions.questionType2.form;
-    o.questionsOptions = &questions;
-    o.nextWaypoint = record.nextWaypoint;
-    o.gameplayMode = core::GameplayMode::question;
-    o.choiceOneBlank = true;
-    o.choiceTwoBlank = true;
-    o.answerBlank = false;
-    o.numBlanks = 2;
-    o.equationSign = core::Sign::plus;
-    o.question = nameOf(kind);
-    o.questionTwo = questions.questionType2.text();
-    takeRange(o, record);
-    o.numAnswers = questions.numAnswers;
-    o.numChoices = questions.numChoices;
+    core::QuestionGameOptions o{.questionsOptions = &questions,
+                                .numChoices = questions.numChoices,
+                                .numOrGroup = std::string(nameOf(d.record.cards.category)),
+                                .question = std::string(nameOf(kind)),
+                                .questionTwo = questions.questionType2.text(),
+                                .numAnswers = questions.numAnswers,
+                                .imagesScattered = questions.scattered};
+    o.row = {.equationSign = core::Sign::plus, .numBlanks = 2, .choiceOneBlank = true, .choiceTwoBlank = true, .answerBlank = false};
     if (questions.skip.isRandom)
-        o.groupSkip = draws.from({1, 2}) == 1 ? 2 : 5;
+        o.groupSkip = d.draws.from({1, 2}) == 1 ? 2 : 5;
     else
         o.groupSkip = questions.skip.value;
     if (kind == QuestionKind::howManyApples && second == Form::random) {
-        o.randomGame = draws.notEqual({1, 2}, o.prevGame, "add or subtract");
-        o.prevGame = o.randomGame;
-        second = *o.randomGame == 1 ? Form::add : Form::subtract;
+        d.memory.randomGame = d.draws.notEqual({1, 2}, d.memory.prevGame, "add or subtract");
+        d.memory.prevGame = d.memory.randomGame;
+        second = *d.memory.randomGame == 1 ? Form::add : Form::subtract;
         o.questionTwo = QuestionPart::of(second).text();
     }
-    decodeQuestionTwo(o, record, kind, second, vocabulary, draws);
-    o.numAnswers = questions.numAnswers;
-    o.imagesScattered = questions.scattered;
+    decodeQuestionTwo(o, kind, second, d);
     o.imageCount = questions.imageCount.isRandom ? 0 : questions.imageCount.value;
-    if ((kind == QuestionKind::howMany || kind == QuestionKind::howManyAre) && questions.imageCount.isRandom) {
-        auto fits = [&](int n) { return (!o.prevGame || n != *o.prevGame) && o.groupSkip > 0 && n % o.groupSkip == 0; };
-        o.randomAnswer = draws.until({o.startRange, o.endRange}, fits, "the number of pictures");
-        o.prevGame = o.randomAnswer;
-        o.imageCount = *o.randomAnswer;
+    if ((kind == QuestionKind::howMany || kind == QuestionKind::howManyAre) && questions.imageCount.isRandom) drawPictureCount(o, d);
+    return o;
+}
+
+core::KindOptions decodeKind(core::Game& game, const GameRecord& record, Draws& draws) {
+    auto& common = game.options;
+    auto& memory = game.drawMemory;
+    switch (record.gameType) {
+        case GameKind::matching: return decodeMatching(record);
+        case GameKind::equation: return decodeEquation(record, memory, draws);
+        case GameKind::counting: return decodeCounting(common, record, memory, draws);
+        case GameKind::sequence: return decodeSequence(common, record, memory, draws);
+        case GameKind::question: break;
     }
-    o.numOrGroup = nameOf(record.cards.category);
+    return decodeQuestion({common, record, game.vocabulary, memory, draws});
 }
 
 }  // namespace
 
 void setOptions(core::Game& game) {
-    auto& o = game.options;
     const int levelNumber = game.levelRun.level;
     const int gameNumber = game.levelRun.curGame;
     const auto* level = game.content ? game.content->levelGames(levelNumber) : nullptr;
@@ -252,18 +272,15 @@ void setOptions(core::Game& game) {
     }
     const auto& record = level->game(gameNumber);
     Draws draws(game.rt.random(), game.rt.log(), where);
-    o.levelOptions = level;
-    o.gameOptions = &record;
-    o.questionOptions = &record.question;
-    o.equationOptions = &record.equation;
-    o.cardOptions = &record.cards;
-    switch (record.gameType) {
-        case GameKind::matching: decodeMatching(o, record); break;
-        case GameKind::equation: decodeEquation(o, record, draws); break;
-        case GameKind::counting: decodeCounting(o, record, draws); break;
-        case GameKind::sequence: decodeSequence(o, record, draws); break;
-        case GameKind::question: decodeQuestion(o, record, game.vocabulary, draws); break;
-    }
+    auto& o = game.options;
+    o = {.levelOptions = level,
+         .gameOptions = &record,
+         .questionOptions = &record.question,
+         .equationOptions = &record.equation,
+         .cardOptions = &record.cards,
+         .nextWaypoint = record.nextWaypoint};
+    takeRange(o, record);
+    o.kind = decodeKind(game, record, draws);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "core/state/cursor_state.h"
 #include "core/state/effects_state.h"
 #include "core/state/hooks.h"
+#include "core/state/kind_state.h"
 #include "core/state/layers.h"
 #include "core/state/menu_state.h"
 #include "core/state/particles.h"
@@ -44,7 +45,9 @@ struct Game {
     ScreenState screenState;
     LevelRunState levelRun;
     GameOptions options;
+    DrawMemory drawMemory;
     CardGameState cardGame;
+    KindState kindState;
     ChoiceGameState choices;
     CursorState cursorState;
     CelebrationState celebration;

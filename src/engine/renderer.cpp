@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/edge_feather.h"
+#include "engine/frame_recording.h"
 #include "engine/geometry_batch.h"
 #include "engine/picture_atlas.h"
 #include "engine/picture_file.h"
@@ -103,7 +104,7 @@ bool missesScreen(const DisplayObject& object, const Affine& toContent, const Sc
 }
 
 // An upright box: its edges lie along the pixel grid already, so it is one quad.
-void drawUpright(GeometryBatch& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
+void drawUpright(FrameRecording& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
                  double height, SDL_Color colour, const ScreenFit& fit) {
     std::array<Point, 4> corners{origin, Point{origin.x + width, origin.y}, Point{origin.x + width, origin.y + height},
                                  Point{origin.x, origin.y + height}};
@@ -113,11 +114,12 @@ void drawUpright(GeometryBatch& batch, const TextureRegion& region, const Affine
         vertices[i] = {screenPoint(toContent, corners[i], fit), colour, regionPoint(region.uv, uv[i].x, uv[i].y)};
     }
     static constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
-    batch.add(region.texture, vertices, indices);
+    bool covers = (region.texture == nullptr || region.opaque) && colour.a == 255;
+    batch.add(region.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, vertices, indices);
 }
 
 // A turned box: a four-by-four grid of vertices whose outer ring is transparent, so that the edges fade.
-void drawTurned(GeometryBatch& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
+void drawTurned(FrameRecording& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
                 double height, SDL_Color colour, const ScreenFit& fit) {
     double pixelsPerUnitAcross = std::hypot(toContent.a, toContent.b) * fit.pixelsPerUnit;
     double pixelsPerUnitDown = std::hypot(toContent.c, toContent.d) * fit.pixelsPerUnit;
@@ -144,7 +146,7 @@ void drawTurned(GeometryBatch& batch, const TextureRegion& region, const Affine&
         }
         return grid;
     }();
-    batch.add(region.texture, vertices, indices);
+    batch.add(region.texture, SDL_BLENDMODE_BLEND, vertices, indices);
 }
 
 // A picture's quad on screen: its box in local units and the part of its texture it shows.
@@ -181,7 +183,9 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, Files& files, L
       log_(log),
       fonts_(fonts),
       batch_(std::make_unique<GeometryBatch>(renderer)),
-      atlas_(std::make_unique<PictureAtlas>(renderer)) {
+      atlas_(std::make_unique<PictureAtlas>(renderer)),
+      shown_(std::make_unique<FrameRecording>()),
+      next_(std::make_unique<FrameRecording>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     snapsCorners_ = SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -221,19 +225,90 @@ void Renderer::drawWaitingPictures(const DisplayObject& object) {
     }
 }
 
-void Renderer::draw(const Group& stage, const ScreenFit& fit) {
-    std::uint64_t startedAt = SDL_GetPerformanceCounter();
+void Renderer::record(const Group& stage, const ScreenFit& fit, FrameRecording& into) {
     // Before this frame's drawing starts: drawing a picture switches the target it draws on.
     drawWaitingPictures(stage);
     ++frame_;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    into.clear();
+    recording_ = &into;
     for (const auto& child : stage.children()) drawObject(*child, 1.0, fit);
-    batch_->flush();
-    warmUp(fit, startedAt);
+    recording_ = nullptr;
+}
+
+void Renderer::finishFrame(const ScreenFit& fit, std::uint64_t drawStartedAt) {
+    warmUp(fit, drawStartedAt);
     forgetUnused();
     keepPicturesWithinBudget();
 }
+
+void Renderer::draw(const Group& stage, const ScreenFit& fit) {
+    std::uint64_t startedAt = SDL_GetPerformanceCounter();
+    FrameRecording frame;
+    record(stage, fit, frame);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    frame.replay(*batch_);
+    batch_->flush();
+    finishFrame(fit, startedAt);
+}
+
+bool Renderer::drawChanges(const Group& stage, const ScreenFit& fit) {
+    std::uint64_t startedAt = SDL_GetPerformanceCounter();
+    record(stage, fit, *next_);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Rect screen{0, 0, width, height};
+    bool resized = !kept_ || keptWidth_ != width || keptHeight_ != height;
+    if (resized) {
+        kept_ = linearTexture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        keptWidth_ = width;
+        keptHeight_ = height;
+        keptStale_ = true;
+    }
+    // A texture let go since may come back at the same address with other pixels: the kept screen is
+    // then drawn whole before it serves again.
+    if (texturesLost_ != keptLost_) keptStale_ = true;
+    std::vector<SDL_Rect> boxes = next_->changesSince(*shown_, width, height);
+    bool changed = resized || !boxes.empty();
+    // The kept screen costs its boxes and a copy of itself to the window; where most of the screen
+    // changes, drawing the whole frame on the window's screen fills fewer pixels.
+    long whole = next_->pixelsWithin({screen});
+    bool keepPays = kept_ && next_->pixelsWithin(boxes) + static_cast<long>(width) * height < whole;
+    if (changed && !keepPays) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        next_->replay(*batch_);
+        batch_->flush();
+        keptStale_ = true;
+    } else if (changed) {
+        redrawKept(keptStale_ ? std::vector<SDL_Rect>{screen} : boxes);
+        keptStale_ = false;
+    }
+    std::swap(shown_, next_);
+    finishFrame(fit, startedAt);
+    keptLost_ = texturesLost_;
+    return changed;
+}
+
+// Draws the boxes anew on the kept screen, each cleared and clipped, and puts the kept screen on the window's.
+void Renderer::redrawKept(const std::vector<SDL_Rect>& boxes) {
+    SDL_SetRenderTarget(renderer_, kept_.get());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& box : boxes) {
+        SDL_RenderSetClipRect(renderer_, &box);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &box);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        next_->replay(*batch_, box);
+        batch_->flush();
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+}
+
+void Renderer::redrawWhole() { kept_.reset(); }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
@@ -288,7 +363,7 @@ void Renderer::drawQuad(const DisplayObject& object, const Affine& toContent, co
                    marginHidesRim(quad.region.clearTexels[1], quad.region.texels[1], quad.height * scaleDown));
     }
     auto draw = upright ? drawUpright : drawTurned;
-    draw(*batch_, quad.region, toContent, quad.origin, quad.width, quad.height, colour, fit);
+    draw(*recording_, quad.region, toContent, quad.origin, quad.width, quad.height, colour, fit);
 }
 
 void Renderer::queueWarmUp(const DisplayObject& object) {
@@ -401,13 +476,15 @@ std::optional<TextureRegion> Renderer::imageRegion(const std::string& path, doub
         return TextureRegion{atlas_->texture(*picture.page),
                              {picture.uv[0], picture.uv[1], picture.uv[2], picture.uv[3]},
                              {picture.texels[0], picture.texels[1]},
-                             {picture.clearTexels[0], picture.clearTexels[1]}};
+                             {picture.clearTexels[0], picture.clearTexels[1]},
+                             picture.opaque};
     }
     if (!picture.texture) return std::nullopt;
     return TextureRegion{picture.texture.get(),
                          {0, 0, 1, 1},
                          {picture.texels[0], picture.texels[1]},
-                         {picture.clearTexels[0], picture.clearTexels[1]}};
+                         {picture.clearTexels[0], picture.clearTexels[1]},
+                         picture.opaque};
 }
 
 Renderer::PictureTexture Renderer::loadPicture(const std::string& file, std::shared_ptr<SDL_Surface> decoded) {
@@ -429,6 +506,7 @@ Renderer::PictureTexture Renderer::loadPicture(const std::string& file, std::sha
     picture.texels[1] = pixels->h;
     picture.clearTexels[0] = clear[0];
     picture.clearTexels[1] = clear[1];
+    picture.opaque = isOpaque(static_cast<const std::uint32_t*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch / 4);
     if (auto placed = atlas_->place(*pixels, atlasPageSide())) {
         picture.page = placed->page;
         picture.uv[0] = placed->uv.x;
@@ -478,6 +556,7 @@ void Renderer::keepPicturesWithinBudget() {
         } else if (oldest != images_.end()) {
             pictureBytes_ -= oldest->second.bytes;
             images_.erase(oldest);
+            ++texturesLost_;
         } else {
             return;  // everything left is on screen now
         }
@@ -487,6 +566,7 @@ void Renderer::keepPicturesWithinBudget() {
 void Renderer::dropPage(int page) {
     std::erase_if(images_, [page](const auto& entry) { return entry.second.page == page; });
     atlas_->drop(page);
+    ++texturesLost_;
 }
 
 std::string Renderer::textSignature(const Text& text, double pixelsPerUnit) const {
@@ -503,6 +583,7 @@ SDL_Texture* Renderer::textTexture(const Text& text, double pixelsPerUnit) {
     cached.lastUsed = frame_;
     if (cached.signature == signature) return cached.texture.get();
     cached.signature = signature;
+    if (cached.texture) ++texturesLost_;
     cached.texture.reset();
 
     TTF_Font* font = fonts_.open(text.font(), pixelSize);
@@ -533,14 +614,15 @@ SDL_Texture* Renderer::pixelsTexture(const std::shared_ptr<SDL_Surface>& pixels)
     PixelsTexture& cached = pixels_[pixels.get()];
     cached.lastUsed = frame_;
     if (cached.texture && cached.pixels.lock() == pixels) return cached.texture.get();
+    if (cached.texture) ++texturesLost_;
     cached.pixels = pixels;
     cached.texture = linearTexture(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
     return cached.texture.get();
 }
 
 void Renderer::forgetUnused() {
-    std::erase_if(texts_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
-    std::erase_if(pixels_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
+    texturesLost_ += std::erase_if(texts_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
+    texturesLost_ += std::erase_if(pixels_, [this](const auto& entry) { return entry.second.lastUsed != frame_; });
 }
 
 std::shared_ptr<SDL_Surface> Renderer::readPixels() {

@@ -17,9 +17,11 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
+class FrameRecording;
 class GeometryBatch;
 class PictureAtlas;
 struct TextureRegion;
@@ -40,6 +42,12 @@ public:
     static std::unique_ptr<Renderer> offscreen(int pixelWidth, int pixelHeight, Files& files, Log& log, FontLibrary& fonts);
 
     void draw(const Group& stage, const ScreenFit& fit);
+    // For a window: keeps the screen in a texture of its own and draws anew only where the scene differs
+    // from the frame before, then puts it on the window. False, having drawn nothing, when nothing
+    // differs: there is no need to present. After redrawWhole the next frame is drawn whole (the window
+    // was uncovered, say, and lost its pixels).
+    bool drawChanges(const Group& stage, const ScreenFit& fit);
+    void redrawWhole();
     void present();
     // Draws the scene and returns its pixels, the size of the screen; null when that fails.
     std::shared_ptr<SDL_Surface> capture(const Group& stage, const ScreenFit& fit);
@@ -72,6 +80,7 @@ private:
         float uv[4] = {0, 0, 1, 1};  // its share of the page: left, top, width, height
         int texels[2] = {0, 0};
         int clearTexels[2] = {0, 0};  // the least transparent margin across and down
+        bool opaque = false;
         std::size_t bytes = 0;       // of its own texture
         std::uint64_t lastUsed = 0;
     };
@@ -90,6 +99,10 @@ private:
         std::shared_ptr<SDL_Texture> texture;
         std::uint64_t lastUsed = 0;
     };
+    // Walks the scene, gathering the quads of the frame into a recording.
+    void record(const Group& stage, const ScreenFit& fit, FrameRecording& into);
+    void finishFrame(const ScreenFit& fit, std::uint64_t drawStartedAt);
+    void redrawKept(const std::vector<SDL_Rect>& boxes);
     // Draws the pixels of every snapshot in the scene that will be drawn and has none yet.
     void drawWaitingPictures(const DisplayObject& object);
     void drawObject(const DisplayObject& object, double parentAlpha, const ScreenFit& fit);
@@ -120,6 +133,13 @@ private:
     FontLibrary& fonts_;
     std::unique_ptr<GeometryBatch> batch_;
     std::unique_ptr<PictureAtlas> atlas_;
+    FrameRecording* recording_ = nullptr;  // the walk's, while it walks
+    std::unique_ptr<FrameRecording> shown_, next_;  // the frame on the kept screen, and the one coming
+    std::shared_ptr<SDL_Texture> kept_;
+    int keptWidth_ = 0, keptHeight_ = 0;
+    bool keptStale_ = true;  // the kept screen lags the window's
+    // Counts textures destroyed, each a chance that a new one takes its address.
+    std::uint64_t texturesLost_ = 0, keptLost_ = 0;
     std::map<std::string, PictureTexture> images_;
     std::size_t pictureBytes_ = 0;
     std::size_t pictureBudgetBytes_ = defaultPictureBudgetBytes;

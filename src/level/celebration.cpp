@@ -136,8 +136,8 @@ void silenceLevelMusic(core::Game& game) {
 void levelCelebration(core::Game& game) {
     auto& cards = game.cardGame;
     const auto& map = *game.content->levelMap(game.levelRun.level);
-    cards.currentEquationVO = 1;
-    cards.currentSequenceVO = 1;
+    game.levelRun.turns.currentEquationVO = 1;
+    game.levelRun.turns.currentSequenceVO = 1;
     game.texts.questionHitBox->setTouchListener(nullptr);
     content::playReservedChannel(game, game.sounds.magicSound, content::channel::victoryStar);
     replaceGoalStar(game);
@@ -148,7 +148,7 @@ void levelCelebration(core::Game& game) {
     core::fadeOut(game.rt, game.texts.questionText);
     core::fadeOut(game.rt, game.texts.questionTextTwo);
     game.screenState.buttonsActive = false;
-    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, cards.peekButton);
+    if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, cards.peekButton);
     if (game.screenState.currentState != core::Screen::game) return;
     if (game.layers.backButton) game.layers.backButton->toFront();
     makeBalloons(game);

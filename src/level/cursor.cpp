@@ -67,8 +67,8 @@ void select(core::Game& game, int index) {
 }
 
 bool countingStart(const core::Game& game) {
-    if (game.options.gameplayMode != core::GameplayMode::counting) return false;
-    return !game.isRemote() || game.cardGame.currentCountingNumber == game.options.startNumber;
+    if (game.options.gameplayMode() != core::GameplayMode::counting) return false;
+    return !game.isRemote() || game.kindState.counting().currentCountingNumber == game.options.counting().startNumber;
 }
 
 // The first eligible card still on the board: cards that dropped out of a game lie below the screen.
@@ -159,7 +159,7 @@ void createCursor(core::Game& game) {
 }
 
 void startCursor(core::Game& game) {
-    bool counting = game.options.gameplayMode == core::GameplayMode::counting;
+    bool counting = game.options.gameplayMode() == core::GameplayMode::counting;
     auto& state = game.cursorState;
     if ((!game.isRemote() && !counting) || !state.cursor) return;
     if (state.cursorTransition) game.rt.cancel(*state.cursorTransition);

@@ -22,8 +22,6 @@ void removeCards(core::CardGameState& cards) {
 }
 
 void clearEquationRow(core::Game& game) {
-    auto& options = game.options;
-    options.choiceOne = options.choiceTwo = options.answer = core::EquationNumber::blank();
     auto& texts = game.texts;
     for (const auto& text : {texts.choiceOneText, texts.choiceTwoText, texts.answerText}) {
         if (text) text->setText("_");
@@ -41,25 +39,28 @@ void resetGameItems(core::Game& game) {
     auto& cards = game.cardGame;
     auto& run = game.levelRun;
     removeCards(cards);
-    cards.chosen.clear();
-    cards.cardImages.clear();
-    cards.cardPairs.clear();
+    if (auto* board = std::get_if<core::MatchingGameState>(&game.kindState.current)) {
+        board->chosen.clear();
+        board->cardImages.clear();
+        board->cardPairs.clear();
+    }
     cards.floaters.clear();
-    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) engine::removeAndForget(cards.peekButton);
+    if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching) engine::removeAndForget(cards.peekButton);
     engine::cancelAndForget(game.rt, run.goodJobTimer);
     engine::cancelAndForget(game.rt, cards.showAgainTimer);
     engine::cancelAndForget(game.rt, cards.automaticPeekTimer);
     // curGame already names the next game: the pictures of a question at an odd place stay up for the
     // question after it, which asks about them again.
-    if (game.options.question == "How many" && run.curGame % 2 == 0) {
-        engine::removeAndForget(cards.howManyBackground);
-        removeAll(cards.howManyImages);
-        engine::removeAndForget(cards.howManyGroup);
+    const auto* question = std::get_if<core::QuestionGameOptions>(&game.options.kind);
+    if (question && question->question == "How many" && run.curGame % 2 == 0) {
+        auto& pictures = game.choices.pictures;
+        engine::removeAndForget(pictures.howManyBackground);
+        removeAll(pictures.howManyImages);
+        engine::removeAndForget(pictures.howManyGroup);
     }
     removeAll(cards.dots);
     engine::removeAndForget(game.layers.cardGroup);
     clearEquationRow(game);
-    cards.currentCountingNumber = 1;
     cards.timeToComplete = 0;
     engine::removeAndForget(game.rt, cards.cardFloat);
     engine::removeAndForget(game.rt, run.countTime);

@@ -47,7 +47,7 @@ const std::function<void(core::Game&)>& setUpOperation(const core::GameOperation
 }
 
 void runSetUpOperation(core::Game& game) {
-    const auto& setUp = setUpOperation(game.hooks.games, game.options.gameplayMode);
+    const auto& setUp = setUpOperation(game.hooks.games, game.options.gameplayMode());
     if (setUp) {
         setUp(game);
         return;
@@ -84,7 +84,6 @@ void newCardGroup(core::Game& game) {
 
 void setUpGameTimer(core::Game& game) {
     shuffleCardBacks(game);
-    game.options.layout = 0;
     for (const engine::Ref<engine::DisplayObject>& object :
          {engine::Ref<engine::DisplayObject>(game.layers.gamePathGroup), engine::Ref<engine::DisplayObject>(game.levelRun.worldStar)}) {
         if (object) game.rt.tweenTo(object, {.values = {.alpha = 1}, .time = pathFadeMs, .easing = engine::Easing::outExpo});
@@ -94,8 +93,8 @@ void setUpGameTimer(core::Game& game) {
 }
 
 void setUpEquationTables(core::Game& game) {
-    auto& cards = game.cardGame;
-    cards.equationAddition3 = cards.equationAddition5 = cards.equationSubtraction3 = cards.equationSubtraction5 = 1;
+    auto& turns = game.levelRun.turns;
+    turns.equationAddition3 = turns.equationAddition5 = turns.equationSubtraction3 = turns.equationSubtraction5 = 1;
     auto& vocabulary = game.vocabulary;
     for (auto* list : {&vocabulary.additionEquations3, &vocabulary.additionEquations5, &vocabulary.subtractionEquations3,
                        &vocabulary.subtractionEquations5}) {
@@ -112,6 +111,7 @@ void nextGame(core::Game& game) {
     if (run.countTime) game.rt.removeFrameListener(*run.countTime);
     run.countTime = game.rt.addFrameListener([&game] { countTime(game); });
     content::setOptions(game);
+    game.kindState = core::KindState::of(game.options.gameplayMode());
     runSetUpOperation(game);
     run.instructionsTimer = game.rt.after(replayListenDelayMs, [&game] { attachInstructionsTouch(game); });
     playInstructionsAudio(game, false);
@@ -124,16 +124,16 @@ void nextGame(core::Game& game) {
 void countTime(core::Game& game) {
     auto& cards = game.cardGame;
     cards.timeToComplete += 1;
-    const auto mode = game.options.gameplayMode;
-    if (!core::isMatching(mode) || !cards.automaticPeek) return;
+    const auto mode = game.options.gameplayMode();
+    if (!core::isMatching(mode) || !game.kindState.matching().automaticPeek) return;
     const auto& peekTimes = game.tunables.timeBeforePeek;
-    int layout = game.options.layout;
+    int layout = game.options.matching().layout;
     if (layout < 1 || layout > static_cast<int>(peekTimes.size())) return;
     if (cards.timeToComplete != peekTimes[static_cast<std::size_t>(layout - 1)]) return;
     if (mode == core::GameplayMode::showMeMatching) {
         core::callHook(game.hooks.games.wiggle, game);
         cards.timeToComplete = 0;
-    } else if (!cards.showAllCards) {
+    } else if (!game.kindState.matching().showAllCards) {
         if (cards.showAgainTimer) game.rt.cancel(*cards.showAgainTimer);
         cards.showAgainTimer.reset();
         core::callHook(game.hooks.games.flipOne, game);

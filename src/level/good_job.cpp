@@ -25,14 +25,14 @@ void walkToNextStop(core::Game& game) {
         run.gamePathText[static_cast<std::size_t>(run.curWaypoint - 1)]->tint = litMarker;
     }
     run.currentWaypoint += 1;
-    game.cardGame.currentEquationVO = 1;
+    game.levelRun.turns.currentEquationVO = 1;
 }
 
 void praise(core::Game& game) {
     const auto& voices = game.sounds.goodJobSounds;
     int pick = game.rt.random().range(1, std::min(praiseVoices, voices.size()));
     if (voices.contains(pick)) content::playReservedChannel(game, voices[pick], content::channel::praise);
-    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, game.cardGame.peekButton);
+    if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, game.cardGame.peekButton);
     core::fadeOut(game.rt, game.layers.backButton);
     game.screenState.buttonsActive = false;
     if (game.screenState.currentState == core::Screen::game) {
@@ -48,6 +48,7 @@ void goodJobSequence(core::Game& game) {
     if (stop) run.numGamesLeft -= 1;
     if (run.numGamesLeft != 0 && stop) walkToNextStop(game);
     if (run.numGamesLeft == 0) {
+        run.levelWon = true;
         levelCelebration(game);
     } else {
         praise(game);

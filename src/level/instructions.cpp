@@ -61,7 +61,7 @@ Voice matchingVoice(const core::Game& game, const content::GameRecord& record) {
 
 Voice equationVoice(core::Game& game, bool replay) {
     auto& lines = game.sounds.solveTheEquationSound;
-    auto& next = game.cardGame.currentEquationVO;
+    auto& next = game.levelRun.turns.currentEquationVO;
     if (lines.empty()) return {};
     if (replay) return {{lines[1]}};
     engine::SoundRef line = lines[std::clamp(next, 1, lines.size())];
@@ -74,9 +74,9 @@ Voice sequenceVoice(core::Game& game, const content::GameRecord& record, bool re
     static constexpr const char* whatsMissing = "What's missing?";
     const std::string& line = record.question.line1;
     auto& run = game.levelRun;
-    auto& next = game.cardGame.currentSequenceVO;
-    if ((run.prevSequenceVO == whatComesNext && line == whatsMissing) ||
-        (run.prevSequenceVO == whatsMissing && line == whatComesNext)) {
+    auto& next = game.levelRun.turns.currentSequenceVO;
+    if ((run.turns.prevSequenceVO == whatComesNext && line == whatsMissing) ||
+        (run.turns.prevSequenceVO == whatsMissing && line == whatComesNext)) {
         next = 1;
     }
     const auto& lines = line == whatComesNext ? game.sounds.whatComesNextSound : game.sounds.whatsMissingSound;
@@ -85,13 +85,13 @@ Voice sequenceVoice(core::Game& game, const content::GameRecord& record, bool re
         voice.push_back({lines[replay ? 1 : std::clamp(next, 1, lines.size())]});
         if (!replay) next = next >= lines.size() ? 1 : next + 1;
     }
-    run.prevSequenceVO = line;
+    run.turns.prevSequenceVO = line;
     return voice;
 }
 
 // The question's number, read out by value.
 engine::SoundRef numberWord(const core::Game& game) {
-    auto value = game.options.questionTwoNumber();
+    auto value = game.options.question().questionTwoNumber();
     const auto& words = game.sounds.gameNumSounds;
     return value && words.contains(*value) ? words[*value] : nullptr;
 }
@@ -99,7 +99,7 @@ engine::SoundRef numberWord(const core::Game& game) {
 // The apples questions: the question, the number, then the fruit, singular for one.
 Voice fruitVoice(const core::Game& game, engine::SoundRef SoundBank::*apples, engine::SoundRef SoundBank::*bananas,
                  double numberAfterMs) {
-    const auto& o = game.options;
+    const auto& o = game.options.question();
     bool isApples = o.appleGameImage == "apples";
     bool one = o.questionTwoNumber() == 1;
     std::string fruit = one ? (isApples ? "apple" : "banana") : o.appleGameImage;
@@ -109,7 +109,7 @@ Voice fruitVoice(const core::Game& game, engine::SoundRef SoundBank::*apples, en
 }
 
 Voice questionVoice(const core::Game& game) {
-    const auto& o = game.options;
+    const auto& o = game.options.question();
     const auto& s = game.sounds;
     if (o.question == "How many more apples do you need to make") {
         return fruitVoice(game, &SoundBank::howManyMoreApplesSound, &SoundBank::howManyMoreBananasSound, 2300);
@@ -139,7 +139,7 @@ Voice questionVoice(const core::Game& game) {
 void explainPeekOnce(core::Game& game, Voice& voice) {
     constexpr double gapMs = 400;
     auto& state = game.cardGame;
-    bool shown = game.options.gameplayMode == core::GameplayMode::traditionalMatching && !game.isRemote();
+    bool shown = game.options.gameplayMode() == core::GameplayMode::traditionalMatching && !game.isRemote();
     if (!shown || state.peekExplained || voice.empty() || !game.sounds.peekExplanation) return;
     state.peekExplained = true;
     const auto& instruction = voice.front().sound;

@@ -32,6 +32,7 @@ bool isFirstCompletion(const core::Game& game) {
 void closeWonLevel(core::Game& game) {
     auto& run = game.levelRun;
     run.endOfGame = true;
+    run.levelWon = false;
     auto next = carouselItemLevel(game, 1);
     run.nextCharLocked = next && game.progress.entry(*next + 100) == "locked";
     auto resumeMusicLater = [&game] { game.rt.after(titleMusicMs, [&game] { resumeTitleMusic(game); }); };
@@ -56,10 +57,10 @@ void slideGameAway(core::Game& game) {
     for (const engine::Ref<engine::DisplayObject>& object :
          {engine::Ref<engine::DisplayObject>(texts.questionText), engine::Ref<engine::DisplayObject>(texts.questionTextTwo),
           engine::Ref<engine::DisplayObject>(layers.dotsGroup), engine::Ref<engine::DisplayObject>(layers.equationGroup),
-          engine::Ref<engine::DisplayObject>(game.cardGame.howManyGroup)}) {
+          engine::Ref<engine::DisplayObject>(game.choices.pictures.howManyGroup)}) {
         tween(game, object, {.x = core::offScreenX});
     }
-    tween(game, game.cardGame.howManyBackground, {.x = -core::offScreenX});
+    tween(game, game.choices.pictures.howManyBackground, {.x = -core::offScreenX});
     if (game.isRemote() && game.cursorState.cursor) game.cursorState.cursor->alpha = 0;
 }
 
@@ -77,7 +78,7 @@ void tearDown(core::Game& game) {
     core::callHook(game.hooks.carousel.showAgain);
     run.fromMenu = true;
     run.fromGame = true;
-    game.options.prevGame.reset();
+    game.drawMemory.prevGame.reset();
     engine::removeAndForget(run.screenSnapshot);
     engine::removeAndForget(run.gameBackground);
     engine::removeAndForget(run.gameIcon);

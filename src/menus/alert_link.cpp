@@ -17,6 +17,8 @@ void alertLinkNew(core::Game& game, const core::AlertLinkValues& values, const s
     if (saved.showPopupAt == 0) saved.showPopupAt = values.frequency;
     saved.appOpenNum += 1;
     if (saved.appOpenNum != saved.showPopupAt || saved.appOpenNum > limit) return;
+    // Asking to rate with no page to rate on would offer a button that opens nothing.
+    if (url.empty()) return;
 
     // On a touch device a child may be the one who answers, and an answer is no press-and-hold: the store
     // stays shut there and the parents rate from their menu, behind the hold.

@@ -128,7 +128,7 @@ void backFromLevel(core::Game& game) {
     game.rt.tweenTo(game.layers.gamePathGroup, core::easeOut({.alpha = 0}));
     level::closeGameScreen(game);
     game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 0}));
-    if (game.options.gameplayMode == core::GameplayMode::traditionalMatching && game.cardGame.peekButton) {
+    if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching && game.cardGame.peekButton) {
         game.rt.tweenTo(game.cardGame.peekButton, core::easeOut({.alpha = 0}));
     }
     if (game.levelRun.countTime) game.rt.removeFrameListener(*game.levelRun.countTime);

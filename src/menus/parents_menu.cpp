@@ -1,6 +1,10 @@
 #include "menus/parents_menu.h"
 
+#include <array>
+#include <vector>
+
 #include "content/channels.h"
+#include "content/text_objects.h"
 #include "core/save_data.h"
 #include "menus/carousel.h"
 #include "menus/hold_gate.h"
@@ -29,6 +33,32 @@ constexpr Switch soundSwitch{&core::ParentsMenu::soundOnButton, &core::ParentsMe
                              &core::SavedData::enableSounds};
 constexpr Switch promoSwitch{&core::ParentsMenu::promoOnButton, &core::ParentsMenu::promoOffButton, "promoOn", "promoOff",
                              &core::SavedData::enablePromo};
+constexpr std::array<const Switch*, 3> everySwitch{&musicSwitch, &soundSwitch, &promoSwitch};
+
+// One line of the menu: its label and its switch. A row the build does not offer is not made at all, so
+// the rows below close up and no label stands without its switch.
+struct Row {
+    const char* label;
+    const Switch* control;
+    bool (*offered)(const core::Game&);
+};
+
+bool always(const core::Game&) { return true; }
+
+const std::array<Row, 3>& menuRows() {
+    static const std::array<Row, 3> rows{{
+        {"Music", &musicSwitch, always},
+        {"Sounds", &soundSwitch, always},
+        {"Promotion", &promoSwitch, hasPromotedApp},
+    }};
+    return rows;
+}
+
+constexpr double labelRightOfCentre = 34;
+constexpr double labelSize = 22;
+constexpr double switchRightOfCentre = 130;
+constexpr double rateBelowStripes = 107;
+const engine::Color labelColour = engine::Color::fromRgb255(64, 64, 64);
 
 double stripeY(const core::Game& game) { return game.screen.halfH - 25; }
 
@@ -75,7 +105,7 @@ void menuToggleTouched(core::Game& game, const engine::TouchEvent& touch) {
     if (touch.phase == engine::TouchPhase::began && touch.target) {
         click(game);  // only while sounds are still on: switching them off clicks, switching on does not
         const std::string& name = touch.target->name;
-        for (const Switch* which : {&musicSwitch, &soundSwitch, &promoSwitch}) {
+        for (const Switch* which : everySwitch) {
             if (name == which->onName) toggle(game, *which, false);
             if (name == which->offName) toggle(game, *which, true);
         }
@@ -85,7 +115,7 @@ void menuToggleTouched(core::Game& game, const engine::TouchEvent& touch) {
 
 void buildSwitch(core::Game& game, const Switch& which, double y) {
     auto& menu = game.menus.parents;
-    double x = game.screen.halfW + 130;
+    double x = game.screen.halfW + switchRightOfCentre;
     for (auto [member, name] : {std::pair{which.on, which.onName}, std::pair{which.off, which.offName}}) {
         auto picture = image(game, name == which.onName ? "Images/UI/onButton.png" : "Images/UI/offButton.png", 77, 27, x, y);
         picture->name = name;
@@ -98,21 +128,50 @@ void buildSwitch(core::Game& game, const Switch& which, double y) {
     show(which, menu, game.savedData.*which.setting);
 }
 
+// The label is hidden until the menu opens, as its switch's row slides in with the group.
+void buildLabel(core::Game& game, const char* text, double y) {
+    auto label = game.rt.newText(*game.layers.parentsMenuGroup, text, content::fontName(game), labelSize);
+    label->anchorX = 1;
+    label->x = game.screen.halfW + labelRightOfCentre;
+    label->y = y;
+    label->tint = labelColour;
+    label->alpha = 0;
+    label->name = std::string(text) + "Label";
+    game.menus.parents.labels.push_back(label);
+}
+
+// The offered rows stand centred on the stripes, one spacing apart.
+void buildRows(core::Game& game) {
+    game.menus.parents.labels.clear();
+    std::vector<const Row*> offered;
+    for (const Row& row : menuRows()) {
+        if (row.offered(game)) offered.push_back(&row);
+    }
+    const double middle = static_cast<double>(offered.size() - 1) / 2;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        double y = stripeY(game) + (static_cast<double>(i) - middle) * parentsSpacing + firstLayoutDrop;
+        buildSwitch(game, *offered[i]->control, y);
+        buildLabel(game, offered[i]->label, y);
+    }
+}
+
 // The rows stand 16 units lower at first and move up into their places.
 void updateParentsMenu(core::Game& game) {
     auto& menu = game.menus.parents;
-    for (const auto& row : {menu.musicOnButton, menu.musicOffButton, menu.soundOnButton, menu.soundOffButton,
-                            menu.promoOnButton, menu.promoOffButton}) {
-        row->y -= firstLayoutDrop;
+    for (const Switch* which : everySwitch) {
+        for (auto member : {which->on, which->off}) {
+            if (menu.*member) (menu.*member)->y -= firstLayoutDrop;
+        }
     }
-    if (menu.rateAppButton) menu.rateAppButton->y = menu.promoOnButton->y + 75;
+    for (const auto& label : menu.labels) label->y -= firstLayoutDrop;
+    if (menu.rateAppButton) menu.rateAppButton->y = stripeY(game) + rateBelowStripes;
 }
 
 }  // namespace
 
 bool hasRateButton(const core::Game& game) {
     const auto& store = game.version.appStore;
-    return store != "Samsung" && store != "Desktop";
+    return store != "Samsung" && store != "Desktop" && !game.settings.rateURL.empty();
 }
 
 void buildParentsMenu(core::Game& game) {
@@ -128,14 +187,7 @@ void buildParentsMenu(core::Game& game) {
     group->x = engine::canvasWidth + 200;
     group->alpha = 0;
     menu.thankYouImage = image(game, "Images/UI/thankYou.png", 400, 32, halfW, s - 92);
-    menu.captionImage = image(game, "Images/UI/parentsMenuLabels.png", 199, 119, halfW - 65, s + 18);
-    menu.captionImage->alpha = 0;
-    const double firstRow = s - parentsSpacing + firstLayoutDrop;
-    buildSwitch(game, musicSwitch, firstRow);
-    buildSwitch(game, soundSwitch, firstRow + parentsSpacing);
-    buildSwitch(game, promoSwitch, firstRow + 2 * parentsSpacing);
-    // Without a promoted app the promotion stays off and its switch is not offered.
-    if (!hasPromotedApp(game)) menu.promoOnButton->isVisible = menu.promoOffButton->isVisible = false;
+    buildRows(game);
     if (hasRateButton(game)) {
         menu.rateAppButton = image(game, "Images/UI/rateButton.png", 105, 60, halfW, 0);
         menu.rateAppButton->name = "rateApp";
@@ -147,6 +199,8 @@ void buildParentsMenu(core::Game& game) {
     updateParentsMenu(game);
 }
 
-void showParentsMenuCaption(core::Game& game) { game.menus.parents.captionImage->alpha = 1; }
+void showParentsMenuCaption(core::Game& game) {
+    for (const auto& label : game.menus.parents.labels) label->alpha = 1;
+}
 
 }  // namespace menus

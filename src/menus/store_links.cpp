@@ -1,5 +1,9 @@
 #include "menus/store_links.h"
 
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+
 namespace menus {
 
 void chooseAffiliateTable(core::Game& game) {
@@ -24,6 +28,22 @@ std::string withQuery(const std::string& url, std::string suffix) {
     return url + '&' + suffix;
 }
 
+// Bytes other than letters, digits and "-._~/" are written as %XX, so that any folder makes an address.
+std::string fileAddress(const std::filesystem::path& path) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (unsigned char c : path.generic_string()) {
+        if (std::isalnum(c) || std::string_view("-._~/").find(static_cast<char>(c)) != std::string_view::npos) {
+            address += static_cast<char>(c);
+        } else {
+            address += '%';
+            address += hex[c >> 4];
+            address += hex[c & 15];
+        }
+    }
+    return address;
+}
+
 }  // namespace
 
 std::string storeLinkWithAffiliate(const core::Game& game, const std::string& url) {
@@ -44,6 +64,15 @@ void openPromotedApp(core::Game& game) {
     openAppStoreURL(game, title.promoLinks[static_cast<std::size_t>(title.randomPromo - 1)]);
 }
 
-void openPrivacyPolicy(core::Game& game) { game.rt.openUrl(game.settings.privacyPolicy); }
+std::string pageAddress(const core::Game& game, const std::string& page) {
+    if (page.empty() || page.find("://") != std::string::npos) return page;
+    std::string path = game.rt.files().resourceFile(page);
+    if (path.empty()) return {};
+    return fileAddress(std::filesystem::absolute(path));
+}
+
+void openPrivacyPolicy(core::Game& game) {
+    if (auto address = pageAddress(game, game.settings.privacyPolicy); !address.empty()) game.rt.openUrl(address);
+}
 
 }  // namespace menus

@@ -14,7 +14,10 @@ std::string storeLinkWithAffiliate(const core::Game& game, const std::string& ur
 void openAppStoreURL(core::Game& game, const std::string& url);
 // Opens the store page of the promoted app chosen for this run.
 void openPromotedApp(core::Game& game);
-// Opens the privacy policy page as it stands: it is no store page and takes no suffix.
+// The address of a page the settings name: an address as it stands, or the name of a page among the
+// game's resources as a file address (percent-encoded); empty for no page or one outside the resources.
+std::string pageAddress(const core::Game& game, const std::string& page);
+// Opens the privacy page, shipped with the game: it is no store page and takes no suffix.
 void openPrivacyPolicy(core::Game& game);
 
 }  // namespace menus

@@ -70,7 +70,8 @@ void greet(core::Game& game) {
 
 bool showsParentsButton(const core::Game& game) { return !game.isRemote(); }
 
-bool hasPromotedApp(const core::Game& game) { return game.version.appStore != "Desktop"; }
+// A promotion needs a page to open: a build whose settings name none promotes nothing.
+bool hasPromotedApp(const core::Game& game) { return game.version.appStore != "Desktop" && !promoLinkFor(game).empty(); }
 
 void updatePromo(core::Game& game) {
     auto& t = game.menus.title;

@@ -99,7 +99,7 @@ TEST(TraceWriter, WritesEveryWatchedCallInTimeOrder) {
         scenario.stepFrames(1);
         rt.files().writeDocument("savedData.txt", "{}");
         rt.files().writeDocument("../outside.txt", "refused");
-        rt.openUrl("https://example.org/");
+        rt.openUrl("https://store.invalid/");
         rt.showAlert({"Rate us", "Do you like it?", {"Yes", "Later"}, [&](int choice) { chosen = choice; }});
         scenario.stepFrames(1);
         rt.answerAlert(2);
@@ -124,7 +124,7 @@ TEST(TraceWriter, WritesEveryWatchedCallInTimeOrder) {
               R"({"t":0,"kind":"audio","action":"play","channel":3,"sound":"Audio/outdoors.mp3","loops":2})");
     EXPECT_EQ(lines[3].dump(), R"({"t":16,"kind":"save","file":"savedData.txt","written":true})");
     EXPECT_EQ(lines[4]["written"], false);
-    EXPECT_EQ(lines[5]["url"], "https://example.org/");
+    EXPECT_EQ(lines[5]["url"], "https://store.invalid/");
     EXPECT_EQ(lines[6]["buttons"], (std::vector<std::string>{"Yes", "Later"}));
     EXPECT_EQ(lines[7]["choice"], 2);
     EXPECT_EQ(lines[7]["button"], "Later");

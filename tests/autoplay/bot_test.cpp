@@ -42,7 +42,8 @@ struct FixtureGame {
         effects::removeCharAnim(game, effects::LeaveMode::fade);
         scenario.stepMs(600);
         game.screenState.currentState = core::Screen::game;
-        game.options.gameplayMode = core::GameplayMode::counting;
+        game.options.kind = core::CountingGameOptions{};
+        game.kindState = core::KindState::of(core::GameplayMode::counting);
         cardCount = static_cast<int>(numbers.size());
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             auto card = std::make_shared<core::Card>();

@@ -213,7 +213,8 @@ TEST_F(SpoiltContent, TheSettingsRecordLoadsWithTheContent) {
     EXPECT_EQ(records_->settings.alertLinkValues.iterations, 3);
     EXPECT_EQ(records_->settings.alertLinkValues.yesButton, "Rate 5 stars");
     EXPECT_EQ(records_->settings.iTunes.affiliates.at("default"), "&at=hayloft&ct=game");
-    EXPECT_EQ(records_->settings.promoLinks.size(), 4u);
+    EXPECT_TRUE(records_->settings.promoLinks.empty()) << "the game promotes nothing";
+    EXPECT_EQ(records_->settings.privacyPolicy, "privacy.html");
     auto settings = nlohmann::json::parse(std::ifstream(root_ / content::files::settings));
     settings["alertLinkValues"]["iterations"] = "three";
     settings.erase("privacyPolicy");

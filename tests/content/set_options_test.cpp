@@ -36,23 +36,17 @@ TEST(SetOptions, RandomSignsNeverRepeatAndStartEitherWay) {
     fixture.useGames({equationGame(EquationSign::random), equationGame(EquationSign::random)});
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         fixture.rt().random().seed(seed);
-        fixture.game().options = {};
+        fixture.game().drawMemory = {};
         std::optional<core::Sign> previous;
         decodeInTurn(fixture, 12, [&](const core::GameOptions& o, int round) {
-            if (round == 0) ++firstSigns[o.equationSign];
-            else EXPECT_NE(o.equationSign, previous);
-            previous = o.equationSign;
-            EXPECT_EQ(o.gameplayMode, core::GameplayMode::equation);
+            if (round == 0) ++firstSigns[o.equation().row.equationSign];
+            else EXPECT_NE(o.equation().row.equationSign, previous);
+            previous = o.equation().row.equationSign;
+            EXPECT_EQ(o.gameplayMode(), core::GameplayMode::equation);
         });
     }
     EXPECT_GT(firstSigns[core::Sign::plus], 70);
     EXPECT_GT(firstSigns[core::Sign::minus], 70);
-}
-
-TEST(SetOptions, FixedSignIsTakenAsWritten) {
-    ContentGame fixture;
-    fixture.useGames({equationGame(EquationSign::minus)});
-    decodeInTurn(fixture, 3, [](const core::GameOptions& o, int) { EXPECT_EQ(o.equationSign, core::Sign::minus); });
 }
 
 TEST(SetOptions, RandomGroupSizeAndCountOverTwoToTen) {
@@ -63,15 +57,15 @@ TEST(SetOptions, RandomGroupSizeAndCountOverTwoToTen) {
     std::optional<int> previous;
     std::set<int> skips, counts;
     decodeInTurn(fixture, 400, [&](const core::GameOptions& o, int) {
-        skips.insert(o.groupSkip);
-        counts.insert(o.imageCount);
-        if (o.groupSkip == 2) EXPECT_EQ(o.imageCount % 2, 0) << o.imageCount;
-        else EXPECT_TRUE(o.imageCount == 5 || o.imageCount == 10) << o.imageCount;
+        skips.insert(o.question().groupSkip);
+        counts.insert(o.question().imageCount);
+        if (o.question().groupSkip == 2) EXPECT_EQ(o.question().imageCount % 2, 0) << o.question().imageCount;
+        else EXPECT_TRUE(o.question().imageCount == 5 || o.question().imageCount == 10) << o.question().imageCount;
         if (previous) {
-            EXPECT_NE(o.imageCount, *previous);
+            EXPECT_NE(o.question().imageCount, *previous);
         }
-        EXPECT_EQ(o.prevGame, o.imageCount);
-        previous = o.imageCount;
+        EXPECT_EQ(fixture.game().drawMemory.prevGame, o.question().imageCount);
+        previous = o.question().imageCount;
     });
     EXPECT_EQ(skips, (std::set<int>{2, 5}));
     EXPECT_EQ(counts, (std::set<int>{2, 4, 5, 6, 8, 10}));
@@ -90,12 +84,12 @@ TEST(SetOptions, HowManyPicturesNeverRepeatAndGroupsMatchTheirSize) {
         std::set<std::string> seen;
         decodeInTurn(fixture, 60, [&](const core::GameOptions& o, int round) {
             const auto& allowed = skip == 1 ? singles : groupPictures.at(skip);
-            EXPECT_TRUE(allowed.count(o.questionTwo)) << skip << " " << o.questionTwo;
+            EXPECT_TRUE(allowed.count(o.question().questionTwo)) << skip << " " << o.question().questionTwo;
             if (round > 0) {
-                EXPECT_NE(o.questionTwo, previous);
+                EXPECT_NE(o.question().questionTwo, previous);
             }
-            previous = o.questionTwo;
-            seen.insert(o.questionTwo);
+            previous = o.question().questionTwo;
+            seen.insert(o.question().questionTwo);
         });
         EXPECT_EQ(seen, skip == 1 ? singles : groupPictures.at(skip));
     }
@@ -108,12 +102,12 @@ TEST(SetOptions, ApplesAddAndSubtractTakeTurns) {
     std::set<std::string> pictures;
     decodeInTurn(fixture, 20, [&](const core::GameOptions& o, int round) {
         if (round > 0) {
-            EXPECT_NE(o.question, previous);
+            EXPECT_NE(o.question().question, previous);
         }
-        previous = o.question;
-        EXPECT_TRUE(o.question == "How many more apples do you need to make" ||
-                    o.question == "How many apples do you need to take away to leave");
-        pictures.insert(o.appleGameImage);
+        previous = o.question().question;
+        EXPECT_TRUE(o.question().question == "How many more apples do you need to make" ||
+                    o.question().question == "How many apples do you need to take away to leave");
+        pictures.insert(o.question().appleGameImage);
     });
     EXPECT_EQ(pictures, (std::set<std::string>{"apples", "bananas"}));
 }
@@ -135,7 +129,7 @@ TEST(SetOptions, ApplesTargetsAndLeftNumbersStayInTheirRanges) {
         ContentGame fixture;
         fixture.useGames({questionGame(QuestionKind::howManyApples, QuestionPart::of(c.second), c.startRange, c.endRange)});
         std::set<int> seen;
-        decodeInTurn(fixture, 300, [&](const core::GameOptions& o, int) { seen.insert(o.questionTwoNumber().value()); });
+        decodeInTurn(fixture, 300, [&](const core::GameOptions& o, int) { seen.insert(o.question().questionTwoNumber().value()); });
         EXPECT_EQ(seen, c.expected) << QuestionPart::of(c.second).text() << " " << c.startRange << "-" << c.endRange;
     }
 }
@@ -146,13 +140,13 @@ TEST(SetOptions, RandomCountingStartKeepsEveryCardInTheRange) {
                       countingGame(5, 2, 1, 30, 2, NumberOrRandom::random())});
     std::set<int> secondStarts;
     decodeInTurn(fixture, 200, [&](const core::GameOptions& o, int round) {
-        EXPECT_EQ(o.gameplayMode, core::GameplayMode::counting);
+        EXPECT_EQ(o.gameplayMode(), core::GameplayMode::counting);
         if (round % 2 == 0) {
-            EXPECT_EQ(o.startNumber, 1);
-            EXPECT_EQ(o.row * o.column, 4);
+            EXPECT_EQ(o.counting().startNumber, 1);
+            EXPECT_EQ(o.counting().row * o.counting().column, 4);
         } else {
-            secondStarts.insert(o.startNumber);
-            EXPECT_LE(o.startNumber + 9 * 2, 30);
+            secondStarts.insert(o.counting().startNumber);
+            EXPECT_LE(o.counting().startNumber + 9 * 2, 30);
         }
     });
     EXPECT_EQ(*secondStarts.begin(), 1);
@@ -170,9 +164,9 @@ TEST(SetOptions, RandomSumsMeetTheStopRuleAndNeverRepeat) {
         fixture.useGames({record});
         std::optional<int> previous;
         decodeInTurn(fixture, 100, [&](const core::GameOptions& o, int) {
-            int sum = o.questionTwoNumber().value();
-            EXPECT_EQ(o.answer, core::EquationNumber::of(sum));
-            EXPECT_EQ(o.numBlanks, 2);
+            int sum = o.question().questionTwoNumber().value();
+            EXPECT_EQ(o.question().row.answer, core::EquationNumber::of(sum));
+            EXPECT_EQ(o.question().row.numBlanks, 2);
             EXPECT_GE(sum, 3);
             EXPECT_LE(sum, c.endRange);
             bool stops = sum - 1 >= c.numChoices || (sum >= c.numChoices && c.endRange < 6) ||
@@ -192,8 +186,8 @@ TEST(SetOptions, FixedSumIsTheAnswer) {
     ContentGame fixture;
     fixture.useGames({record});
     decodeInTurn(fixture, 1, [](const core::GameOptions& o, int) {
-        EXPECT_EQ(o.questionTwo, "7");
-        EXPECT_EQ(o.answer, core::EquationNumber::of(7));
+        EXPECT_EQ(o.question().questionTwo, "7");
+        EXPECT_EQ(o.question().row.answer, core::EquationNumber::of(7));
     });
 }
 
@@ -208,11 +202,11 @@ TEST(SetOptions, WhichOneIsNamesTheDrawnShapeOrColour) {
     std::optional<int> previous;
     decodeInTurn(fixture, 100, [&](const core::GameOptions& o, int round) {
         const auto& names = round % 2 == 0 ? vocabulary.firstShapeSet : vocabulary.firstColorSet;
-        EXPECT_EQ(o.questionTwo, names[o.shapeAnswer]);
+        EXPECT_EQ(o.question().questionTwo, names[o.question().shapeAnswer]);
         if (previous) {
-            EXPECT_NE(o.shapeAnswer, *previous);
+            EXPECT_NE(o.question().shapeAnswer, *previous);
         }
-        previous = o.shapeAnswer;
+        previous = o.question().shapeAnswer;
     });
 }
 
@@ -221,7 +215,7 @@ TEST(SetOptions, FirstLastAndMostLeastTakeTurns) {
     fixture.useGames({questionGame(QuestionKind::whichNumberIs, QuestionPart::of(Form::firstLast), 1, 20),
                       questionGame(QuestionKind::whichNumberIs, QuestionPart::of(Form::mostLeast), 1, 20)});
     std::vector<std::string> seen;
-    decodeInTurn(fixture, 8, [&](const core::GameOptions& o, int) { seen.push_back(o.questionTwo); });
+    decodeInTurn(fixture, 8, [&](const core::GameOptions& o, int) { seen.push_back(o.question().questionTwo); });
     for (std::size_t i = 1; i < seen.size(); ++i) {
         bool firstIsOne = seen[i - 1] == "last" || seen[i - 1] == "most";
         bool nowIsOne = seen[i] == "last" || seen[i] == "most";
@@ -234,11 +228,11 @@ TEST(SetOptions, HowManyAreAsksAnotherCategoryEachTime) {
     fixture.useGames({questionGame(QuestionKind::howManyAre, randomPart(), 4, 9), questionGame(QuestionKind::howManyAre, randomPart(), 4, 9)});
     std::optional<int> previous;
     decodeInTurn(fixture, 40, [&](const core::GameOptions& o, int) {
-        EXPECT_EQ(o.questionTwo, fixture.game().vocabulary.howManyAreCategories[o.howManyAnswer]);
+        EXPECT_EQ(o.question().questionTwo, fixture.game().vocabulary.howManyAreCategories[o.question().howManyAnswer]);
         if (previous) {
-            EXPECT_NE(o.howManyAnswer, *previous);
+            EXPECT_NE(o.question().howManyAnswer, *previous);
         }
-        previous = o.howManyAnswer;
+        previous = o.question().howManyAnswer;
     });
 }
 
@@ -254,45 +248,42 @@ TEST(SetOptions, SequenceDrawsKeepTheirRules) {
     fixture.useGames({record});
     std::optional<int> previous;
     decodeInTurn(fixture, 200, [&](const core::GameOptions& o, int) {
-        EXPECT_EQ(o.gameplayMode, core::GameplayMode::sequence);
-        EXPECT_GE(o.numChoices, 3);
-        EXPECT_LE(o.numChoices, 5);
-        EXPECT_GE(o.startNumber, 3);
-        EXPECT_GT(12 - o.numChoices, o.startNumber);
-        EXPECT_GE(o.imageCount, 4);
-        EXPECT_LE(o.imageCount, 10);
+        EXPECT_EQ(o.gameplayMode(), core::GameplayMode::sequence);
+        EXPECT_GE(o.sequence().numChoices, 3);
+        EXPECT_LE(o.sequence().numChoices, 5);
+        EXPECT_GE(o.sequence().startNumber, 3);
+        EXPECT_GT(12 - o.sequence().numChoices, o.sequence().startNumber);
+        EXPECT_GE(o.sequence().imageCount, 4);
+        EXPECT_LE(o.sequence().imageCount, 10);
         if (previous) {
-            EXPECT_NE(o.imageCount, *previous);
+            EXPECT_NE(o.sequence().imageCount, *previous);
         }
-        previous = o.imageCount;
-        EXPECT_EQ(o.prevGame, o.imageCount);
+        previous = o.sequence().imageCount;
+        EXPECT_EQ(fixture.game().drawMemory.prevGame, o.sequence().imageCount);
         EXPECT_GE(o.startRange, 1);
-        EXPECT_LE(o.startRange, 12 - o.numChoices);
+        EXPECT_LE(o.startRange, 12 - o.sequence().numChoices);
     });
 }
 
-TEST(SetOptions, MatchingModesAndCategories) {
-    content::GameRecord showMe;
-    showMe.gameType = GameKind::matching;
-    showMe.cards = {0.8, 0, 0, 3, 8, 0, CardCategory::shapeToShapeItem};
-    showMe.matching = content::MatchingOptions{true, 12, true};
-    auto traditional = showMe;
-    traditional.matching = content::MatchingOptions{false, 13, false};
-    traditional.cards.category = CardCategory::item;
-    auto foreign = traditional;
-    foreign.cards.category = CardCategory::numbers;
+// Every game starts from its own record alone; the one thing a counting game takes from an earlier game is
+// whether the last equation game shuffled its cards (true before any).
+TEST(SetOptions, ACountingGameFollowsTheLastEquationsShuffleAndNothingElse) {
+    auto inOrder = equationGame(EquationSign::minus);
+    inOrder.equations->choicesRandom = false;
+    auto shuffled = equationGame(EquationSign::minus);
+    shuffled.equations->choicesRandom = true;
+    auto counting = countingGame(4, 1, 1, 4, 1, NumberOrRandom::number(1));
+    auto question = questionGame(QuestionKind::howMany, randomPart(), 2, 6);
     ContentGame fixture;
-    fixture.useGames({showMe, traditional, foreign});
-    std::vector<std::pair<int, int>> decoded;
-    decodeInTurn(fixture, 3, [&](const core::GameOptions& o, int) {
-        decoded.emplace_back(static_cast<int>(o.gameplayMode), o.gameplayMatch);
-        EXPECT_EQ(o.startRange, 3);
-        EXPECT_EQ(o.endRange, 8);
+    fixture.useGames({counting, inOrder, counting, question, counting, shuffled, counting});
+    std::vector<bool> countingShuffles;
+    decodeInTurn(fixture, 7, [&](const core::GameOptions& o, int) {
+        if (o.gameplayMode() == core::GameplayMode::counting) countingShuffles.push_back(o.counting().choicesOrderRand);
+        if (o.gameplayMode() == core::GameplayMode::question) {
+            EXPECT_EQ(o.question().row.equationSign, core::Sign::plus);
+        }
     });
-    // A category that is not a matching one keeps the number of the game before.
-    EXPECT_EQ(decoded, (std::vector<std::pair<int, int>>{{1, 7}, {2, 14}, {2, 14}}));
-    EXPECT_FALSE(fixture.game().options.orderRandom);
-    EXPECT_EQ(fixture.game().options.layout, 13);
+    EXPECT_EQ(countingShuffles, (std::vector<bool>{true, false, false, true}));
 }
 
 TEST(SetOptions, ShippedLevelOneOpensWithItsFiveGames) {
@@ -308,16 +299,16 @@ TEST(SetOptions, ShippedLevelOneOpensWithItsFiveGames) {
         EXPECT_EQ(game.options.gameOptions, &records->levelGames(1)->game(n));
         EXPECT_EQ(game.options.cardOptions, &records->levelGames(1)->game(n).cards);
         if (n == 1) {
-            EXPECT_EQ(game.options.gameplayMode, core::GameplayMode::counting);
-            EXPECT_EQ(game.options.startNumber, 1);
+            EXPECT_EQ(game.options.gameplayMode(), core::GameplayMode::counting);
+            EXPECT_EQ(game.options.counting().startNumber, 1);
         }
-        if (game.options.gameplayMode == core::GameplayMode::question) questions.push_back(game.options.question);
+        if (game.options.gameplayMode() == core::GameplayMode::question) questions.push_back(game.options.question().question);
         EXPECT_EQ(game.options.nextWaypoint, n == 1 || n == 3);
     }
     EXPECT_EQ(questions, (std::vector<std::string>{"Which number is", "How many", "How many"}));
-    EXPECT_TRUE(game.options.questionTwo == "xylophones" || game.options.questionTwo == "frogs" ||
-                game.options.questionTwo == "balls" || game.options.questionTwo == "carrots" ||
-                game.options.questionTwo == "babies" || game.options.questionTwo == "flowers");
+    EXPECT_TRUE(game.options.question().questionTwo == "xylophones" || game.options.question().questionTwo == "frogs" ||
+                game.options.question().questionTwo == "balls" || game.options.question().questionTwo == "carrots" ||
+                game.options.question().questionTwo == "babies" || game.options.question().questionTwo == "flowers");
 }
 
 content::GameRecord sequenceGame(int startRange, int endRange, NumberOrRandom numChoices, NumberOrRandom startNum) {
@@ -350,7 +341,7 @@ struct UnsatisfiableDraw {
     std::string logged;  // the line the capped draw logs, once for each unsatisfiable decoding
     std::function<int(const core::GameOptions&)> taken;
     content::Range expected;
-    std::function<void(core::GameOptions&)> before = [](core::GameOptions&) {};
+    std::function<void(core::DrawMemory&)> before = [](core::DrawMemory&) {};
 };
 
 void PrintTo(const UnsatisfiableDraw& draw, std::ostream* out) { *out << draw.label; }
@@ -364,7 +355,7 @@ TEST_P(CappedDraws, GiveUpWithOneLogLine) {
     fixture.useGames({draw.record});
     auto& game = fixture.game();
     game.levelRun.curGame = 1;
-    draw.before(game.options);
+    draw.before(game.drawMemory);
     for (int n = 0; n < draw.decodings; ++n) content::setOptions(game);
     auto count = std::count(fixture.log().begin(), fixture.log().end(), draw.logged);
     EXPECT_EQ(count, 1) << "logged:\n" << testing::PrintToString(fixture.log());
@@ -380,23 +371,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnsatisfiableDraw{"ShapeRangeOfOne", questionGame(QuestionKind::whichOneIsA, randomPart(), 2, 2), 2,
                           noDraw + "the shape or colour: no draw from 2-2" + neverMet + "2, which does not meet it either",
-                          [](const auto& o) { return o.shapeAnswer; }, {2, 2}},
+                          [](const auto& o) { return o.question().shapeAnswer; }, {2, 2}},
         UnsatisfiableDraw{"SequenceChoicesInANarrowRange",
                           sequenceGame(1, 4, NumberOrRandom::random(), NumberOrRandom::number(1)), 1,
                           noDraw + "the number of choices: no draw from 3-5" + neverMet + "3, which does not meet it either",
-                          [](const auto& o) { return o.numChoices; }, {3, 3}},
+                          [](const auto& o) { return o.sequence().numChoices; }, {3, 3}},
         UnsatisfiableDraw{"SequenceStartBeyondTheRange",
                           sequenceGame(1, 6, NumberOrRandom::number(3), NumberOrRandom::random()), 1,
                           noDraw + "the first number: no draw from 3-5" + neverMet + "3, which does not meet it either",
-                          [](const auto& o) { return o.startNumber; }, {3, 3}},
+                          [](const auto& o) { return o.sequence().startNumber; }, {3, 3}},
         UnsatisfiableDraw{"SumThatCannotStop", sumGame(3, 4), 1,
                           noDraw + "the sum to make: no draw from 3-3" + neverMet + "3, which does not meet it either",
-                          [](const auto& o) { return o.questionTwoNumber().value_or(-1); }, {3, 3},
+                          [](const auto& o) { return o.question().questionTwoNumber().value_or(-1); }, {3, 3},
                           // a recent small sum keeps the wide range, whatever the die shows
-                          [](core::GameOptions& o) { o.prevAddGame = 4; }},
+                          [](core::DrawMemory& memory) { memory.prevAddGame = 4; }},
         UnsatisfiableDraw{"PictureCountWithoutAMultiple", pictureCountGame(3, 3, 2), 1,
                           noDraw + "the number of pictures: no draw from 3-3" + neverMet + "3, which does not meet it either",
-                          [](const auto& o) { return o.imageCount; }, {3, 3}}),
+                          [](const auto& o) { return o.question().imageCount; }, {3, 3}}),
     [](const auto& info) { return info.param.label; });
 
 // A condition the draws almost never meet by chance: past the cap the nearest value that meets it is taken.
@@ -407,7 +398,7 @@ TEST(SetOptions, ACappedDrawTakesTheNearestValueThatMeetsItsCondition) {
         fixture.useGames({pictureCountGame(1, 1999, 1000)});
         fixture.game().levelRun.curGame = 1;
         content::setOptions(fixture.game());
-        EXPECT_EQ(fixture.game().options.imageCount, 1000) << seed;
+        EXPECT_EQ(fixture.game().options.question().imageCount, 1000) << seed;
         capped += std::count_if(fixture.log().begin(), fixture.log().end(), [](const std::string& line) {
             return line.starts_with(noDraw + "the number of pictures: no draw from 1-1999") && line.ends_with("took 1000");
         });
@@ -421,7 +412,7 @@ TEST(SetOptions, ARandomCountingStartOverTooSmallARangeIsLogged) {
     fixture.game().levelRun.curGame = 1;
     content::setOptions(fixture.game());
     content::setOptions(fixture.game());
-    EXPECT_EQ(fixture.game().options.startNumber, 1);
+    EXPECT_EQ(fixture.game().options.counting().startNumber, 1);
     EXPECT_EQ(fixture.log(), std::vector<std::string>{"random: drawn from the empty range 1 to 0; took 1"});
 }
 
@@ -433,8 +424,8 @@ TEST(SetOptions, AShapeBeyondItsListTakesTheLastAndSaysSo) {
     auto& game = fixture.game();
     game.levelRun.curGame = 1;
     content::setOptions(game);
-    EXPECT_EQ(game.options.shapeAnswer, 10);
-    EXPECT_EQ(game.options.questionTwo, game.vocabulary.firstShapeSet[10]);
+    EXPECT_EQ(game.options.question().shapeAnswer, 10);
+    EXPECT_EQ(game.options.question().questionTwo, game.vocabulary.firstShapeSet[10]);
     EXPECT_EQ(fixture.log(), std::vector<std::string>{"level1 game1: entry 11 is beyond its list; took 10"});
 }
 

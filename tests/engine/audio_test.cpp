@@ -125,12 +125,12 @@ TEST(RecordedJournal, IsKeptOnlyWhenAskedFor) {
 
         runtime.audio().play(1, runtime.audio().load("Audio/tone.mp3"));
         runtime.audio().setVolume(1, 0.5);
-        runtime.openUrl("https://example.org/");
+        runtime.openUrl("https://store.invalid/");
         runtime.step();
 
         EXPECT_EQ(runtime.audio().journal().size(), record ? 2u : 0u) << "recording " << record;
         EXPECT_EQ(runtime.openedUrls().size(), record ? 1u : 0u) << "recording " << record;
-        EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/"});  // the link opens either way
+        EXPECT_EQ(opened, std::vector<std::string>{"https://store.invalid/"});  // the link opens either way
         EXPECT_TRUE(runtime.audio().isPlaying(1));
         EXPECT_DOUBLE_EQ(runtime.audio().volume(1), 0.5);
     }

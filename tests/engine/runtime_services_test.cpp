@@ -29,8 +29,8 @@ TEST_F(RuntimeServicesTest, AlertChoiceArrivesWithTheNextFrame) {
 }
 
 TEST_F(RuntimeServicesTest, OpenedAddressesAreRecorded) {
-    rt().openUrl("https://example.org/privacy");
-    EXPECT_EQ(rt().openedUrls(), std::vector<std::string>{"https://example.org/privacy"});
+    rt().openUrl("https://store.invalid/privacy");
+    EXPECT_EQ(rt().openedUrls(), std::vector<std::string>{"https://store.invalid/privacy"});
 }
 
 TEST_F(RuntimeServicesTest, StepMsAdvancesAtLeastThatMuchGameTime) {

@@ -57,12 +57,10 @@ protected:
     void deal(int layout, core::GameplayMode mode = core::GameplayMode::traditionalMatching, int category = 1,
               int startRange = 1, int endRange = 10, bool random = false) {
         auto& o = game().options;
-        o.gameplayMode = mode;
-        o.layout = layout;
-        o.gameplayMatch = category;
+        o.kind = core::MatchingGameOptions{.gameplayMode = mode, .gameplayMatch = category, .layout = layout, .orderRandom = random};
+        game().kindState = core::KindState::of(mode);
         o.startRange = startRange;
         o.endRange = endRange;
-        o.orderRandom = random;
         freshCardGroup();
         games::dealMatchingBoard(game());
     }

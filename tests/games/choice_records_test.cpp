@@ -16,7 +16,7 @@ TEST_F(ChoiceRecords, EveryGameCanBeWonWithItsOwnCards) {
         for (int level = 1; level <= core::LevelRunState::totalLevels; ++level) {
             const auto* records = game().content->levelGames(level);
             game().levelRun.level = level;
-            game().options.prevGame.reset();
+            game().drawMemory.prevGame.reset();
             for (int number = 1; number <= records->count(); ++number) {
                 const auto& kind = records->game(number).gameType;
                 if (kind != content::GameKind::equation && kind != content::GameKind::question) continue;
@@ -27,15 +27,16 @@ TEST_F(ChoiceRecords, EveryGameCanBeWonWithItsOwnCards) {
                 level::nextGame(game());
                 ++games;
                 SCOPED_TRACE("level " + std::to_string(level) + " game " + std::to_string(number) + " seed " + std::to_string(seed));
-                const auto& o = game().options;
-                ASSERT_EQ(static_cast<int>(game().cardGame.cards.size()), o.numChoices);
-                if (o.gameplayMode == core::GameplayMode::equation || o.numAnswers == 2) {
+                const auto* question = std::get_if<core::QuestionGameOptions>(&game().options.kind);
+                int numChoices = question ? question->numChoices : game().options.equation().numChoices;
+                ASSERT_EQ(static_cast<int>(game().cardGame.cards.size()), numChoices);
+                if (!question || question->numAnswers == 2) {
                     ASSERT_TRUE(games::allowsSolution(games::currentEquation(game()), values()));
                     continue;
                 }
                 int answering = 0;
                 for (const auto& card : game().cardGame.cards) answering += games::answersCurrentQuestion(game(), *card);
-                ASSERT_GE(answering, 1) << "no card answers " << o.question << " " << o.questionTwo;
+                ASSERT_GE(answering, 1) << "no card answers " << question->question << " " << question->questionTwo;
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "content/channels.h"
 #include "games/choice_fixture.h"
 #include "games/game_records.h"
 #include "games/choices/choice_row.h"
@@ -16,11 +17,12 @@ protected:
         if (edit) edit(record);
         startOn(store, {record});
         startLevel();
-        auto& o = game().options;
-        o.choiceOne = first;
-        o.choiceTwo = second;
-        o.answer = answer;
-        if (o.gameplayMode == core::GameplayMode::question) o.questionTwo = std::to_string(answer.value.value_or(0));
+        auto& row = game().options.equationRow();
+        row.choiceOne = first;
+        row.choiceTwo = second;
+        row.answer = answer;
+        if (auto* question = std::get_if<core::QuestionGameOptions>(&game().options.kind))
+            question->questionTwo = std::to_string(answer.value.value_or(0));
         auto& cards = game().cardGame.cards;
         ASSERT_EQ(cards.size(), ids.size());
         for (std::size_t i = 0; i < ids.size(); ++i) cards[i]->id = ids[i];
@@ -41,7 +43,7 @@ TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
     double pickedAt = now() + engine::Runtime::frameMs;
     touch(card(4));
     EXPECT_FALSE(game().screenState.buttonsActive);
-    EXPECT_EQ(plays(game().sounds.flipSound->path, 14), 1);
+    EXPECT_EQ(plays(game().sounds.flipSound->path, content::channel::cardFlip), 1);
     EXPECT_DOUBLE_EQ(card(4)->xImage->alpha, 1) << "the cross shows at once";
     scenario->stepMs(450);
     EXPECT_GT(card(4)->object->y, 300) << "it falls away";
@@ -54,8 +56,8 @@ TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
 
     pickedAt = now() + engine::Runtime::frameMs;
     touch(card(2));
-    EXPECT_EQ(game().options.choiceTwo, N::of(2));
-    ASSERT_TRUE(stepUntil([&] { return plays(game().sounds.shortClapSound->path, 21) == 1; }, 1000));
+    EXPECT_EQ(game().options.equationRow().choiceTwo, N::of(2));
+    ASSERT_TRUE(stepUntil([&] { return plays(game().sounds.shortClapSound->path, content::channel::gameWonClap) == 1; }, 1000));
     EXPECT_NEAR(now() - pickedAt, 500, 20) << "it lands about 500 ms after the pick";
     EXPECT_DOUBLE_EQ(game().texts.underlineTwoImage->alpha, 0);
     auto blankAt = game().texts.underlineTwoImage->localToContent({0, 0});
@@ -64,17 +66,48 @@ TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
     EXPECT_NEAR(now() - pickedAt, 1000, 20) << "the win step";
 }
 
+// The row shows the record's sign, and the sign decides the card that completes it: the card that the
+// other sign would give is refused.
+TEST_F(ChoiceTap, TheWrittenSignIsShownAndDecidesTheRightCard) {
+    for (const std::string sign : {"+", "-"}) {
+        SCOPED_TRACE(sign);
+        startOn("Google Play", {});
+        startOn("Google Play", {games_tests::equation({{"cards", {{"startRange", 2}}}, {"equations", {{"sign", sign}}}})});
+        startLevel();
+        const auto& texts = game().texts;
+        EXPECT_EQ(texts.signText->text(), sign);
+        EXPECT_DOUBLE_EQ(texts.signText->alpha, 1);
+        int first = std::stoi(texts.choiceOneText->text());
+        int second = std::stoi(texts.choiceTwoText->text());
+        int right = sign == "+" ? first + second : first - second;
+        int otherSign = sign == "+" ? first - second : first + second;
+        int wrong = otherSign >= 0 && otherSign != right ? otherSign : right + 1;
+        auto& cards = game().cardGame.cards;
+        ASSERT_EQ(cards.size(), 3u);
+        cards[0]->id = right;
+        cards[1]->id = wrong;
+        cards[2]->id = right + wrong + 1;
+        touch(card(wrong));
+        scenario->stepMs(50);
+        EXPECT_DOUBLE_EQ(card(wrong)->xImage->alpha, 1) << first << " " << sign << " " << second << " is not " << wrong;
+        ASSERT_TRUE(stepUntil([&] { return game().screenState.buttonsActive; }, 1000));
+        touch(card(right));
+        EXPECT_TRUE(stepUntil([&] { return plays(game().sounds.shortClapSound->path, content::channel::gameWonClap) == 1; }, 1000))
+            << first << " " << sign << " " << second << " = " << right << " is won";
+    }
+}
+
 TEST_F(ChoiceTap, TwoBlanksFillInOrderAndAMissingPartnerIsWrong) {
     play("Google Play", games_tests::subtractionSecondAndAnswerBlank(), N::of(6), N::blank(), N::blank(), {3, 2, 4, 8});
     touch(card(3));
-    EXPECT_EQ(game().options.choiceTwo, N::blank()) << "no other card shows 3";
+    EXPECT_EQ(game().options.equationRow().choiceTwo, N::blank()) << "no other card shows 3";
     scenario->stepMs(700);
     touch(card(2));
-    EXPECT_EQ(game().options.choiceTwo, N::of(2));
+    EXPECT_EQ(game().options.equationRow().choiceTwo, N::of(2));
     ASSERT_TRUE(stepUntil([&] { return game().screenState.buttonsActive; }, 1500)) << "a fill that does not complete reopens input";
     EXPECT_TRUE(game().levelRun.countTime.has_value()) << "the game goes on";
     touch(card(4));
-    EXPECT_EQ(game().options.answer, N::of(4));
+    EXPECT_EQ(game().options.equationRow().answer, N::of(4));
     ASSERT_TRUE(stepUntil([&] { return !game().levelRun.countTime; }, 1500));
 }
 
@@ -82,38 +115,38 @@ TEST_F(ChoiceTap, ATouchThatFitsOnlyALaterBlankChangesNothing) {
     play("Google Play", games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
     touch(card(1));
     scenario->stepMs(300);
-    EXPECT_EQ(game().options.choiceOne, N::blank());
+    EXPECT_EQ(game().options.equationRow().choiceOne, N::blank());
     EXPECT_DOUBLE_EQ(card(1)->object->alpha, 1);
     EXPECT_TRUE(card(1)->object->touchListener()) << "it can still be picked later";
     EXPECT_TRUE(game().screenState.buttonsActive) << "input reopens";
     touch(card(3));
     scenario->stepMs(800);
     touch(card(1));
-    EXPECT_EQ(game().options.choiceTwo, N::of(1));
+    EXPECT_EQ(game().options.equationRow().choiceTwo, N::of(1));
 }
 
 TEST_F(ChoiceTap, OnARemoteAnIgnoredPickShowsTheHandOnTheCardAgain) {
     play("Ouya", games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
-    int flips = plays(game().sounds.flipSound->path, 14);
+    int flips = plays(game().sounds.flipSound->path, content::channel::cardFlip);
     // ("back" is not among them: it leaves the level.)
     for (const char* key : {"menu", "left", "right", "up", "down", "buttonY", "mediaPlayPause"}) pickByKey(card(6), key);
-    EXPECT_EQ(plays(game().sounds.flipSound->path, 14), flips) << "these keys never pick";
+    EXPECT_EQ(plays(game().sounds.flipSound->path, content::channel::cardFlip), flips) << "these keys never pick";
     EXPECT_DOUBLE_EQ(card(6)->xImage->alpha, 0);
     pickByKey(card(1));
     EXPECT_FALSE(game().screenState.buttonsActive);
-    EXPECT_EQ(plays(game().sounds.flipSound->path, 14), flips + 1);
+    EXPECT_EQ(plays(game().sounds.flipSound->path, content::channel::cardFlip), flips + 1);
     ASSERT_TRUE(stepUntil([&] { return game().screenState.buttonsActive; }, 500)) << "input reopens after an ignored pick";
     scenario->stepMs(200);
     EXPECT_EQ(game().cursorState.targetCard, card(1)) << "the hand is back on the card";
     EXPECT_DOUBLE_EQ(game().cursorState.cursor->alpha, 1);
     pickByKey(card(3));
-    EXPECT_EQ(game().options.choiceOne, N::of(3));
+    EXPECT_EQ(game().options.equationRow().choiceOne, N::of(3));
 }
 
 TEST_F(ChoiceTap, TheTwoNumberQuestionFloatsTheFirstNumberUntilTheSecond) {
     play("Google Play", games_tests::twoNumbersMakeASum(), N::blank(), N::blank(), N::of(7), {3, 4, 6});
     touch(card(6));
-    EXPECT_EQ(game().options.choiceOne, N::blank()) << "6 is wrong";
+    EXPECT_EQ(game().options.equationRow().choiceOne, N::blank()) << "6 is wrong";
     scenario->stepMs(700);
     double pickedAt = now() + engine::Runtime::frameMs;
     touch(card(3));
@@ -128,7 +161,7 @@ TEST_F(ChoiceTap, TheTwoNumberQuestionFloatsTheFirstNumberUntilTheSecond) {
     ASSERT_TRUE(stepUntil([&] { return card(4)->object->alpha == 0; }, 1000));
     EXPECT_DOUBLE_EQ(card(3)->object->alpha, 0) << "both hop, burst and vanish";
     EXPECT_DOUBLE_EQ(card(3)->object->rotation, 0);
-    ASSERT_TRUE(stepUntil([&] { return plays(game().sounds.shortClapSound->path, 21) == 1; }, 1000));
+    ASSERT_TRUE(stepUntil([&] { return plays(game().sounds.shortClapSound->path, content::channel::gameWonClap) == 1; }, 1000));
     EXPECT_NEAR(now() - pickedAt, 1000, 20) << "the question's win step claps 1000 ms after the second pick";
 }
 
@@ -155,7 +188,7 @@ TEST_F(ChoiceTap, SmallSumsShowEveryPairOnceBeforeAnyRepeats) {
     startOn("Google Play", {});
     startOn("Google Play", {games_tests::smallAddition()});
     startLevel();
-    auto pairOf = [&] { return std::pair{*game().options.choiceOne.value, *game().options.choiceTwo.value}; };
+    auto pairOf = [&] { return std::pair{*game().options.equationRow().choiceOne.value, *game().options.equationRow().choiceTwo.value}; };
     std::set<std::pair<int, int>> seen{pairOf()};
     for (int i = 0; i < 8; ++i) {
         games::decideEquation(game());
@@ -167,16 +200,16 @@ TEST_F(ChoiceTap, SmallSumsShowEveryPairOnceBeforeAnyRepeats) {
     games::decideEquation(game());
     const auto& first = game().vocabulary.additionEquations5[1];
     EXPECT_EQ(pairOf(), (std::pair{first.first, first.second})) << "the tenth starts the shuffled list again";
-    EXPECT_TRUE(game().options.answer.value.has_value()) << "the answer waits for the choices";
+    EXPECT_TRUE(game().options.equationRow().answer.value.has_value()) << "the answer waits for the choices";
     games::decideChoices(game());
-    EXPECT_TRUE(game().options.answer.isBlank());
+    EXPECT_TRUE(game().options.equationRow().answer.isBlank());
 }
 
 TEST_F(ChoiceTap, DotCardsShowZeroAndTheShownNumbersGetStrips) {
     startOn("Google Play", {});
     startOn("Google Play", {games_tests::smallAdditionWithDots()});
     startLevel();
-    const auto& o = game().options;
+    const auto& o = game().options.equationRow();
     std::size_t strips = 1 + (*o.choiceOne.value != 0) + (*o.choiceTwo.value != 0);
     EXPECT_EQ(game().cardGame.dots.size(), strips) << "a shown 0 gets no strip, the blank a transparent one";
     auto zero = games::categoryFace(game(), "numbersDots")(*game().layers.cardGroup, 0);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "content/channels.h"
 #include "games/card_game.h"
 #include "games/board_fixture.h"
 #include "games/play_fixture.h"
@@ -38,7 +39,7 @@ struct CountingTest : ::testing::Test {
     // A board in ascending order (the shuffle flag off) on a touch store, ready for picks.
     void start(int row, int column, int first, int skip, const std::string& store = "Google Play", bool shuffled = false) {
         level = std::make_unique<PlayedLevel>(store);
-        level->game().options.choicesOrderRand = shuffled;
+        level->game().drawMemory.choicesOrderRand = shuffled;
         auto record = board(level->game(), row, column, first, skip);
         level->play(1, {record, record});
         ASSERT_TRUE(level->untilPlayable());
@@ -66,15 +67,15 @@ TEST_F(CountingTest, AnAscendingRowCountedInOrderHopsBurstsAndClapsAfterTheLastP
     double last = pick(4);
     EXPECT_FALSE(game().screenState.buttonsActive);
     level->stepUntil([&] { return level->now() >= last + 550; });
-    auto hops = level->playsOf("Audio/corner.mp3", 16);
+    auto hops = level->playsOf("Audio/corner.mp3", content::channel::hop);
     ASSERT_EQ(hops.size(), 1u);
     EXPECT_NEAR(hops.front(), last + 200, frame) << "the pop (100 ms), then 100 ms to the completion";
-    auto claps = level->playsOf("Audio/soundShortClap.mp3", 21);
+    auto claps = level->playsOf("Audio/soundShortClap.mp3", content::channel::gameWonClap);
     ASSERT_EQ(claps.size(), 1u);
     EXPECT_NEAR(claps.front(), last + 500, 2 * frame);
-    EXPECT_EQ(level->playsOf("Audio/pop1.mp3", 15).size(), 1u);
+    EXPECT_EQ(level->playsOf("Audio/pop1.mp3", content::channel::burst).size(), 1u);
     EXPECT_TRUE(game().cardGame.cards.empty()) << "every card burst";
-    EXPECT_EQ(level->plays(22).size(), 1u) << "praised once";
+    EXPECT_EQ(level->plays(content::channel::praise).size(), 1u) << "praised once";
     level->scenario().stepMs(100);
     EXPECT_EQ(game().levelRun.curGame, 2);
 }
@@ -82,15 +83,15 @@ TEST_F(CountingTest, AnAscendingRowCountedInOrderHopsBurstsAndClapsAfterTheLastP
 TEST_F(CountingTest, CountingByTwosAWrongFirstPickKeepsTheCountAtTheStart) {
     start(3, 2, 2, 2);
     pick(4);
-    EXPECT_EQ(game().cardGame.currentCountingNumber, 2);
+    EXPECT_EQ(game().kindState.counting().currentCountingNumber, 2);
     EXPECT_EQ(level->playsOf("Audio/bwip.mp3").size(), 1u);
     for (int n = 2; n <= 12; n += 2) {
         pick(n);
         level->scenario().stepMs(120);
-        EXPECT_EQ(game().cardGame.currentCountingNumber, n == 12 ? 14 : n + 2);
+        EXPECT_EQ(game().kindState.counting().currentCountingNumber, n == 12 ? 14 : n + 2);
     }
     level->scenario().stepMs(600);
-    EXPECT_EQ(level->playsOf("Audio/soundShortClap.mp3", 21).size(), 1u);
+    EXPECT_EQ(level->playsOf("Audio/soundShortClap.mp3", content::channel::gameWonClap).size(), 1u);
 }
 
 TEST_F(CountingTest, AWrongPickSendsTheCountedCardsBackAndTheyTakeTouchesAgainAfter200Ms) {
@@ -108,7 +109,7 @@ TEST_F(CountingTest, AWrongPickSendsTheCountedCardsBackAndTheyTakeTouchesAgainAf
         EXPECT_DOUBLE_EQ(card->object->y, card->initY);
         EXPECT_DOUBLE_EQ(card->object->rotation, 0);
     }
-    EXPECT_EQ(game().cardGame.currentCountingNumber, 1);
+    EXPECT_EQ(game().kindState.counting().currentCountingNumber, 1);
     EXPECT_TRUE(game().screenState.buttonsActive) << "the gate reopens at 100 ms";
     level->touch(one);
     EXPECT_TRUE(game().screenState.buttonsActive) << "card 1 is not tappable yet at 150 ms";
@@ -116,7 +117,7 @@ TEST_F(CountingTest, AWrongPickSendsTheCountedCardsBackAndTheyTakeTouchesAgainAf
     level->touch(one);
     EXPECT_FALSE(game().screenState.buttonsActive);
     level->scenario().stepMs(120);
-    EXPECT_EQ(game().cardGame.currentCountingNumber, 2) << "1 counts again";
+    EXPECT_EQ(game().kindState.counting().currentCountingNumber, 2) << "1 counts again";
 }
 
 TEST_F(CountingTest, CountedCardsPopWithoutMovingTheOthers) {
@@ -176,7 +177,7 @@ TEST(CountingBoard, TheAllCategoryMixesNumberCardsAndGroupPicturesNeverDots) {
 TEST(CountingCursor, StartsAndReturnsOnTheSmallestNumberOnEveryDevice) {
     for (const auto& store : games_tests::allProfiles()) {
         PlayedLevel level(store);
-        level.game().options.choicesOrderRand = true;
+        level.game().drawMemory.choicesOrderRand = true;
         auto record = board(level.game(), 5, 2, 3, 1);
         level.play(1, {record, record});
         ASSERT_TRUE(level.untilPlayable());
@@ -211,13 +212,13 @@ TEST(CountingKeys, OnlyNamesOutsideTheExcludedListPick) {
         for (const auto& [name, picks] : keys) {
             PlayedLevel level(store);
             auto record = board(level.game(), 4, 1, 1, 1);
-            level.game().options.choicesOrderRand = false;
+            level.game().drawMemory.choicesOrderRand = false;
             level.play(1, {record, record});
             ASSERT_TRUE(level.untilPlayable());
             level.press(name);
-            EXPECT_EQ(level.playsOf("Audio/flip.mp3", 14).size(), picks ? 1u : 0u) << store << " " << name;
+            EXPECT_EQ(level.playsOf("Audio/flip.mp3", content::channel::cardFlip).size(), picks ? 1u : 0u) << store << " " << name;
             level.scenario().stepMs(300);
-            EXPECT_EQ(level.game().cardGame.currentCountingNumber, picks ? 2 : 1) << store << " " << name;
+            EXPECT_EQ(level.game().kindState.counting().currentCountingNumber, picks ? 2 : 1) << store << " " << name;
         }
     }
 }

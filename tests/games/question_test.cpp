@@ -1,3 +1,4 @@
+#include "content/channels.h"
 #include "games/choice_fixture.h"
 #include "games/game_records.h"
 #include "games/choices/choice_row.h"
@@ -26,7 +27,7 @@ public:
         const auto& journal = scenario->journal();
         for (std::size_t i = spokenFrom; i < journal.size(); ++i) {
             const auto& e = journal[i];
-            if (e.action != engine::AudioJournalEntry::Action::play || e.channel != 11) continue;
+            if (e.action != engine::AudioJournalEntry::Action::play || e.channel != content::channel::instruction) continue;
             // Timers fire on the first frame at or after their time: to the nearest 100 ms.
             heard.push_back({e.sound, heard.empty() ? 0 : std::round((e.time - firstVoiceAt) / 100) * 100});
             if (heard.size() == 1) firstVoiceAt = e.time;
@@ -62,19 +63,19 @@ struct Kind {
 TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
     const std::vector<Kind> kinds{
         {"How many", [](Question& q) { return q.game().content->levelGames(1)->game(3); },
-         [](Question& q) { return std::vector<std::pair<std::string, double>>{{q.path(q.game().sounds.howManySound), 0}, {q.word(q.game().options.questionTwo), 800}}; },
-         [](Question& q) { return std::pair{"How many " + q.game().options.questionTwo + "?", std::string()}; }},
+         [](Question& q) { return std::vector<std::pair<std::string, double>>{{q.path(q.game().sounds.howManySound), 0}, {q.word(q.game().options.question().questionTwo), 800}}; },
+         [](Question& q) { return std::pair{"How many " + q.game().options.question().questionTwo + "?", std::string()}; }},
         {"How many in pictures of five", [](Question&) { return games_tests::howManyInFives(); }, nullptr,
          [](Question& q) {
-             int entry = *q.game().options.randomGroupImage;
+             int entry = *q.game().drawMemory.randomGroupImage;
              return std::pair{std::string(entry == 3 ? "How many tomatoes?" : "How many backpacks?"), std::string()};
          }},
         {"How many are", [](Question&) { return games_tests::howManyAre(); },
-         [](Question& q) { return std::vector<std::pair<std::string, double>>{{q.path(q.game().sounds.howManyAreSound), 0}, {q.word(q.game().options.questionTwo), 1000}}; },
-         [](Question& q) { return std::pair{"How many are " + q.game().options.questionTwo + "?", std::string()}; }},
+         [](Question& q) { return std::vector<std::pair<std::string, double>>{{q.path(q.game().sounds.howManyAreSound), 0}, {q.word(q.game().options.question().questionTwo), 1000}}; },
+         [](Question& q) { return std::pair{"How many are " + q.game().options.question().questionTwo + "?", std::string()}; }},
         {"How many more apples", [](Question&) { return games_tests::howManyMoreApples(); },
          [](Question& q) {
-             const auto& o = q.game().options;
+             const auto& o = q.game().options.question();
              bool apples = o.appleGameImage == "apples";
              int target = *o.questionTwoNumber();
              std::string fruit = target == 1 ? (apples ? "apple" : "banana") : o.appleGameImage;
@@ -83,12 +84,12 @@ TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
                  {q.numberWord(target), 2300}, {q.word(fruit), 2900}};
          },
          [](Question& q) {
-             const auto& o = q.game().options;
+             const auto& o = q.game().options.question();
              return std::pair{"How many more " + o.appleGameImage + " do ", "you need to make " + o.questionTwo + " " + o.appleGameImage + "?"};
          }},
         {"How many apples to take away", [](Question&) { return games_tests::howManyApplesToTakeAway(); },
          [](Question& q) {
-             const auto& o = q.game().options;
+             const auto& o = q.game().options.question();
              bool apples = o.appleGameImage == "apples";
              int left = *o.questionTwoNumber();
              std::string fruit = left == 1 ? (apples ? "apple" : "banana") : o.appleGameImage;
@@ -97,36 +98,36 @@ TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
                  {q.numberWord(left), 2900}, {q.word(fruit), 3500}};
          },
          [](Question& q) {
-             const auto& o = q.game().options;
+             const auto& o = q.game().options.question();
              std::string fruit = o.questionTwo == "1" ? (o.appleGameImage == "apples" ? "apple" : "banana") : o.appleGameImage;
              return std::pair{"How many " + o.appleGameImage + " do you need ", "to take away to leave " + o.questionTwo + " " + fruit + "?"};
          }},
         {"Which card has the most or least", [](Question& q) { return q.game().content->levelGames(1)->game(2); },
          [](Question& q) {
-             bool most = q.game().options.questionTwo == "most";
+             bool most = q.game().options.question().questionTwo == "most";
              return std::vector<std::pair<std::string, double>>{{q.path(most ? q.game().sounds.whichCardMostSound : q.game().sounds.whichCardLeastSound), 0}};
          },
-         [](Question& q) { return std::pair{"Which card has the " + q.game().options.questionTwo + " items?", std::string()}; }},
+         [](Question& q) { return std::pair{"Which card has the " + q.game().options.question().questionTwo + " items?", std::string()}; }},
         {"Which number comes first or last", [](Question&) { return games_tests::whichNumberFirstOrLast(); },
          [](Question& q) {
-             bool first = q.game().options.questionTwo == "first";
+             bool first = q.game().options.question().questionTwo == "first";
              return std::vector<std::pair<std::string, double>>{{q.path(first ? q.game().sounds.whichNumberFirstSound : q.game().sounds.whichNumberLastSound), 0}};
          },
-         [](Question& q) { return std::pair{"Which number comes " + q.game().options.questionTwo + "?", std::string()}; }},
+         [](Question& q) { return std::pair{"Which number comes " + q.game().options.question().questionTwo + "?", std::string()}; }},
         {"Which one is a shape", [](Question&) { return games_tests::whichShape(); },
          [](Question& q) {
-             const auto& two = q.game().options.questionTwo;
+             const auto& two = q.game().options.question().questionTwo;
              bool an = two == "oval" || two == "octagon";
              return std::vector<std::pair<std::string, double>>{{q.path(an ? q.game().sounds.whichOneIsAnSound : q.game().sounds.whichOneIsASound), 0}, {q.word(two), 1100}};
          },
          [](Question& q) {
-             const auto& two = q.game().options.questionTwo;
+             const auto& two = q.game().options.question().questionTwo;
              bool an = two == "oval" || two == "octagon";
              return std::pair{std::string(an ? "Which one is an " : "Which one is a ") + two + "?", std::string()};
          }},
         {"Which one is a colour", [](Question&) { return games_tests::whichColour(); },
-         [](Question& q) { return std::vector<std::pair<std::string, double>>{{q.path(q.game().sounds.whichOneIsSound), 0}, {q.word(q.game().options.questionTwo), 1100}}; },
-         [](Question& q) { return std::pair{"Which one is " + q.game().options.questionTwo + "?", std::string()}; }},
+         [](Question& q) { return std::vector<std::pair<std::string, double>>{{q.path(q.game().sounds.whichOneIsSound), 0}, {q.word(q.game().options.question().questionTwo), 1100}}; },
+         [](Question& q) { return std::pair{"Which one is " + q.game().options.question().questionTwo + "?", std::string()}; }},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.what);
@@ -155,21 +156,21 @@ TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
 
 TEST_F(Question, APickCancelsTheDelayedVoiceAndTheGameEndsAfterTheRightCard) {
     play(1, 3);
-    int picture = plays(word(game().options.questionTwo), 11);
+    int picture = plays(word(game().options.question().questionTwo), content::channel::instruction);
     auto right = rightCard();
     touch(right);
     scenario->stepMs(1500);
-    EXPECT_EQ(plays(word(game().options.questionTwo), 11), picture) << "the counted picture's word never comes";
-    int flips = plays(game().sounds.flipSound->path, 14);
+    EXPECT_EQ(plays(word(game().options.question().questionTwo), content::channel::instruction), picture) << "the counted picture's word never comes";
+    int flips = plays(game().sounds.flipSound->path, content::channel::cardFlip);
     for (const auto& c : game().cardGame.cards) {
         if (c->object && c != right) touch(c);
     }
-    EXPECT_EQ(plays(game().sounds.flipSound->path, 14), flips) << "after the right card nothing more is picked";
+    EXPECT_EQ(plays(game().sounds.flipSound->path, content::channel::cardFlip), flips) << "after the right card nothing more is picked";
 }
 
 TEST_F(Question, MostWithCardsThreeFiveFour) {
     play(1, 9);
-    game().options.questionTwo = "most";
+    game().options.question().questionTwo = "most";
     auto& cards = game().cardGame.cards;
     ASSERT_EQ(cards.size(), 3u);
     cards[0]->id = 3;

@@ -47,7 +47,7 @@ TEST_F(Sequence, AWrongCardFallsAndTheRightOneLandsOnTheBlank) {
     auto record = game().content->levelGames(4)->games.at(4);  // pictures, unit of 3, blank at the last place
     startOn("Google Play", {record});
     startLevel();
-    const auto& state = game().choices;
+    const auto& state = game().kindState.sequence();
     ASSERT_EQ(state.location, 7);
     core::CardRef right, wrong;
     for (const auto& c : game().cardGame.cards) (c->id == state.sequenceAnswer ? right : wrong) = c;
@@ -58,10 +58,10 @@ TEST_F(Sequence, AWrongCardFallsAndTheRightOneLandsOnTheBlank) {
     EXPECT_EQ(game().choices.row, 2);
     double pickedAt = now() + engine::Runtime::frameMs;
     touch(right);
-    auto blank = game().cardGame.howManyImages.back();
+    auto blank = game().choices.pictures.howManyImages.back();
     ASSERT_TRUE(stepUntil([&] { return blank->alpha == 0; }, 1000));
     EXPECT_NEAR(now() - pickedAt, 500, 20);
-    auto hidden = game().cardGame.howManyImages.at(6)->localToContent({0, 0});
+    auto hidden = game().choices.pictures.howManyImages.at(6)->localToContent({0, 0});
     EXPECT_NEAR(right->object->x, games::layoutToGroup(game(), {hidden.x - 5, 0}).x, 1e-6) << "it lands on the hidden place";
     EXPECT_NEAR(right->object->localToContent({0, 0}).x, hidden.x, 10);
     ASSERT_TRUE(stepUntil([&] { return !game().levelRun.countTime; }, 1500));

@@ -100,7 +100,7 @@ TEST(AfterLevel, TheCarouselFlagsFollowTheStarPop) {
     level.stepUntil([&] { return log->calls.count("showAgain") > 0; });
     EXPECT_TRUE(run.fromMenu);
     EXPECT_TRUE(run.fromGame);
-    EXPECT_FALSE(level.game().options.prevGame.has_value());
+    EXPECT_FALSE(level.game().drawMemory.prevGame.has_value());
     level.stepUntil([&] { return log->calls.count("starPop") > 0; });
     EXPECT_FALSE(run.levelCompleted);
     EXPECT_FALSE(run.levelNotCompleted);

@@ -110,14 +110,14 @@ TEST_F(Cursor, OnATouchDeviceOnlyTheCountingGameShowsTheHandOnItsSmallestNumber)
     EXPECT_EQ(game().cursorState.targetCard, nullptr);
     EXPECT_FALSE(game().cursorState.trackCursor.has_value()) << "no keys on a touch device";
 
-    game().options.gameplayMode = core::GameplayMode::counting;
+    game().options.kind = core::CountingGameOptions{};
     for (int slot = 1; slot <= 6; ++slot) cardAt(slot)->id = 10 - slot;
     cardAt(3)->id = 4;  // ties go to the first in list order
     level::startCursor(game());
     scenario->stepMs(800);
     EXPECT_EQ(game().cursorState.targetCard, cardAt(3));
-    game().cardGame.currentCountingNumber = 6;
-    game().options.startNumber = 4;
+    game().kindState.current = core::CountingGameState{.currentCountingNumber = 6};
+    game().options.counting().startNumber = 4;
     level::showCursor(game());
     EXPECT_EQ(selected(), 3) << "after a wrong pick, back on the smallest number";
 }

@@ -58,15 +58,14 @@ void prepare(core::Game& game, const InstructionCase& c, content::GameRecord& re
     record.gameType = content::valueIn(content::gameKindNames, c.gameType).value();
     record.cards.category = content::valueIn(content::cardCategoryNames, c.category).value();
     record.question.line1 = c.line1;
-    auto& o = game.options;
-    o.gameOptions = &record;
-    o.question = c.question;
-    o.questionTwo = c.questionTwo;
-    o.numOrGroup = c.category;
-    o.appleGameImage = c.appleGameImage;
-    game.cardGame.currentEquationVO = c.equationVO;
-    game.cardGame.currentSequenceVO = c.sequenceVO;
-    game.levelRun.prevSequenceVO = c.prevSequenceVO;
+    game.options.gameOptions = &record;
+    if (record.gameType == content::GameKind::question) {
+        game.options.kind =
+            core::QuestionGameOptions{.numOrGroup = c.category, .question = c.question, .questionTwo = c.questionTwo, .appleGameImage = c.appleGameImage};
+    }
+    game.levelRun.turns.currentEquationVO = c.equationVO;
+    game.levelRun.turns.currentSequenceVO = c.sequenceVO;
+    game.levelRun.turns.prevSequenceVO = c.prevSequenceVO;
 }
 
 const std::vector<InstructionCase>& cases() {
@@ -139,10 +138,10 @@ TEST(Instructions, TheVoiceLinesByGameDeviceAndRotation) {
             level::playInstructionsAudio(game, c.replay);
             level.scenario().stepMs(4000);
             EXPECT_EQ(instructionVoices(level, from), c.heard);
-            EXPECT_EQ(game.cardGame.currentEquationVO, c.equationVOAfter);
+            EXPECT_EQ(game.levelRun.turns.currentEquationVO, c.equationVOAfter);
             if (c.gameType == "sequence") {
-                EXPECT_EQ(game.cardGame.currentSequenceVO, c.sequenceVOAfter);
-                EXPECT_EQ(game.levelRun.prevSequenceVO, c.line1);
+                EXPECT_EQ(game.levelRun.turns.currentSequenceVO, c.sequenceVOAfter);
+                EXPECT_EQ(game.levelRun.turns.prevSequenceVO, c.line1);
             }
             game.options.gameOptions = nullptr;
         }
@@ -159,7 +158,7 @@ TEST(Instructions, WithSoundsOffNothingIsSpokenAndTheRotationStillMoves) {
     level::playInstructionsAudio(game, false);
     level.scenario().stepMs(4000);
     EXPECT_TRUE(instructionVoices(level, from).empty());
-    EXPECT_EQ(game.cardGame.currentEquationVO, 2);
+    EXPECT_EQ(game.levelRun.turns.currentEquationVO, 2);
 }
 
 

@@ -104,7 +104,7 @@ TEST(HoldGate, WithoutTheHoldSettingTheMenuOpensAtOnce) {
 
 // A quick tap on the promotion panel opens nothing; a full hold opens the promoted app's page.
 TEST(HoldGate, ThePromotionPanelOpensItsLinkOnlyAfterTheHold) {
-    Menus menus(storeProfile("Google Play"));
+    Menus menus(withStorePages(storeProfile("Google Play")));
     const auto& promo = *menus.game().menus.title.promo;
     menus.scenario().tap(promo.x, promo.y);
     menus.scenario().stepMs(3500);
@@ -112,7 +112,7 @@ TEST(HoldGate, ThePromotionPanelOpensItsLinkOnlyAfterTheHold) {
     menus.touch(TouchPhase::began, promo.x, promo.y);
     menus.scenario().stepMs(3100);
     ASSERT_EQ(menus.scenario().rt().openedUrls().size(), 1u);
-    EXPECT_EQ(menus.scenario().rt().openedUrls()[0], "https://hayloft-math.example.org/more/google-play");
+    EXPECT_EQ(menus.scenario().rt().openedUrls()[0], "https://store.invalid/more/google-play");
     EXPECT_EQ(menus.state(), core::Screen::title);
 }
 

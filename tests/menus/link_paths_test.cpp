@@ -1,12 +1,14 @@
 #include "menu_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "content/records.h"
 #include "menus/carousel.h"
+#include "menus/store_links.h"
 
 namespace menu_tests {
 namespace {
@@ -56,7 +58,7 @@ void parentsMenuButton(Menus& menus, const std::string& name, double ms) {
 
 // The rate prompt made due on this start, answered with "Rate 5 stars".
 std::unique_ptr<Menus> rateAnswered(const std::string& store) {
-    auto options = storeProfile(store);
+    auto options = withStorePages(storeProfile(store));
     options.start = false;
     auto menus = std::make_unique<Menus>(options);
     menus->scenario().start();
@@ -88,9 +90,14 @@ std::string withSuffix(const std::string& page, const core::SettingsRecord& reco
     return page + (page.find('?') == std::string::npos ? "?" : "&") + suffix;
 }
 
+// The privacy page shipped with the game, as the link opener is given it.
+std::string privacyPage() {
+    return "file://" + std::filesystem::absolute(std::string(HAYLOFT_RESOURCE_DIR) + "/privacy.html").generic_string();
+}
+
 // Every address the settings record holds, each as the game may open it on this store.
 std::vector<std::string> openableAddresses(const core::SettingsRecord& record, const std::string& store) {
-    std::vector<std::string> addresses{record.privacyPolicy};
+    std::vector<std::string> addresses{privacyPage()};
     std::vector<std::string> storePages{record.rateURL, record.bramblebyURL};
     for (const auto& [family, link] : record.promoLinks) storePages.push_back(link);
     for (const auto& page : storePages) addresses.push_back(withSuffix(page, record, store));
@@ -135,7 +142,7 @@ const std::vector<LinkPath>& linkPaths() {
          promoLink},
         {"parents menu privacy button", "iTunes",
          [](Menus& m, bool gated) { parentsMenuButton(m, "privacyPolicy", gated ? fullHold : shortHold); },
-         [](const core::SettingsRecord& r, const std::string&) { return std::optional<Address>(Address{r.privacyPolicy, false}); }},
+         [](const core::SettingsRecord&, const std::string&) { return std::optional<Address>(Address{privacyPage(), false}); }},
         {"parents menu rate button", "iTunes",
          [](Menus& m, bool gated) { parentsMenuButton(m, "rateApp", gated ? fullHold : shortHold); },
          [](const core::SettingsRecord& r, const std::string&) { return std::optional<Address>(Address{r.rateURL}); }},
@@ -157,12 +164,12 @@ TEST(LinkPaths, OnTouchBuildsEveryLinkWaitsForTheParentalHold) {
     for (const auto& row : linkPaths()) {
         SCOPED_TRACE(std::string(row.path) + " on " + row.store);
         if (row.run) {
-            Menus shortOfIt(storeProfile(row.store));
+            Menus shortOfIt(withStorePages(storeProfile(row.store)));
             row.run(shortOfIt, false);
             EXPECT_TRUE(opened(shortOfIt).empty()) << "opened without the hold: " << opened(shortOfIt).front();
-            Menus held(storeProfile(row.store));
+            Menus held(withStorePages(storeProfile(row.store)));
             row.run(held, true);
-            const auto& record = held.game().content->settings;
+            const auto& record = held.game().settings;
             auto want = row.expected(record, row.store);
             ASSERT_TRUE(want);
             std::string url = want->storePage ? withSuffix(want->url, record, row.store) : want->url;
@@ -183,7 +190,7 @@ TEST(LinkPaths, OnRemoteBuildsTheRatePromptOpensTheStorePage) {
     for (const char* store : {"Ouya", "Amazon FTV"}) {
         SCOPED_TRACE(store);
         auto answered = rateAnswered(store);
-        const auto& record = answered->game().content->settings;
+        const auto& record = answered->game().settings;
         EXPECT_EQ(opened(*answered), std::vector<std::string>{withSuffix(record.rateURL, record, store)});
     }
 }
@@ -196,8 +203,32 @@ TEST(LinkPaths, TheRatePageComesFromTheSettingsFile) {
     text << in.rdbuf();
     std::smatch found;
     const std::string file = text.str();
-    ASSERT_TRUE(std::regex_search(file, found, std::regex(R"re("rateURL"\s*:\s*"([^"]+)")re")));
+    ASSERT_TRUE(std::regex_search(file, found, std::regex(R"re("rateURL"\s*:\s*"([^"]*)")re")));
     EXPECT_EQ(menus.game().settings.rateURL, found[1].str());
+}
+
+// The game as it ships names no store page: on every build nothing is promoted, nothing asks to be rated,
+// and the only way out is the privacy page installed with the game.
+TEST(LinkPaths, TheShippedSettingsOfferOnlyThePrivacyPage) {
+    for (const char* store : {"Desktop", "Google Play", "Amazon", "iTunes", "Samsung", "Amazon FTV", "Ouya"}) {
+        SCOPED_TRACE(store);
+        Menus menus(storeProfile(store));
+        auto& game = menus.game();
+        EXPECT_FALSE(game.menus.parents.rateAppButton);
+        EXPECT_FALSE(game.menus.parents.promoOnButton);
+        EXPECT_FALSE(game.menus.title.promo && game.menus.title.promo->alpha > 0) << "a promotion panel is shown";
+        EXPECT_FALSE(menus::itemOfLevel(game, core::Carousel::selectableChar)) << "a promotional item is in the row";
+        auto due = storeProfile(store);
+        due.settings = [](core::SettingsRecord& settings) { settings.alertLinkValues.frequency = 1; };
+        testing_support::Scenario prompted(due);
+        prompted.stepMs(3000);
+        EXPECT_FALSE(prompted.rt().pendingAlert()) << "asked to rate with no page to rate on";
+        EXPECT_EQ(prompted.game().savedData.appOpenNum, 1) << "the opening is counted all the same";
+    }
+    Menus menus;
+    menus::openPrivacyPolicy(menus.game());
+    ASSERT_EQ(opened(menus), std::vector<std::string>{privacyPage()});
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::string(HAYLOFT_RESOURCE_DIR) + "/privacy.html"));
 }
 
 }  // namespace

@@ -16,6 +16,18 @@ inline testing_support::ScenarioOptions storeProfile(const std::string& store) {
     return options;
 }
 
+// Settings of a build that has pages to promote and to rate (the shipped settings name none).
+inline testing_support::ScenarioOptions withStorePages(testing_support::ScenarioOptions options) {
+    options.settings = [](core::SettingsRecord& settings) {
+        settings.rateURL = "https://store.invalid/rate";
+        settings.promoLinks = {{"Google Play", "https://store.invalid/more/google-play"},
+                               {"Amazon", "https://store.invalid/more/amazon"},
+                               {"iTunes", "https://store.invalid/more/app-store?id=7"}};
+        settings.bramblebyURL = "https://store.invalid/brambleby";
+    };
+    return options;
+}
+
 // A started game on the title screen, input open.
 class Menus {
 public:

@@ -5,8 +5,20 @@
 namespace menu_tests {
 namespace {
 
-// Pictures at one pixel per canvas unit, on a touch build, so every menu element is on screen.
-testing_support::ScenarioOptions pictureScreen() { return testing_support::referenceScreen(storeProfile("Google Play")); }
+// Pictures at one pixel per canvas unit, on a touch build with pages to promote and rate, so every menu
+// element is on screen.
+testing_support::ScenarioOptions pictureScreen() {
+    return testing_support::referenceScreen(withStorePages(storeProfile("Google Play")));
+}
+
+void showParentsMenu(Menus& menus) {
+    const auto& button = *menus.game().menus.title.forParentsButton;
+    menus.touch(engine::TouchPhase::began, button.x, button.y);
+    menus.scenario().stepMs(3100);
+    menus.touch(engine::TouchPhase::ended, button.x, button.y);
+    menus.scenario().stepMs(2500);
+    ASSERT_EQ(menus.state(), core::Screen::parentsMenu);
+}
 
 TEST(MenuPictures, TitleScreen) {
     Menus menus(pictureScreen());
@@ -14,15 +26,15 @@ TEST(MenuPictures, TitleScreen) {
     EXPECT_TRUE(testing_support::matchesReference(menus.scenario(), "menus_title"));
 }
 
+// Every row a store build can offer, each label beside its switch; and the desktop's two rows, closed up,
+// with no rate button.
 TEST(MenuPictures, ParentsMenu) {
     Menus menus(pictureScreen());
-    const auto& button = *menus.game().menus.title.forParentsButton;
-    menus.touch(engine::TouchPhase::began, button.x, button.y);
-    menus.scenario().stepMs(3100);
-    menus.touch(engine::TouchPhase::ended, button.x, button.y);
-    menus.scenario().stepMs(2500);
-    ASSERT_EQ(menus.state(), core::Screen::parentsMenu);
+    showParentsMenu(menus);
     EXPECT_TRUE(testing_support::matchesReference(menus.scenario(), "menus_parents"));
+    Menus desktop(testing_support::referenceScreen(storeProfile("Desktop")));
+    showParentsMenu(desktop);
+    EXPECT_TRUE(testing_support::matchesReference(desktop.scenario(), "menus_parents_desktop"));
 }
 
 // The awake first character in the centre with the sleeping second beside it, then a sleeper centred in

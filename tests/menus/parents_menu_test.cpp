@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "menus/store_links.h"
+
 namespace menu_tests {
 namespace {
 
@@ -66,53 +68,85 @@ TEST(ParentsMenu, SwitchesActAtOnceAndSurviveARestart) {
     EXPECT_TRUE(restarted.scenario().journalOf(AudioJournalEntry::Action::play, 7).empty()) << "no greeting";
 }
 
+// The rows of the parents menu as drawn: each label with the height of the switch beside it.
+struct MenuRow {
+    std::string label;
+    double y;
+    bool operator==(const MenuRow&) const = default;
+};
+
+void PrintTo(const MenuRow& row, std::ostream* out) { *out << row.label << " at " << row.y; }
+
+std::vector<MenuRow> rowsOf(core::Game& game) {
+    const auto& menu = game.menus.parents;
+    std::vector<MenuRow> rows;
+    for (const auto& label : menu.labels) rows.push_back({label->text(), label->y});
+    return rows;
+}
+
 // What each build offers: the for-parents button and promotion panel on touch builds, the rate button where
-// there is a store to rate in, and 14 carousel items or 15 with the promotional one.
-TEST(ParentsMenu, EachBuildOffersItsOwnButtonsAndItems) {
+// there is a store to rate in, and 14 carousel items or 15 with the promotional one. The menu's rows are
+// only those with a switch, centred on the stripes one spacing apart, each label beside its switch.
+TEST(ParentsMenu, EachBuildOffersItsOwnButtonsRowsAndItems) {
     struct Case {
         const char* store;
-        bool promo;
+        bool storePages, promo;
         bool parentsButton, rateButton, promoPanel;
         std::size_t items;
     };
     const std::vector<Case> cases{
-        {"Desktop", true, true, false, false, 14},     {"Google Play", true, true, true, true, 15},
-        {"Google Play", false, true, true, false, 14}, {"iTunes", true, true, true, true, 15},
-        {"Samsung", true, true, false, true, 15},      {"Amazon", true, true, true, true, 14},
-        {"Amazon FTV", true, false, true, false, 15},  {"Ouya", true, false, true, false, 14},
-        {"Ouya", false, false, true, false, 14},
+        {"Desktop", true, true, true, false, false, 14},     {"Google Play", true, true, true, true, true, 15},
+        {"Google Play", true, false, true, true, false, 14}, {"iTunes", true, true, true, true, true, 15},
+        {"Samsung", true, true, true, false, true, 15},      {"Amazon", true, true, true, true, true, 14},
+        {"Amazon FTV", true, true, false, true, false, 15},  {"Ouya", true, true, false, true, false, 14},
+        {"Ouya", true, false, false, true, false, 14},       {"Google Play", false, true, true, false, false, 14},
+        {"iTunes", false, true, true, false, false, 14},     {"Desktop", false, true, true, false, false, 14},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.store) + (c.promo ? " promo on" : " promo off"));
+        SCOPED_TRACE(std::string(c.store) + (c.storePages ? " with store pages" : " as shipped") +
+                     (c.promo ? ", promo on" : ", promo off"));
         testing_support::TempDir data;
         {
             std::ofstream out(data.path() / "savedData.txt");
             out << R"({"enableSounds":true,"enableMusic":true,"enablePromo":)" << (c.promo ? "true" : "false")
                 << R"(,"showPopupAt":0,"appOpenNum":0})";
         }
-        Menus menus(storeProfile(c.store), data.path());
+        auto options = storeProfile(c.store);
+        Menus menus(c.storePages ? withStorePages(options) : options, data.path());
         auto& game = menus.game();
         EXPECT_EQ(game.menus.title.forParentsButton->alpha > 0.5, c.parentsButton);
         EXPECT_EQ(static_cast<bool>(game.menus.parents.rateAppButton), c.rateButton);
         EXPECT_EQ(game.menus.title.promo->alpha > 0.5, c.promoPanel);
         EXPECT_EQ(game.menus.carousel.items.size(), c.items);
         const double stripes = game.screen.halfH - 25;
-        EXPECT_EQ(game.menus.parents.privacyPolicyButton->y, stripes + 173);
-        EXPECT_EQ(game.menus.parents.musicOnButton->y, stripes - 32);  // each switch beside its label
-        EXPECT_EQ(game.menus.parents.promoOffButton->y, stripes + 32);
+        const auto& parents = game.menus.parents;
+        EXPECT_EQ(parents.privacyPolicyButton->y, stripes + 173);
+        // The promotion is offered wherever there is something to promote, switched on or off.
+        const bool promoRow = c.storePages && std::string(c.store) != "Desktop";
+        std::vector<MenuRow> expected = promoRow ? std::vector<MenuRow>{{"Music", stripes - 32}, {"Sounds", stripes},
+                                                                         {"Promotion", stripes + 32}}
+                                                 : std::vector<MenuRow>{{"Music", stripes - 16}, {"Sounds", stripes + 16}};
+        EXPECT_EQ(rowsOf(game), expected);
+        EXPECT_EQ(parents.musicOnButton->y, expected[0].y);
+        EXPECT_EQ(parents.soundOffButton->y, expected[1].y);
+        EXPECT_EQ(static_cast<bool>(parents.promoOnButton), promoRow);
+        if (promoRow) {
+            EXPECT_EQ(parents.promoOffButton->y, expected[2].y);
+        }
     }
 }
 
-// The privacy link opens unchanged; the rate button's link takes the store's suffix.
+// The privacy link opens the page installed with the game; the rate button's link takes the store's suffix.
 TEST(ParentsMenu, TheLinkButtonsOpenTheirPages) {
-    Menus menus(storeProfile("iTunes"));
+    Menus menus(withStorePages(storeProfile("iTunes")));
     openParentsMenu(menus);
     ASSERT_TRUE(menus.scenario().tapNamed("privacyPolicy").missed.empty());
     menus.scenario().stepMs(200);
     ASSERT_TRUE(menus.scenario().tapNamed("rateApp").missed.empty());
     const auto& opened = menus.scenario().rt().openedUrls();
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], menus.game().settings.privacyPolicy);
+    EXPECT_EQ(opened[0], menus::pageAddress(menus.game(), "privacy.html"));
+    EXPECT_TRUE(opened[0].starts_with("file:///")) << opened[0];
     EXPECT_EQ(opened[1], menus.game().settings.rateURL + "?at=hayloft&ct=game");
 }
 

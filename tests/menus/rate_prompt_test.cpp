@@ -40,6 +40,7 @@ TEST(RatePrompt, TwentyStartsShowThePromptWhenDueUntilItIsAnsweredOrSpent) {
             core::Game& game = scenario.game();
             game.settings.alertLinkValues.frequency = c.frequency;
             game.settings.alertLinkValues.iterations = 3;
+            game.settings.rateURL = "https://store.invalid/rate";  // a build with a page to rate on
             // Counters that would make a prompt due at once, were there any prompting.
             if (c.frequency == 0 && start == 1) game.savedData.showPopupAt = 1;
             scenario.stepMs(1200);
@@ -67,13 +68,13 @@ TEST(RatePrompt, RatingOpensTheStorePageOnceAndEndsThePrompting) {
     core::AlertLinkValues values;
     values.frequency = 2;
     values.iterations = 2;
-    menus::alertLinkNew(game, values, "https://example.org/rate?id=1");
-    menus::alertLinkNew(game, values, "https://example.org/rate?id=1");
+    menus::alertLinkNew(game, values, "https://store.invalid/rate?id=1");
+    menus::alertLinkNew(game, values, "https://store.invalid/rate?id=1");
     ASSERT_TRUE(scenario.rt().pendingAlert());
     scenario.rt().answerAlert(3);
     scenario.stepFrames(1);
     ASSERT_EQ(scenario.rt().openedUrls().size(), 1u);
-    EXPECT_EQ(scenario.rt().openedUrls()[0], "https://example.org/rate?id=1");
+    EXPECT_EQ(scenario.rt().openedUrls()[0], "https://store.invalid/rate?id=1");
     EXPECT_EQ(game.savedData.appOpenNum, 5);
     for (int i = 0; i < 10; ++i) menus::alertLinkNew(game, values, "u");
     EXPECT_FALSE(scenario.rt().pendingAlert());

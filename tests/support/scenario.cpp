@@ -41,7 +41,10 @@ void Scenario::build(const std::filesystem::path& dataDir) {
 
 void Scenario::start() {
     std::vector<std::string> problems;
-    if (app::launch(*game_, options_.profile, problems)) return;
+    if (app::launch(*game_, options_.profile, problems)) {
+        if (options_.settings) options_.settings(game_->settings);
+        return;
+    }
     std::string reasons;
     for (const auto& problem : problems) reasons += "\n  " + problem;
     ADD_FAILURE() << "the game did not start:" << reasons;
@@ -147,6 +150,12 @@ std::vector<engine::AudioJournalEntry> only(const std::vector<engine::AudioJourn
         if (entry.action == action && (!channel || entry.channel == *channel)) kept.push_back(entry);
     }
     return kept;
+}
+
+int Scenario::warned(const std::string& fragment) const {
+    int count = 0;
+    for (const auto& line : *warnings_) count += line.find(fragment) != std::string::npos ? 1 : 0;
+    return count;
 }
 
 bool Scenario::logged(const std::string& fragment) const {

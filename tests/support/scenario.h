@@ -56,6 +56,9 @@ struct ScenarioOptions {
     std::uint32_t seed = 7;
     std::int64_t wallClockStart = 1'700'000'000;
     bool start = true;  // run the start sequence at once
+    // Changes the settings record as a build with settings of its own would have them; applied right after
+    // the launch, before the menus are built from it.
+    std::function<void(core::SettingsRecord&)> settings;
 };
 
 // One frame of the virtual clock.
@@ -118,6 +121,8 @@ public:
     bool logged(const std::string& fragment) const;
     // What the game told the user directly (the messages that reach standard error without --verbose).
     const std::vector<std::string>& warnings() const { return *warnings_; }
+    // How many of those hold this text.
+    int warned(const std::string& fragment) const;
     bool screenshot(const std::filesystem::path& file) { return runtime_->saveScreenshot(file); }
     // The screen as it is now; nothing when it cannot be drawn.
     std::optional<engine::Picture> picture();

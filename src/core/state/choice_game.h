@@ -4,10 +4,22 @@
 #include <optional>
 #include <vector>
 
+#include "engine/display.h"
 #include "engine/geometry.h"
 #include "engine/timers.h"
 
 namespace core {
+
+// The grey band and the pictures a choice game shows above its cards, with the shapes' counts of a "How
+// many are". They outlive their game: a question may ask about the pictures of the one before it, and the
+// next choice game clears them.
+struct ChoicePictures {
+    engine::Ref<engine::DisplayObject> howManyBackground;
+    std::vector<engine::Ref<engine::DisplayObject>> howManyImages;
+    engine::Ref<engine::Group> howManyGroup;
+    // How many of the shown shapes are blue, red, green, circles, squares, triangles.
+    std::array<int, 6> howManyAreNum{};
+};
 
 // The choice games (equations, questions, sequences): their rows of choice cards and what a pick needs.
 struct ChoiceGameState {
@@ -18,10 +30,6 @@ struct ChoiceGameState {
     // group on its cards.
     engine::Point layoutShift;
 
-    // The values remembered from the last drawn addition and subtraction, for the whole run.
-    std::optional<int> prevEquationAddGame;
-    std::optional<int> prevEquationSubGame;
-
     bool choiceOneComplete = false;  // the two-number question's first number is popping
     int fillsInFlight = 0;           // right picks whose card has not landed yet
     std::vector<int> spentIds;       // cards that left their row: filled into a blank, or fallen away
@@ -31,15 +39,7 @@ struct ChoiceGameState {
     std::optional<engine::TimerHandle> buttonsActiveTimer;
     std::optional<engine::TimerHandle> showCursorTimer;
 
-    // The sequence row: its values, the repeating unit of a picture row, the blank and its value.
-    std::vector<int> pattern;
-    std::vector<int> sequence;
-    int location = 0;
-    int sequenceAnswer = 0;
-
-    // How many of the shown shapes are blue, red, green, circles, squares, triangles.
-    std::array<int, 6> howManyAreNum{};
-    int questionAnswer = 0;  // the right value of a one-answer question with one right value
+    ChoicePictures pictures;
 };
 
 }  // namespace core

@@ -11,6 +11,18 @@
 
 namespace core {
 
+// Where the level's rotations stand: the next pair of each shuffled list of small equations, and the next
+// voice of the equation and sequence instructions.
+struct GameTurns {
+    int equationAddition3 = 1;
+    int equationAddition5 = 1;
+    int equationSubtraction3 = 1;
+    int equationSubtraction5 = 1;
+    int currentEquationVO = 1;
+    int currentSequenceVO = 1;
+    std::string prevSequenceVO;
+};
+
 // The level being played: its counters, the objects of its picture and path, the pending steps of its
 // close, and the flags the carousel reads once the level is over.
 struct LevelRunState {
@@ -28,6 +40,7 @@ struct LevelRunState {
     bool levelCompleted = false;
     bool levelNotCompleted = false;  // a first completion's star pop is pending
     bool endOfGame = false;
+    bool levelWon = false;  // the last stop is won, and the close that saves it has not come yet
     bool endZZZ = false;
     bool nextCharLocked = false;
     bool startNextLevel = false;
@@ -68,7 +81,8 @@ struct LevelRunState {
     std::optional<engine::TimerHandle> instructionsTimer;  // the replay starts listening a little after the game
     std::optional<engine::TimerHandle> questionAudioTimer;
     std::vector<engine::AnyListenerHandle> instructionKeys;
-    std::string prevSequenceVO;
+
+    GameTurns turns;
 };
 
 }  // namespace core

@@ -45,10 +45,10 @@ struct HoldGate {
 struct ParentsMenu {
     engine::Ref<engine::Image> stripes;
     engine::Ref<engine::Image> thankYouImage;
-    engine::Ref<engine::Image> captionImage;
+    std::vector<engine::Ref<engine::Text>> labels;  // one a row, beside its switch
     engine::Ref<engine::Image> musicOnButton, musicOffButton;
     engine::Ref<engine::Image> soundOnButton, soundOffButton;
-    engine::Ref<engine::Image> promoOnButton, promoOffButton;
+    engine::Ref<engine::Image> promoOnButton, promoOffButton;  // none where the build promotes nothing
     engine::Ref<engine::Image> rateAppButton;  // none on builds without a store to rate in
     engine::Ref<engine::Image> privacyPolicyButton;
 };
@@ -109,6 +109,7 @@ struct MenuState {
     ParentsMenu parents;
     Carousel carousel;
     std::optional<engine::TimerHandle> rebuildTimer;  // the carousel's rebuild after the promotion switch
+    engine::Ref<engine::Group> saveSign;  // shown while a save file cannot be written
 };
 
 }  // namespace core

@@ -38,23 +38,10 @@ struct Wiggle {
 // The current card game's cards and counters.
 struct CardGameState {
     std::vector<CardRef> cards;
-    std::vector<int> chosen;  // ids of the picked cards, in picking order
-    std::vector<std::string> cardImages;
-    std::vector<int> cardPairs;
     std::vector<std::string> cardBacks;
     std::vector<int> floaters;  // ids of the floating cards
-    int totalPairs = 0;
-    int numCards = 0;
     int currentBack = 1;
-    int correctNum = 0;
-    int turnedNum = 2;
     double timeToComplete = 0;
-    int currentCountingNumber = 1;
-    bool showAllCards = false;
-    bool automaticPeek = false;
-    int flipped = 0;     // the card a hint turned face up, until it turns back; 0 for none
-    int prevWiggle = 0;  // the card of the previous hint, never the next hint's
-    int turnedNum2 = 0;  // 1 after the first pick of a pair, 2 after the second
     std::optional<engine::TimerHandle> showAgainTimer;      // turns cards back after a hint or a peek
     std::optional<engine::TimerHandle> automaticPeekTimer;  // lets hints resume after a judgement
     std::optional<engine::FrameListenerHandle> cardFloat;
@@ -66,19 +53,10 @@ struct CardGameState {
     std::optional<engine::AnyListenerHandle> matchingKeys;
     // The tap the current game gives a card picture that a turn makes tappable.
     std::function<void(const CardRef&)> attachTap;
-    int equationAddition3 = 1;
-    int equationAddition5 = 1;
-    int equationSubtraction3 = 1;
-    int equationSubtraction5 = 1;
-    int currentEquationVO = 1;
-    int currentSequenceVO = 1;
     std::optional<int> correctAnswer;
 
     // Objects and handlers a game makes beside its cards; the level run clears them with the game.
     std::vector<engine::Ref<engine::DisplayObject>> dots;
-    engine::Ref<engine::DisplayObject> howManyBackground;
-    std::vector<engine::Ref<engine::DisplayObject>> howManyImages;
-    engine::Ref<engine::Group> howManyGroup;
     std::vector<engine::AnyListenerHandle> gameKeyListeners;  // the pick handlers on key or relayed key events
 };
 

@@ -38,9 +38,9 @@ void fadeOut(core::Game& game, const engine::Ref<engine::DisplayObject>& object,
 engine::Ref<engine::DisplayObject> asObject(const engine::Ref<engine::Group>& group) { return group; }
 
 bool showsPictures(const core::Game& game) {
-    const auto& o = game.options;
-    if (o.gameplayMode == core::GameplayMode::sequence) return true;
-    if (o.gameplayMode != core::GameplayMode::question) return false;
+    if (game.options.gameplayMode() == core::GameplayMode::sequence) return true;
+    if (game.options.gameplayMode() != core::GameplayMode::question) return false;
+    const auto& o = game.options.question();
     return o.question == "How many" || o.question == "How many more apples do you need to make" ||
            o.question == "How many apples do you need to take away to leave" ||
            (o.question == "How many are" && game.levelRun.curGame % 2 == 0);
@@ -182,7 +182,7 @@ void equationWin(core::Game& game) {
     if (game.isRemote() && game.cursorState.cursor) {
         game.rt.tweenTo(game.cursorState.cursor, {.values = {.alpha = 0}, .time = 100});
     }
-    if (game.options.gameplayMode == core::GameplayMode::question) {
+    if (game.options.gameplayMode() == core::GameplayMode::question) {
         content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
     }
     fadeOut(game, game.texts.questionText, winFadeMs, true);
@@ -191,14 +191,13 @@ void equationWin(core::Game& game) {
     if (run.countTime) game.rt.removeFrameListener(*run.countTime);
     run.countTime.reset();
     fadeOut(game, asObject(game.layers.cardGroup), winFadeMs);
-    auto& cards = game.cardGame;
-    if (game.options.gameplayMode == core::GameplayMode::equation) {
+    if (game.options.gameplayMode() == core::GameplayMode::equation) {
         fadeOut(game, asObject(game.layers.equationGroup), winFadeMs);
-        fadeOut(game, cards.howManyBackground, winFadeMs);
+        fadeOut(game, game.choices.pictures.howManyBackground, winFadeMs);
         fadeOut(game, asObject(game.layers.dotsGroup), winFadeMs);
     } else if (showsPictures(game)) {
-        for (const auto& picture : cards.howManyImages) fadeOut(game, picture, winFadeMs);
-        fadeOut(game, cards.howManyBackground, winFadeMs);
+        for (const auto& picture : game.choices.pictures.howManyImages) fadeOut(game, picture, winFadeMs);
+        fadeOut(game, game.choices.pictures.howManyBackground, winFadeMs);
     }
     level::goodJobSequence(game);
 }

@@ -25,7 +25,7 @@ bool isSpent(const core::Game& game, int id) {
     return std::find(spent.begin(), spent.end(), id) != spent.end();
 }
 
-bool twoNumberQuestion(const core::Game& game) { return game.options.gameplayMode == core::GameplayMode::question; }
+bool twoNumberQuestion(const core::Game& game) { return game.options.gameplayMode() == core::GameplayMode::question; }
 
 void reopenInput(core::Game& game, const core::CardRef& card) {
     if (game.isRemote()) {
@@ -36,8 +36,8 @@ void reopenInput(core::Game& game, const core::CardRef& card) {
 }
 
 core::EquationNumber& place(core::Game& game, int open) {
-    auto& o = game.options;
-    return open == 1 ? o.choiceOne : open == 2 ? o.choiceTwo : o.answer;
+    auto& row = game.options.equationRow();
+    return open == 1 ? row.choiceOne : open == 2 ? row.choiceTwo : row.answer;
 }
 
 // The floating first number of the two-number question, if one floats.
@@ -162,7 +162,7 @@ void ignored(core::Game& game, const core::CardRef& card) {
 }  // namespace
 
 EquationPlaces currentEquation(const core::Game& game) {
-    const auto& o = game.options;
+    const auto& o = game.options.equationRow();
     return {.plus = o.equationSign == core::Sign::plus,
             .first = o.choiceOne,
             .second = o.choiceTwo,

@@ -30,7 +30,7 @@ constexpr double reattachMs = 200;
 enum class Category { numbers = 1, groups = 2, dots = 3, all = 4 };
 
 int lastNumber(const core::Game& game) {
-    const auto& options = game.options;
+    const auto& options = game.options.counting();
     return options.startNumber + (options.row * options.column - 1) * options.countingOptions->skip;
 }
 
@@ -71,7 +71,7 @@ void attachAll(core::Game& game) {
 // things; "all" mixes number cards and pictures, never dots.
 core::CardRef makeCard(core::Game& game, engine::Group& grid, int number) {
     const auto& v = game.vocabulary;
-    auto category = static_cast<Category>(game.options.gameplayMatch);
+    auto category = static_cast<Category>(game.options.counting().gameplayMatch);
     if (category == Category::dots) return pictureCard(game, grid, v.fifthImageSet[number], game.sounds.word(v.firstImageSet[number]));
     if (category == Category::groups || category == Category::all) {
         int die = game.rt.random().range(1, category == Category::groups ? 3 : 6);
@@ -85,7 +85,7 @@ core::CardRef makeCard(core::Game& game, engine::Group& grid, int number) {
 }
 
 void layOutBoard(core::Game& game, const std::vector<int>& numbers) {
-    const auto& options = game.options;
+    const auto& options = game.options.counting();
     auto& cards = game.cardGame.cards;
     auto grid = game.rt.newGroup(*game.layers.cardGroup);
     double scale = game.tunables.scaleCards;
@@ -170,7 +170,7 @@ void counted(core::Game& game, const core::CardRef& card) {
     } else {
         afterOnCards(game, completionDelayMs, [&game] { completeBoard(game); });
     }
-    game.cardGame.currentCountingNumber += game.options.countingOptions->skip;
+    game.kindState.counting().currentCountingNumber += game.options.counting().countingOptions->skip;
     scaleCard(game, card, countedScale, popMs, engine::Easing::outExpo);
     card->frame = 0;
 }
@@ -191,7 +191,7 @@ void wrongPick(core::Game& game) {
             moveCard(game, card, {.y = card->initY, .xScale = 1.0, .yScale = 1.0, .rotation = 0.0}, popMs,
                      engine::Easing::outExpo);
     }
-    state.currentCountingNumber = game.options.startNumber;
+    game.kindState.counting().currentCountingNumber = game.options.counting().startNumber;
     stopCardFloat(game);
     content::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
     game.cursorState.cursorTimer = game.rt.afterFor(game.layers.cardGroup, wrongCursorMs, [&game] {
@@ -206,7 +206,7 @@ bool isCurrentCard(const core::Game& game, const core::CardRef& card) { return i
 }  // namespace
 
 std::vector<int> countingNumbers(core::Game& game) {
-    const auto& options = game.options;
+    const auto& options = game.options.counting();
     std::vector<int> numbers;
     for (int i = 0; i < options.row * options.column; ++i) numbers.push_back(options.startNumber + i * options.countingOptions->skip);
     if (options.choicesOrderRand) content::randomizeTable(game.rt, numbers);
@@ -222,8 +222,8 @@ void AddCountingGame(core::Game& game) {
         showQuestionLines(game, question.line1, question.line2);
     }
     auto numbers = countingNumbers(game);
-    game.options.numChoices = static_cast<int>(numbers.size());
-    game.cardGame.currentCountingNumber = game.options.startNumber;
+    game.options.counting().numChoices = static_cast<int>(numbers.size());
+    game.kindState.counting().currentCountingNumber = game.options.counting().startNumber;
     layOutBoard(game, numbers);
     slideInCards(game);
     armInput(game, [&game] { attachAll(game); }, [&game](const input::GameKey& key) { countingKey(game, key); });
@@ -242,7 +242,7 @@ void CheckCounting(core::Game& game, const core::CardRef& card) {
         game.screenState.buttonsActive = false;
     }
     finishSlide(game);
-    if (card->id == game.cardGame.currentCountingNumber) {
+    if (card->id == game.kindState.counting().currentCountingNumber) {
         rightPick(game, card);
     } else {
         wrongPick(game);

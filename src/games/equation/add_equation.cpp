@@ -24,7 +24,7 @@ void slide(core::Game& game, const engine::Ref<engine::DisplayObject>& object, d
 
 core::OneBasedList<core::EquationPair>& tableList(core::Game& game, bool plus, int& cursor) {
     auto& v = game.vocabulary;
-    auto& c = game.cardGame;
+    auto& c = game.levelRun.turns;
     bool five = game.options.gameOptions->cards.endRange == 5;
     if (plus) {
         cursor = five ? c.equationAddition5 : c.equationAddition3;
@@ -35,14 +35,14 @@ core::OneBasedList<core::EquationPair>& tableList(core::Game& game, bool plus, i
 }
 
 void advanceTableCursor(core::Game& game, bool plus, int size) {
-    auto& c = game.cardGame;
+    auto& c = game.levelRun.turns;
     bool five = game.options.gameOptions->cards.endRange == 5;
     int& cursor = plus ? (five ? c.equationAddition5 : c.equationAddition3) : (five ? c.equationSubtraction5 : c.equationSubtraction3);
     cursor = cursor >= size ? 1 : cursor + 1;
 }
 
 void takeTablePair(core::Game& game) {
-    auto& o = game.options;
+    auto& o = game.options.equation().row;
     bool plus = o.equationSign == core::Sign::plus;
     int cursor = 1;
     const auto& list = tableList(game, plus, cursor);
@@ -55,17 +55,18 @@ void takeTablePair(core::Game& game) {
 }
 
 void drawShownNumbers(core::Game& game) {
-    auto& o = game.options;
+    auto& o = game.options.equation().row;
     EquationShape shape{.plus = o.equationSign == core::Sign::plus,
                         .firstBlank = o.choiceOneBlank,
                         .secondBlank = o.choiceTwoBlank,
                         .answerBlank = o.answerBlank,
-                        .startRange = o.startRange,
-                        .endRange = o.endRange};
-    EquationMemory memory{game.choices.prevEquationAddGame, game.choices.prevEquationSubGame};
+                        .startRange = game.options.startRange,
+                        .endRange = game.options.endRange};
+    auto& draws = game.drawMemory;
+    EquationMemory memory{draws.prevEquationAddGame, draws.prevEquationSubGame};
     DrawnEquation drawn = drawEquation(game.rt.random(), shape, memory);
-    game.choices.prevEquationAddGame = memory.prevAdd;
-    game.choices.prevEquationSubGame = memory.prevSub;
+    draws.prevEquationAddGame = memory.prevAdd;
+    draws.prevEquationSubGame = memory.prevSub;
     auto number = [](std::optional<int> n) { return n ? core::EquationNumber::of(*n) : core::EquationNumber::blank(); };
     o.choiceOne = number(drawn.first);
     o.choiceTwo = number(drawn.second);
@@ -85,7 +86,7 @@ void showPlace(const engine::Ref<engine::Text>& text, const engine::Ref<engine::
 void placeRow(core::Game& game) {
     const auto& record = *game.options.gameOptions;
     auto& texts = game.texts;
-    bool dots = game.options.numOrGroup == "numbersDots";
+    bool dots = game.options.equation().numOrGroup == "numbersDots";
     double lineY = texts.choiceOneText->y;
     const double drops[2][3] = {{-5, -5, -5}, {0, 0, -15}};
     const engine::Ref<engine::Image> blanks[] = {texts.underlineOneImage, texts.underlineTwoImage, texts.underlineThreeImage};
@@ -98,7 +99,7 @@ void placeRow(core::Game& game) {
 
 void makeDotStrips(core::Game& game) {
     auto& texts = game.texts;
-    auto& o = game.options;
+    const auto& o = game.options.equation().row;
     auto& group = *game.layers.dotsGroup;
     struct Place {
         const engine::Ref<engine::Text>& text;
@@ -118,7 +119,7 @@ void makeDotStrips(core::Game& game) {
         strip->alpha = place.blank ? 0 : 1;
         game.cardGame.dots.push_back(strip);
     }
-    group.xScale = group.yScale = o.equationOptions->scale;
+    group.xScale = group.yScale = game.options.equationOptions->scale;
     group.centerOnContent();
     group.x = core::offScreenX;
     group.alpha = 1;
@@ -132,16 +133,16 @@ engine::Ref<engine::Image> newGreyBand(core::Game& game) {
     auto band = game.rt.newImage(game.rt.stage(), "Images/UI/messageBG.png", bandWidth, bandHeight);
     band->x = -core::offScreenX;
     band->y = game.options.gameOptions->grayBGY;
-    game.cardGame.howManyBackground = band;
+    game.choices.pictures.howManyBackground = band;
     return band;
 }
 
 void clearPictures(core::Game& game) {
-    auto& cards = game.cardGame;
-    engine::removeAndForget(cards.howManyBackground);
-    for (auto& picture : cards.howManyImages) engine::removeAndForget(picture);
-    cards.howManyImages.clear();
-    engine::removeAndForget(cards.howManyGroup);
+    auto& pictures = game.choices.pictures;
+    engine::removeAndForget(pictures.howManyBackground);
+    for (auto& picture : pictures.howManyImages) engine::removeAndForget(picture);
+    pictures.howManyImages.clear();
+    engine::removeAndForget(pictures.howManyGroup);
 }
 
 void showRecordLines(core::Game& game) {
@@ -176,13 +177,13 @@ void decideEquation(core::Game& game) {
     auto band = newGreyBand(game);
     auto& texts = game.texts;
     game.layers.equationGroup->toFront();
-    texts.signText->setText(std::string(core::signText(game.options.equationSign)));
+    texts.signText->setText(std::string(core::signText(game.options.equation().row.equationSign)));
     if (isTableMode(game.options.gameOptions->cards.endRange)) {
         takeTablePair(game);
     } else {
         drawShownNumbers(game);
     }
-    const auto& o = game.options;
+    const auto& o = game.options.equation().row;
     showPlace(texts.choiceOneText, texts.underlineOneImage, o.choiceOne, o.choiceOneBlank);
     showPlace(texts.choiceTwoText, texts.underlineTwoImage, o.choiceTwo, o.choiceTwoBlank);
     showPlace(texts.answerText, texts.underlineThreeImage, o.answer, o.answerBlank);
@@ -192,27 +193,29 @@ void decideEquation(core::Game& game) {
 }
 
 void decideChoices(core::Game& game) {
-    auto& o = game.options;
-    const auto& cards = o.gameOptions->cards;
+    const auto& cards = game.options.gameOptions->cards;
     auto& random = game.rt.random();
     game.choices.spentIds.clear();
     game.choices.fillsInFlight = 0;
     game.choices.choiceOneComplete = false;
+    const auto* question = std::get_if<core::QuestionGameOptions>(&game.options.kind);
+    const int numChoices = question ? question->numChoices : game.options.equation().numChoices;
+    const std::string& category = question ? question->numOrGroup : game.options.equation().numOrGroup;
+    auto& row = game.options.equationRow();
     std::vector<int> values;
-    bool table = o.gameplayMode == core::GameplayMode::equation && isTableMode(cards.endRange);
-    if (table) {
-        values = tableChoiceValues(random, o.answer.value.value_or(0), cards.answerRange, o.numChoices);
-        o.answer = core::EquationNumber::blank();
+    if (!question && isTableMode(cards.endRange)) {
+        values = tableChoiceValues(random, row.answer.value.value_or(0), cards.answerRange, numChoices);
+        row.answer = core::EquationNumber::blank();
     } else {
-        ChoiceRules rules{.numChoices = o.numChoices,
-                          .endRange = o.endRange,
+        ChoiceRules rules{.numChoices = numChoices,
+                          .endRange = game.options.endRange,
                           .answerRange = cards.answerRange,
-                          .numbersCategory = o.numOrGroup == "numbers",
-                          .sumQuestion = o.gameplayMode == core::GameplayMode::question};
+                          .numbersCategory = category == "numbers",
+                          .sumQuestion = question != nullptr};
         values = drawnChoiceValues(random, currentEquation(game), rules);
     }
     content::randomizeTable(game.rt, values);
-    layOutChoices(game, values, categoryFace(game, o.numOrGroup), true);
+    layOutChoices(game, values, categoryFace(game, category), true);
 }
 
 void AddEquation(core::Game& game) {
@@ -222,11 +225,12 @@ void AddEquation(core::Game& game) {
     decideChoices(game);
     slideInLinesAndCards(game);
     const auto& o = game.options;
-    if (o.numOrGroup == "numbersDots") {
+    const auto& equation = o.equation();
+    if (equation.numOrGroup == "numbersDots") {
         makeDotStrips(game);
         auto& dots = *game.layers.dotsGroup;
-        dots.y = o.gameOptions->grayBGY + o.equationsOptions->dotsOffsetY;
-        slide(game, game.layers.dotsGroup, game.screen.halfW + o.equationsOptions->dotsOffsetX);
+        dots.y = o.gameOptions->grayBGY + equation.equationsOptions->dotsOffsetY;
+        slide(game, game.layers.dotsGroup, game.screen.halfW + equation.equationsOptions->dotsOffsetX);
     }
     auto& row = *game.layers.equationGroup;
     row.xScale = row.yScale = o.equationOptions->scale;

@@ -25,7 +25,7 @@ constexpr double firstLineRise = 70;
 constexpr double secondLineRise = 20;
 constexpr double questionBurstLeft = 13;
 
-Ask ask(const core::Game& game) { return askOf(game.options); }
+Ask ask(const core::Game& game) { return askOf(game.options.question()); }
 
 // A "How many are" at an even place asks about the pictures the game before it left.
 bool reusesPictures(const core::Game& game) {
@@ -41,10 +41,11 @@ void swapFirstWithRandom(core::Game& game, std::vector<int>& values) {
 }
 
 std::string picturePath(core::Game& game) {
-    const auto& o = game.options;
+    const auto& o = game.options.question();
+    const auto& groupImage = game.drawMemory.randomGroupImage;
     if (ask(game) == Ask::applesToMake || ask(game) == Ask::applesToTakeAway) return o.appleGameImage;
-    if (o.groupSkip > 1 && o.randomGroupImage && game.vocabulary.howManyGroupList.contains(*o.randomGroupImage))
-        return game.vocabulary.howManyGroupList[*o.randomGroupImage].image;
+    if (o.groupSkip > 1 && groupImage && game.vocabulary.howManyGroupList.contains(*groupImage))
+        return game.vocabulary.howManyGroupList[*groupImage].image;
     return o.questionTwo;
 }
 
@@ -55,8 +56,9 @@ engine::Ref<engine::Image> newPicture(core::Game& game, engine::Group& group) {
     }
     int colour = game.rt.random().range(0, 2);
     int shape = game.rt.random().range(0, 2);
-    game.choices.howManyAreNum[static_cast<std::size_t>(colour)] += 1;
-    game.choices.howManyAreNum[static_cast<std::size_t>(shape + 3)] += 1;
+    auto& counts = game.choices.pictures.howManyAreNum;
+    counts[static_cast<std::size_t>(colour)] += 1;
+    counts[static_cast<std::size_t>(shape + 3)] += 1;
     const std::string& name = game.vocabulary.howManyAreList[colour * 3 + 1 + shape];
     return game.rt.newImage(group, "Images/" + name + ".png", shapePictureSize, shapePictureSize);
 }
@@ -67,30 +69,29 @@ void placeScattered(core::Game& game, engine::Group& group, const core::OneBased
         picture->xScale = picture->yScale = row[2];
         picture->x = row[2 * i + 1];
         picture->y = row[2 * i + 2];
-        game.cardGame.howManyImages.push_back(picture);
+        game.choices.pictures.howManyImages.push_back(picture);
     }
 }
 
 void placeInLines(core::Game& game, engine::Group& group, const core::OneBasedList<double>& row, int pictures) {
     double spacing = row[1];
     int firstLine = (pictures + 1) / 2;
-    double half = game.options.imageCount / 2.0;
+    double half = game.options.question().imageCount / 2.0;
     for (int i = 1; i <= pictures; ++i) {
         auto picture = newPicture(game, group);
         picture->xScale = picture->yScale = row[2];
         bool top = i <= firstLine;
         picture->x = (top ? i : i - half) * spacing;
         picture->y = game.screen.halfH - (top ? firstLineRise : secondLineRise);
-        game.cardGame.howManyImages.push_back(picture);
+        game.choices.pictures.howManyImages.push_back(picture);
     }
 }
 
 void makePictures(core::Game& game) {
-    auto& state = game.choices;
-    auto& o = game.options;
-    state.howManyAreNum.fill(0);
+    const auto& o = game.options.question();
+    auto& cards = game.choices.pictures;
+    cards.howManyAreNum.fill(0);
     auto band = newGreyBand(game);
-    auto& cards = game.cardGame;
     cards.howManyGroup = game.rt.newGroup(game.rt.stage());
     cards.howManyImages.clear();
     int pictures = o.imageCount / std::max(1, o.groupSkip);
@@ -106,30 +107,30 @@ void makePictures(core::Game& game) {
     }
     cards.howManyGroup->centerOnContent();
     cards.howManyGroup->x = core::offScreenX;
-    cards.howManyGroup->y = o.gameOptions->grayBGY;
+    cards.howManyGroup->y = game.options.gameOptions->grayBGY;
     (void)band;
 }
 
 // "How many are" asks about a category the pictures have; the line and the voice follow the final one.
 void settleCategory(core::Game& game) {
-    auto& o = game.options;
-    auto& counts = game.choices.howManyAreNum;
+    auto& o = game.options.question();
+    auto& counts = game.choices.pictures.howManyAreNum;
     if (std::all_of(counts.begin(), counts.end(), [](int n) { return n == 0; })) return;
     while (o.howManyAnswer < 1 || o.howManyAnswer > 6 || counts[static_cast<std::size_t>(o.howManyAnswer - 1)] == 0) {
         o.howManyAnswer = game.rt.random().range(1, 6);
         o.questionTwo = game.vocabulary.howManyAreCategories[o.howManyAnswer];
         game.texts.questionText->setText(o.question + " " + o.questionTwo + "?");
     }
-    game.choices.questionAnswer = counts[static_cast<std::size_t>(o.howManyAnswer - 1)];
+    game.kindState.question().questionAnswer = counts[static_cast<std::size_t>(o.howManyAnswer - 1)];
 }
 
 int rightValue(core::Game& game) {
-    auto& o = game.options;
+    auto& o = game.options.question();
     switch (ask(game)) {
         case Ask::applesToMake:
         case Ask::applesToTakeAway: {
             int target = o.questionTwoNumber().value_or(0);
-            o.imageCount = drawAppleCount(game.rt.random(), ask(game), target, o.endRange);
+            o.imageCount = drawAppleCount(game.rt.random(), ask(game), target, game.options.endRange);
             return ask(game) == Ask::applesToMake ? target - o.imageCount : o.imageCount - target;
         }
         case Ask::whichOne: return o.shapeAnswer;
@@ -139,7 +140,7 @@ int rightValue(core::Game& game) {
 }
 
 core::CardRef questionCard(core::Game& game, engine::Group& group, int v) {
-    const auto& o = game.options;
+    const auto& o = game.options.question();
     const auto& vocabulary = game.vocabulary;
     auto& random = game.rt.random();
     const std::string& category = o.numOrGroup;
@@ -163,9 +164,9 @@ core::CardRef questionCard(core::Game& game, engine::Group& group, int v) {
 }
 
 QuestionFacts factsOf(const core::Game& game) {
-    const auto& o = game.options;
+    const auto& o = game.options.question();
     Ask kind = ask(game);
-    int rightValue = kind == Ask::whichOne ? o.shapeAnswer : game.choices.questionAnswer;
+    int rightValue = kind == Ask::whichOne ? o.shapeAnswer : game.kindState.question().questionAnswer;
     return {kind, o.imageCount, o.questionTwoNumber().value_or(0), rightValue};
 }
 
@@ -186,35 +187,37 @@ void landRightCard(core::Game& game, const core::CardRef& card) {
 void composeLines(core::Game& game) {
     auto& texts = game.texts;
     if (!game.options.questionOptions->line1.empty()) return;
-    texts.questionText->setText(composedFirstLine(game.options));
+    texts.questionText->setText(composedFirstLine(game.options.question()));
     texts.questionTextTwo->setText("");
 }
 
 }  // namespace
 
 void randomCards(core::Game& game) {
-    auto& o = game.options;
-    const auto& cards = o.gameOptions->cards;
+    const auto& common = game.options;
+    const auto& o = common.question();
+    const auto& cards = common.gameOptions->cards;
     AnswerDraw draw{.ask = ask(game),
                     .right = rightValue(game),
                     .numChoices = o.numChoices,
                     .answerRange = cards.answerRange,
-                    .startRange = o.startRange,
-                    .endRange = o.endRange,
+                    .startRange = common.startRange,
+                    .endRange = common.endRange,
                     .groupSkip = o.groupSkip};
-    game.choices.questionAnswer = draw.right;
+    game.kindState.question().questionAnswer = draw.right;
     std::vector<int> values;
     if (ask(game) != Ask::howManyAre) {
         values = answerValues(game.rt.random(), draw);
         if (makesPictures(game)) swapFirstWithRandom(game, values);
     }
     if (makesPictures(game)) makePictures(game);
-    if (ask(game) == Ask::howMany && o.groupSkip > 1 && o.questionOptions->line1.empty() && o.randomGroupImage) {
-        game.texts.questionText->setText(groupWording(o.question, *o.randomGroupImage));
+    const auto& groupImage = game.drawMemory.randomGroupImage;
+    if (ask(game) == Ask::howMany && o.groupSkip > 1 && common.questionOptions->line1.empty() && groupImage) {
+        game.texts.questionText->setText(groupWording(o.question, *groupImage));
     }
     if (ask(game) == Ask::howManyAre) {
         settleCategory(game);
-        draw.right = game.choices.questionAnswer;
+        draw.right = game.kindState.question().questionAnswer;
         values = answerValues(game.rt.random(), draw);
     }
     swapFirstWithRandom(game, values);
@@ -239,10 +242,10 @@ void AddQuestionGame(core::Game& game) {
     if (!reusesPictures(game)) clearPictures(game);
     showRecordLines(game);
     composeLines(game);
-    auto& o = game.options;
+    auto& o = game.options.question();
     bool twoNumbers = o.numAnswers == 2;
     if (twoNumbers) {
-        o.choiceOne = o.choiceTwo = core::EquationNumber::blank();
+        o.row.choiceOne = o.row.choiceTwo = core::EquationNumber::blank();
         decideChoices(game);
     } else if (o.numAnswers == 1) {
         randomCards(game);
@@ -254,7 +257,7 @@ void AddQuestionGame(core::Game& game) {
     }
     slideInLinesAndCards(game);
     if (makesPictures(game)) {
-        auto& cards = game.cardGame;
+        auto& cards = game.choices.pictures;
         for (const engine::Ref<engine::DisplayObject>& object :
              {engine::Ref<engine::DisplayObject>(cards.howManyBackground), engine::Ref<engine::DisplayObject>(cards.howManyGroup)}) {
             if (object) game.rt.tweenTo(object, {.values = {.x = game.screen.halfW}, .time = core::slideMs, .easing = engine::Easing::outExpo});

@@ -14,7 +14,7 @@ bool isShapeCategory(const std::string& category) { return category == "shape" |
 
 }  // namespace
 
-Ask askOf(const core::GameOptions& o) {
+Ask askOf(const core::QuestionGameOptions& o) {
     const std::string& two = o.questionTwo;
     if (o.question == "How many") return Ask::howMany;
     if (o.question == "How many are") return Ask::howManyAre;
@@ -33,7 +33,7 @@ bool asksAboutPictures(Ask ask) {
     return ask == Ask::howMany || ask == Ask::howManyAre || ask == Ask::applesToMake || ask == Ask::applesToTakeAway;
 }
 
-std::string composedFirstLine(core::GameOptions& o) {
+std::string composedFirstLine(core::QuestionGameOptions& o) {
     const std::string& two = o.questionTwo;
     if (two == "least" || two == "most") return "Which card has the " + two + " items?";
     if (two == "first" || two == "last") return "Which number comes " + two + "?";
@@ -45,7 +45,7 @@ std::string composedFirstLine(core::GameOptions& o) {
     return o.question + " " + two + "?";
 }
 
-std::pair<std::string, std::string> applesLines(const core::GameOptions& o) {
+std::pair<std::string, std::string> applesLines(const core::QuestionGameOptions& o) {
     const std::string& fruit = o.appleGameImage;
     if (o.question == "How many more apples do you need to make")
         return {"How many more " + fruit + " do ", "you need to make " + o.questionTwo + " " + fruit + "?"};

@@ -10,15 +10,15 @@ namespace games {
 
 // What a question asks, from its decoded kind and second part.
 enum class Ask { howMany, howManyAre, applesToMake, applesToTakeAway, whichOne, most, least, first, last, sum, other };
-Ask askOf(const core::GameOptions& options);
+Ask askOf(const core::QuestionGameOptions& options);
 // The questions that show pictures above the cards (a "How many are" at an even place asks about the
 // pictures of the one before it).
 bool asksAboutPictures(Ask ask);
 
 // The first line a question composes when its record has none; may turn "Which one is a" into "an".
-std::string composedFirstLine(core::GameOptions& options);
+std::string composedFirstLine(core::QuestionGameOptions& options);
 // The two lines of the apples questions.
-std::pair<std::string, std::string> applesLines(const core::GameOptions& options);
+std::pair<std::string, std::string> applesLines(const core::QuestionGameOptions& options);
 // "How many" over pictures of groups names the things by the group picture: entry 1 "tooth brushes".
 std::string groupWording(const std::string& question, int groupImage);
 

@@ -27,7 +27,7 @@ constexpr double spacingShare = 0.85;
 bool isNumberRow(const core::Game& game) { return game.options.gameOptions->cards.category == content::CardCategory::numbers; }
 
 SequenceShape shapeOf(const core::Game& game) {
-    const auto& o = game.options;
+    const auto& o = game.options.sequence();
     const auto& s = *o.sequenceOptions;
     return {.numbers = isNumberRow(game),
             .startNumber = o.startNumber,
@@ -55,14 +55,14 @@ double itemScale(const engine::DisplayObject& item, double scale, double spacing
 
 // The row item the blank covers.
 engine::Ref<engine::DisplayObject> hiddenItem(const core::Game& game) {
-    const auto& images = game.cardGame.howManyImages;
-    int at = game.choices.location;
+    const auto& images = game.choices.pictures.howManyImages;
+    int at = game.kindState.sequence().location;
     if (at < 1 || at > static_cast<int>(images.size())) return {};
     return images[static_cast<std::size_t>(at - 1)];
 }
 
 engine::Ref<engine::DisplayObject> blankCard(const core::Game& game) {
-    const auto& images = game.cardGame.howManyImages;
+    const auto& images = game.choices.pictures.howManyImages;
     return images.empty() ? engine::Ref<engine::DisplayObject>() : images.back();
 }
 
@@ -88,9 +88,10 @@ core::CardRef answerCard(core::Game& game, engine::Group& group, int value) {
 }  // namespace
 
 void sequenceCards(core::Game& game) {
-    auto& state = game.choices;
-    auto& cards = game.cardGame;
-    const auto& o = game.options;
+    auto& state = game.kindState.sequence();
+    auto& cards = game.choices.pictures;
+    const auto& common = game.options;
+    const auto& o = common.sequence();
     const auto& s = *o.sequenceOptions;
     auto& random = game.rt.random();
     newGreyBand(game);
@@ -115,11 +116,11 @@ void sequenceCards(core::Game& game) {
         cards.howManyImages.push_back(blank);
         state.sequenceAnswer = state.pattern[static_cast<std::size_t>(state.location - 1)];
     }
-    group.xScale = group.yScale = o.equationOptions->scale;
+    group.xScale = group.yScale = common.equationOptions->scale;
     group.centerOnContent();
     group.x = core::offScreenX;
-    group.y = o.gameOptions->grayBGY;
-    auto values = sequenceAnswers(random, shape, state.sequence, state.sequenceAnswer, o.numChoices, o.gameOptions->cards.answerRange);
+    group.y = common.gameOptions->grayBGY;
+    auto values = sequenceAnswers(random, shape, state.sequence, state.sequenceAnswer, o.numChoices, common.gameOptions->cards.answerRange);
     if (!values.empty()) std::swap(values[0], values[static_cast<std::size_t>(random.range(1, static_cast<int>(values.size())) - 1)]);
     layOutChoices(game, values, [&game](engine::Group& cardGroup, int value) { return answerCard(game, cardGroup, value); }, false);
     game.layers.cardGroup->toFront();
@@ -129,7 +130,7 @@ void checkSequenceAnswer(core::Game& game, const core::CardRef& card, bool) {
     auto hidden = hiddenItem(game);
     engine::Point hiddenAt = hidden ? hidden->localToContent({0, 0}) : engine::Point{};
     pickOneAnswer(game, card,
-                  {.isRight = [&game](const core::Card& picked) { return picked.id == game.choices.sequenceAnswer; },
+                  {.isRight = [&game](const core::Card& picked) { return picked.id == game.kindState.sequence().sequenceAnswer; },
                    .cursorDelay = 100,
                    .onLanding = [&game, hiddenAt](const core::CardRef& right) { landOnBlank(game, right, hiddenAt); }});
 }
@@ -139,7 +140,7 @@ void AddSequenceGame(core::Game& game) {
     showRecordLines(game);
     sequenceCards(game);
     slideInLinesAndCards(game);
-    auto& cards = game.cardGame;
+    auto& cards = game.choices.pictures;
     for (const engine::Ref<engine::DisplayObject>& object :
          {engine::Ref<engine::DisplayObject>(cards.howManyBackground), engine::Ref<engine::DisplayObject>(cards.howManyGroup)}) {
         if (object) game.rt.tweenTo(object, {.values = {.x = game.screen.halfW}, .time = core::slideMs, .easing = engine::Easing::outExpo});

@@ -12,8 +12,6 @@ LETTER_COLOURS = ["#e8483b", "#f58a1f", "#f6b81c", "#4caf50", "#2f8fe0",
                   "#8e5fd6", "#e8483b"]
 GREEN = "#43b649"
 DARK = "#40403f"
-# The caption of the parents menu's three switches; the game's content names it.
-CAPTION = "UI/parentsMenuLabels"
 PROMO = "Promo/firstGradeMath"
 
 
@@ -118,12 +116,6 @@ def thank_you():
             + text(200, 23, "Thank you for playing!", 19, "#ffffff"))
 
 
-def caption():
-    rows = [("Music", 9.5), ("Sounds", 41.5), ("Promotion", 73.5)]
-    return "".join(outlined_text(192, y + 8, label, 23, DARK, "#ffffff", 5, "end")
-                   for label, y in rows)
-
-
 def hold_message():
     return text(94, 12.5, "hold for 3 seconds", 14.5, "#ffffff")
 
@@ -223,7 +215,6 @@ def jobs():
         ("UI/rateButton", rate_button(), 105, 60),
         ("UI/privacyPolicy", privacy(), 153, 43),
         ("UI/thankYou", thank_you(), 400, 32),
-        (CAPTION, caption(), 199, 119),
         ("UI/threeSecondMessage", hold_message(), 188, 15),
         ("UI/stripesWide", stripes(), 800, 108),
         ("UI/messageBG", message_band(), 800, 110),
