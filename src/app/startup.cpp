@@ -1,3 +1,4 @@
+#include "app/screen_change.h"
 #include "app/startup.h"
 
 #include "app/hooks.h"
@@ -84,6 +85,7 @@ void startGame(core::Game& game) {
     input::loadDesktopKeys(game);
     if (game.myData.isFireTV) input::loadVantrel(game);
     game.screen = computeScreenMetrics(game.rt.fit());
+    followScreenChanges(game);
     game.tunables = core::Tunables{};
     createDisplayLayers(game);
     init(game);
