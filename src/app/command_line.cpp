@@ -9,6 +9,7 @@
 #include "core/state/level_run.h"
 #include "core/version.h"
 #include "engine/number_text.h"
+#include "core/store.h"
 
 namespace app {
 
@@ -43,13 +44,24 @@ std::optional<std::uint32_t> parseSeed(const std::string& text) {
     return seed;
 }
 
+// "Desktop, Ouya, ...", or with the default marked "Desktop (default), Ouya, ...".
+std::string storeChoices(bool markDefault) {
+    std::string list;
+    for (core::Store store : core::allStores()) {
+        list += (list.empty() ? "" : ", ") + std::string(core::storeName(store));
+        if (markDefault && store == AppOptions{}.store) list += " (default)";
+    }
+    return list;
+}
+
 using ValueOption = std::function<std::optional<std::string>(AppOptions&, const std::string&)>;
 
 const std::map<std::string, ValueOption>& valueOptions() {
     static const std::map<std::string, ValueOption> options{
         {"--store", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
-             if (!core::isKnownStore(v)) return "unknown store \"" + v + "\" (Desktop, Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung)";
-             o.store = v;
+             auto store = core::storeNamed(v);
+             if (!store) return "unknown store \"" + v + "\" (" + storeChoices(false) + ")";
+             o.store = *store;
              return std::nullopt;
          }},
         {"--model", [](AppOptions& o, const std::string& v) -> std::optional<std::string> { o.model = v; return std::nullopt; }},
@@ -166,7 +178,7 @@ std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<st
 
 std::string usageText() {
     return "usage: hayloft [options]\n"
-           "  --store NAME       store setting: Desktop (default), Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung\n"
+           "  --store NAME       store setting: " + storeChoices(true) + "\n"
            "  --model TEXT       device model string (an Amazon model beginning with AFT is a Fire TV)\n"
            "  --platform NAME    platform name to play as, e.g. Android\n"
            "  --simulator        run as the desktop simulator: log on, controller keys on the keyboard\n"

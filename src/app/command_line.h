@@ -6,10 +6,12 @@
 #include <variant>
 #include <vector>
 
+#include "core/store.h"
+
 namespace app {
 
 struct AppOptions {
-    std::string store = "Desktop";
+    core::Store store = core::Store::desktop;
     std::string model = "desktop";
     std::optional<std::string> platform;
     bool simulator = false;

@@ -21,7 +21,7 @@ Inset fromRight(const core::Game& game, const engine::DisplayObject& object) {
 }
 
 TEST(ScreenChange, TheCornerButtonsFollowEveryNewShapeOfTheWindowAndStillTakeTouches) {
-    auto options = PlayedLevel::optionsFor("Google Play", 7, 0);
+    auto options = PlayedLevel::optionsFor(core::Store::googlePlay, 7, 0);
     options.pixelWidth = 1280;
     options.pixelHeight = 720;
     PlayedLevel level(options);

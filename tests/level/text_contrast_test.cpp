@@ -65,7 +65,7 @@ class ShownTexts : public ::testing::TestWithParam<Screen> {};
 // Every text is wholly on the screen and reads at 4.5:1 at least against what is drawn behind it.
 TEST_P(ShownTexts, ReadWhollyOnTheScreenInEveryKindOfGame) {
     const Screen& screen = GetParam();
-    testing_support::ScenarioOptions options = PlayedLevel::optionsFor("Google Play", 7, 0);
+    testing_support::ScenarioOptions options = PlayedLevel::optionsFor(core::Store::googlePlay, 7, 0);
     options.profile.platform = screen.platform;
     options.pixelWidth = screen.width;
     options.pixelHeight = screen.height;
