@@ -71,6 +71,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
              o.dataDir = v;
              return std::nullopt;
          }},
+        {"--child", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--child needs a name");
+             o.child = v;
+             return std::nullopt;
+         }},
         {"--window", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
              auto size = parseSize(v);
              if (!size) return "--window takes WIDTHxHEIGHT, e.g. 1280x720, not \"" + v + "\"";
@@ -137,6 +142,7 @@ const std::map<std::string, bool AppOptions::*>& flagOptions() {
         {"--headless", &AppOptions::headless},   {"--verbose", &AppOptions::verbose},
         {"--check-content", &AppOptions::checkContent}, {"--help", &AppOptions::help},
         {"-h", &AppOptions::help},               {"--version", &AppOptions::version},
+        {"--children", &AppOptions::listChildren},
         {"--autoplay", &AppOptions::autoplay},   {"--fast", &AppOptions::fast},
     };
     return flags;
@@ -166,6 +172,12 @@ std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<st
             options.*(flag->second) = true;
             continue;
         }
+        if (arg == "--report") {
+            // The name is optional: without one, every child is reported.
+            options.report = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) options.reportChild = args[++i];
+            continue;
+        }
         auto option = valueOptions().find(arg);
         if (option == valueOptions().end()) return CommandLineError{"unknown option \"" + arg + "\" (try --help)"};
         if (i + 1 >= args.size()) return CommandLineError{arg + " needs a value"};
@@ -183,8 +195,12 @@ std::string usageText() {
            "  --platform NAME    platform name to play as, e.g. Android\n"
            "  --simulator        run as the desktop simulator: log on, controller keys on the keyboard\n"
            "  --data-dir DIR     folder for the settings and progress files\n"
+           "  --child NAME       play as this child (added with the next free picture when new)\n"
+           "  --children         list the children of the data folder, then exit\n"
+           "  --report [NAME]    print a child's progress (every child's without NAME), then exit\n"
            "  --window WxH       window size in pixels (default: the largest 4:3 to 16:9 window the\n"
-           "                     screen holds; 1280x720 headless)\n"
+           "                     screen holds; 1280x720 headless); at most the screen's usable area\n"
+           "                     (headless: 8192 pixels a side), a larger size shrunk to fit and told\n"
            "  --fullscreen       start full screen (F11 or Alt+Enter toggles)\n"
            "  --headless         run without a window or sound device\n"
            "  --run-ms MS        stop after MS milliseconds of game time\n"
@@ -196,7 +212,8 @@ std::string usageText() {
            "  --fast             with --autoplay in a window: frames are stepped and drawn as fast as the\n"
            "                     machine draws them (no vsync, no waiting for the clock), and the run ends\n"
            "                     once the bot has played every level (0) or is stuck (1)\n"
-           "  --input FILE       play timed touches and keys from FILE, one event a line:\n"
+           "  --input FILE       play timed touches and keys from FILE (a regular file of at most 64 MiB),\n"
+           "                     one event a line:\n"
            "                       MS tap X Y | press X Y | move X Y | release X Y   (canvas units, 512x384)\n"
            "                       MS tap-name NAME | key NAME | key-down NAME | key-up NAME\n"
            "                     (keys as the keyboard or a controller name them; see \"script keys\")\n"
@@ -208,7 +225,8 @@ std::string usageText() {
            "  --frame-log FILE   write the monotonic clock in microseconds at every frame shown (headless:\n"
            "                     every frame run), one a line, for timing the start and the frames\n"
            "  --seed N           seed the random draws of the game and the bot (replays a trace's run)\n"
-           "  --check-content    check the game's content records and files, then exit\n"
+           "  --check-content    check the game's content records and files (every picture and font decoded),\n"
+           "                     then exit\n"
            "  --verbose          write the diagnostic log to standard error; with --check-content,\n"
            "                     first a table of each level's kinds of game, numbers and forms\n"
            "  --version          show the version\n"

@@ -1,16 +1,15 @@
 #include "core/save_data.h"
 
-#include "core/kept_original.h"
-#include "core/progress_file.h"
-#include "core/save_text.h"
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
+#include "core/children/playing_child.h"
+#include "core/kept_original.h"
+#include "core/progress_file.h"
+#include "core/save_text.h"
 #include "engine/number_text.h"
 
 namespace core {
@@ -24,16 +23,19 @@ constexpr std::uintmax_t saveFileLimitBytes = 1024 * 1024;
 
 // One of the two files the game keeps, with how it is named to the user.
 struct SaveFile {
-    const char* name;
+    std::string name;
     const char* contents;   // "progress", "settings"
     const char* withoutIt;  // what this run does when the file cannot be read
     const char* fallback;   // what an entry that cannot be decoded counts as
 };
 
-constexpr SaveFile settingsFile{settingsFileName, "settings", "this run uses the default settings",
-                                "the default"};
-constexpr SaveFile progressFile{progressFileName, "progress", "this run starts with no progress",
-                                "not done (or asleep)"};
+const SaveFile settingsFile{settingsFileName, "settings", "this run uses the default settings", "the default"};
+
+// The playing child's progress.
+SaveFile progressFile(const Game& game) {
+    return {progressFileOf(game.children.playing()), "progress", "this run starts with no progress",
+            "not done (or asleep)"};
+}
 
 // What of one file could not be decoded: told once, by its first problem and how many more there are.
 struct Undecodable {
@@ -148,9 +150,9 @@ SavedData decodeSettings(const json& record, const SavedData& fallback, const st
     SavedData decoded = fallback;
     auto problem = [&](const char* name, const char* wanted) {
         auto found = record.find(name);
-        problems.add("line " + std::to_string(lineOfField(text, name)) + ", " + name + " " +
-                     (found == record.end() ? std::string("(missing)")
-                                              : shown(found->is_string() ? found->get<std::string>() : found->dump())) + ", not " + wanted);
+        std::string value = "(missing)";
+        if (found != record.end()) value = shown(found->is_string() ? found->get<std::string>() : found->dump());
+        problems.add("line " + std::to_string(lineOfField(text, name)) + ", " + name + " " + value + ", not " + wanted);
     };
     auto flag = [&](const char* name, bool& field) {
         auto found = record.find(name);
@@ -206,19 +208,24 @@ void loadSettings(Game& game) {
 
 
 void writeProgress(Game& game) {
-    writeSaveFile(game, progressFile, game.saveFiles.progress, progressText(game.progress));
+    writeSaveFile(game, progressFile(game), game.saveFiles.progress, progressText(game.progress));
 }
 
 // A file with more or fewer lines than entries was not written by the game as it is (blank lines at the
 // end aside): what is missing or extra is noted as undecodable too, so the file is kept before a save.
 void checkLineCount(std::size_t lineCount, Undecodable& problems) {
     const auto expected = static_cast<std::size_t>(progressLineCount);
-    if (lineCount < expected) problems.add("the end after line " + std::to_string(lineCount) + " of " + std::to_string(expected));
-    if (lineCount > expected) problems.add(std::to_string(lineCount - expected) + " lines past line " + std::to_string(expected));
+    if (lineCount < expected) {
+        problems.add("lines " + std::to_string(lineCount + 1) + " to " + std::to_string(expected) + ", missing");
+    }
+    if (lineCount > expected) {
+        problems.add("lines " + std::to_string(expected + 1) + " to " + std::to_string(lineCount) + ", past the last entry");
+    }
 }
 
 void loadProgress(Game& game) {
-    auto text = readSaveFile(game, progressFile, game.saveFiles.progress);
+    const SaveFile file = progressFile(game);
+    auto text = readSaveFile(game, file, game.saveFiles.progress);
     if (!text) {
         game.progress = Progress{};
         writeProgress(game);
@@ -228,7 +235,7 @@ void loadProgress(Game& game) {
     Undecodable problems;
     for (const auto& [line, written] : decoded.unknownLines) problems.add("line " + std::to_string(line) + ", " + shown(written));
     checkLineCount(decoded.lineCount, problems);
-    reportUndecodable(game, progressFile, game.saveFiles.progress, problems);
+    reportUndecodable(game, file, game.saveFiles.progress, problems);
     game.progress = decoded.progress;
 }
 
@@ -240,7 +247,8 @@ json numberJson(double value) {
 }  // namespace
 
 void load(Game& game) {
-    for (const SaveFile& file : {settingsFile, progressFile}) {
+    loadFamily(game);
+    for (const SaveFile& file : {settingsFile, progressFile(game)}) {
         if (int removed = game.rt.files().removeLeftoverTemporaries(file.name); removed > 0) {
             game.rt.print("removed " + std::to_string(removed) + " temporary files an interrupted save of " +
                           file.name + " left");
