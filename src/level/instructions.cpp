@@ -5,8 +5,8 @@
 
 #include "content/channels.h"
 #include "content/game_record.h"
-#include "content/sounds.h"
 #include "input/game_keys.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -136,35 +136,43 @@ Voice questionVoice(const core::Game& game) {
 }
 
 // The peek button, shown on touch builds, is explained on its first appearance in a run, once the
-// instruction has been heard.
-void explainPeekOnce(core::Game& game, Voice& voice) {
+// instruction has been heard. It is about the button, not the instruction, so a pick does not cancel it;
+// leaving the game does (the timer goes with the game's cards), and then the next appearance explains it.
+void explainPeekOnce(core::Game& game, const Voice& voice) {
     constexpr double gapMs = 400;
-    auto& state = game.cardGame;
+    const auto& state = game.cardGame;
     bool shown = game.options.gameplayMode() == core::GameplayMode::traditionalMatching && !game.isRemote();
-    if (!shown || state.peekExplained || voice.empty() || !game.sounds.peekExplanation) return;
-    state.peekExplained = true;
+    if (!shown || state.peekExplained || voice.empty() || !game.sounds.peekExplanation || !game.layers.cardGroup) return;
     const auto& instruction = voice.front().sound;
-    voice.push_back({game.sounds.peekExplanation, (instruction ? instruction->durationMs : 0) + gapMs});
+    engine::Ref<engine::DisplayObject> cards(game.layers.cardGroup);
+    game.rt.afterFor(cards, (instruction ? instruction->durationMs : 0) + gapMs, [&game] {
+        if (game.cardGame.peekExplained) return;
+        game.cardGame.peekExplained = true;
+        level::playReservedChannel(game, game.sounds.peekExplanation, content::channel::instruction);
+    });
 }
 
 // Plays part `index` now and schedules the next one through the one question timer.
 void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t index) {
-    content::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
+    level::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
     if (index + 1 >= voice->size()) return;
-    game.levelRun.questionAudioTimer = game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
+    game.levelRun.questionAudioTimer = game.rt.own(game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
         game.levelRun.questionAudioTimer.reset();
         speak(game, voice, index + 1);
-    });
+    }));
 }
 
 bool replayAllowed(const core::Game& game) { return game.screenState.buttonsActive; }
 
 }  // namespace
 
-void cancelQuestionAudio(core::Game& game) {
-    auto& timer = game.levelRun.questionAudioTimer;
-    if (timer) game.rt.cancel(*timer);
-    timer.reset();
+void cancelQuestionAudio(core::Game& game) { game.levelRun.questionAudioTimer.reset(); }
+
+void silenceInstruction(core::Game& game) {
+    // Short enough to be over before the next voice, long enough not to click.
+    constexpr double cutMs = 15;
+    cancelQuestionAudio(game);
+    game.rt.audio().fadeOut(content::channel::instruction, cutMs);
 }
 
 void playInstructionsAudio(core::Game& game, bool replay) {
@@ -193,15 +201,14 @@ void attachInstructionsTouch(core::Game& game) {
         if (event.phase == engine::TouchPhase::began && replayAllowed(game)) playInstructionsAudio(game, true);
         return true;
     });
-    auto keys = input::listenForGameKeys(game, [&game](const input::GameKey& key) {
+    auto keys = game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) {
         if (key.pressed && key.keyName == "buttonY" && replayAllowed(game)) playInstructionsAudio(game, true);
-    });
-    if (keys) game.levelRun.instructionKeys.push_back(*keys);
+    }));
+    if (keys) game.levelRun.instructionKeys.push_back(std::move(keys));
 }
 
 void detachInstructionsTouch(core::Game& game) {
     if (game.texts.questionHitBox) game.texts.questionHitBox->setTouchListener(nullptr);
-    for (auto handle : game.levelRun.instructionKeys) game.rt.events().removeListener(handle);
     game.levelRun.instructionKeys.clear();
 }
 
