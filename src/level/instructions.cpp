@@ -136,19 +136,24 @@ Voice questionVoice(const core::Game& game) {
 }
 
 // The peek button, shown on touch builds, is explained on its first appearance in a run, once the
-// instruction has been heard. It is about the button, not the instruction, so a pick does not cancel it;
-// leaving the game does (the timer goes with the game's cards), and then the next appearance explains it.
+// instruction has been heard. It is about the button, not the instruction, so a pick does not cancel the
+// wait; but a pick silences the voice, and an explanation cut short (or a game left before it) is given
+// again when the button next appears.
 void explainPeekOnce(core::Game& game, const Voice& voice) {
     constexpr double gapMs = 400;
+    constexpr double heardOutMs = 100;  // before its end, the clip must still be playing
     const auto& state = game.cardGame;
+    const auto& explanation = game.sounds.peekExplanation;
     bool shown = game.options.gameplayMode() == core::GameplayMode::traditionalMatching && !game.isRemote();
-    if (!shown || state.peekExplained || voice.empty() || !game.sounds.peekExplanation || !game.layers.cardGroup) return;
+    if (!shown || state.peekExplained || voice.empty() || !explanation || !game.layers.cardGroup) return;
     const auto& instruction = voice.front().sound;
     engine::Ref<engine::DisplayObject> cards(game.layers.cardGroup);
-    game.rt.afterFor(cards, (instruction ? instruction->durationMs : 0) + gapMs, [&game] {
-        if (game.cardGame.peekExplained) return;
-        game.cardGame.peekExplained = true;
-        level::playReservedChannel(game, game.sounds.peekExplanation, content::channel::instruction);
+    game.rt.afterFor(cards, (instruction ? instruction->durationMs : 0) + gapMs, [&game, cards] {
+        const auto& clip = game.sounds.peekExplanation;
+        level::playReservedChannel(game, clip, content::channel::instruction);
+        game.rt.afterFor(cards, std::max(0.0, clip->durationMs - heardOutMs), [&game] {
+            if (game.rt.audio().isPlaying(content::channel::instruction)) game.cardGame.peekExplained = true;
+        });
     });
 }
 

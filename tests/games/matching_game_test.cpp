@@ -141,13 +141,20 @@ TEST(PeekButton, ItsFirstAppearanceInARunIsExplainedOnceTheInstructionIsOver) {
             EXPECT_TRUE(said.empty()) << "no button to explain";
             continue;
         }
-        ASSERT_EQ(said.size(), 1u) << "once in the run, not again in the second game";
+        ASSERT_FALSE(said.empty());
         auto voices = level.plays(11);
         auto at = std::find_if(voices.begin(), voices.end(), [&](const auto& e) { return e.sound == hint; });
         ASSERT_NE(at, voices.begin());
         const auto& instruction = *(at - 1);
-        double heard = level.game().rt.audio().load(instruction.sound)->durationMs;
-        EXPECT_GE(at->time - instruction.time, heard) << instruction.sound << " is heard out first";
+        EXPECT_GE(at->time - instruction.time, level.game().rt.audio().load(instruction.sound)->durationMs)
+            << instruction.sound << " is heard out first";
+        // Said again in the next game only when a pick cut it short.
+        const double lasts = level.game().rt.audio().load(hint)->durationMs;
+        const auto cuts = level.scenario().journalOf(engine::AudioJournalEntry::Action::fadeOut, 11);
+        for (std::size_t i = 0; i + 1 < said.size(); ++i) {
+            bool cut = std::any_of(cuts.begin(), cuts.end(), [&](const auto& e) { return e.time >= said[i] && e.time < said[i] + lasts - 100; });
+            EXPECT_TRUE(cut) << "said again at " << said[i + 1] << " though heard out at " << said[i];
+        }
     }
     PlayedLevel showMe(core::Store::googlePlay);
     showMe.play(14, {numbersShowMe(), numbersShowMe()});
