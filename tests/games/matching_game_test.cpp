@@ -150,7 +150,8 @@ TEST(PeekButton, ItsFirstAppearanceInARunIsExplainedOnceTheInstructionIsOver) {
             << instruction.sound << " is heard out first";
         // Said again in the next game only when a pick cut it short.
         const double lasts = level.game().rt.audio().load(hint)->durationMs;
-        const auto cuts = level.scenario().journalOf(engine::AudioJournalEntry::Action::fadeOut, 11);
+        auto cuts = level.scenario().journalOf(engine::AudioJournalEntry::Action::fadeOut, 11);
+        for (const auto& stop : level.scenario().journalOf(engine::AudioJournalEntry::Action::stop, 11)) cuts.push_back(stop);
         for (std::size_t i = 0; i + 1 < said.size(); ++i) {
             bool cut = std::any_of(cuts.begin(), cuts.end(), [&](const auto& e) { return e.time >= said[i] && e.time < said[i] + lasts - 100; });
             EXPECT_TRUE(cut) << "said again at " << said[i + 1] << " though heard out at " << said[i];
