@@ -1,3 +1,4 @@
+#include "app/screen_change.h"
 #include "app/startup.h"
 
 #include "app/hooks.h"
@@ -53,6 +54,11 @@ void startMenuMusic(core::Game& game) {
     if (!game.savedData.enableMusic) audio.setVolume(menuMusicChannel, 0);
 }
 
+void forgetBackdrop(core::Game& game) {
+    if (game.layers.logoBackdrop) game.layers.logoBackdrop->removeSelf();
+    game.layers.logoBackdrop = {};
+}
+
 }  // namespace
 
 core::ScreenMetrics computeScreenMetrics(const engine::ScreenFit& fit) {
@@ -84,6 +90,7 @@ void startGame(core::Game& game) {
     input::loadDesktopKeys(game);
     if (game.myData.isFireTV) input::loadVantrel(game);
     game.screen = computeScreenMetrics(game.rt.fit());
+    followScreenChanges(game);
     game.tunables = core::Tunables{};
     createDisplayLayers(game);
     init(game);
@@ -91,6 +98,10 @@ void startGame(core::Game& game) {
 
 void init(core::Game& game) {
     engine::Runtime& rt = game.rt;
+    // The logo shows on plain white, never see-through over the farm; large enough for any window shape.
+    auto backdrop = rt.newRect(rt.stage(), engine::canvasWidth / 2, engine::canvasHeight / 2, 4 * engine::canvasWidth,
+                               4 * engine::canvasHeight);
+    game.layers.logoBackdrop = backdrop;
     auto logo = rt.newImage(rt.stage(), "Images/UI/logo.png", 472, 180);
     logo->x = 256.2;
     logo->y = 185;
@@ -117,6 +128,10 @@ void finishInit(core::Game& game) {
                                       .time = logoFadeMs,
                                       .easing = engine::Easing::inExpo,
                                       .onComplete = [&game] { effects::bgAnimationStart(game); }});
+    rt.tweenTo(game.layers.logoBackdrop, {.values = {.alpha = 0},
+                                          .time = logoFadeMs,
+                                          .easing = engine::Easing::inExpo,
+                                          .onComplete = [&game] { forgetBackdrop(game); }});
     menus::chooseAffiliateTable(game);
     const auto& prompt = game.settings.alertLinkValues;
     menus::alertLinkNew(game, prompt, game.settings.rateURL);

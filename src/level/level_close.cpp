@@ -3,6 +3,7 @@
 #include "content/channels.h"
 #include "core/input_gate.h"
 #include "core/save_data.h"
+#include "effects/sky.h"
 #include "level/after_level.h"
 #include "level/cursor.h"
 #include "level/game_clear.h"
@@ -107,6 +108,7 @@ void closeGameScreen(core::Game& game) {
     // A game still to come, or the praise's close of the last one, has no place on the carousel.
     run.nextGameTween.reset();
     run.goodJobTimer.reset();
+    effects::moveSun(game, effects::SunPlace::high);
 
     auto snapshot = game.rt.snapshot(game.rt.stage());
     snapshot->x = game.screen.halfW;

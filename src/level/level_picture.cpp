@@ -4,6 +4,7 @@
 
 #include "content/channels.h"
 #include "content/records.h"
+#include "effects/sky.h"
 #include "level/cursor.h"
 #include "level/game_setup.h"
 #include "level/walk_points.h"
@@ -145,6 +146,7 @@ void startGame(core::Game& game) {
     layers.gamePathGroup->y = 0;
     dissolveIntroduction(game);
     createCursor(game);
+    effects::moveSun(game, effects::SunPlace::belowInstructions);
     startLevelMusic(game, map.background.image);
     game.rt.after(setUpDelayMs, [&game] { setUpGameTimer(game); });
     run.numGames = countStops(games);

@@ -51,6 +51,7 @@ struct CardGameState {
     engine::OwnedFrameListener cardFloat;
     Wiggle wiggle;
     engine::Ref<engine::Image> peekButton;
+    bool peekExplained = false;  // the voice has told this run what the peek button does
     engine::OwnedTween cardTrans;  // the card group's slide in
     double cardGroupTargetX = 0;
     engine::OwnedListener matchingKeys;

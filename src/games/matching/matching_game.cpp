@@ -131,9 +131,12 @@ void wrongPair(core::Game& game, const core::CardRef& a, const core::CardRef& b)
         });
         showCursorAfter(game, tunables.showCardsDelay + cursorAfterJudgementMs);
     } else {
+        // Shown by a peek, the pair stays a face for the peek's closing to turn back with the others; in
+        // show-me every face stays up, and the pair is only put down.
+        bool peeked = game.options.gameplayMode() == core::GameplayMode::traditionalMatching;
         for (const auto& card : {a, b}) {
             attachMatchingTap(game, card);
-            card->face = false;
+            card->face = peeked;
             scaleTo(game, card, 1, settleBackMs, engine::Easing::outExpo);
         }
         showCursorAfter(game, cursorAfterJudgementMs);
