@@ -100,6 +100,8 @@ SavedData decodeSettings(const json& record, const SavedData& fallback, const st
     flag("enableSounds", decoded.enableSounds);
     flag("enableMusic", decoded.enableMusic);
     flag("enablePromo", decoded.enablePromo);
+    // Added later: a file from before it keeps the default without a word.
+    if (auto found = record.find("calmMotion"); found != record.end() && found->is_boolean()) decoded.calmMotion = found->get<bool>();
     number("showPopupAt", decoded.showPopupAt);
     number("appOpenNum", decoded.appOpenNum);
     return decoded;
@@ -115,21 +117,29 @@ SavedData readDefaults(engine::Runtime& rt) {
     return decodeSettings(*record, SavedData{}, defaultsFileName, rt.log());
 }
 
+// A settings file that has never held the calm-motion switch (a first start, or a file from before it)
+// takes it from the desktop; asking may start a program, so only then.
+SavedData withDesktopMotion(const engine::Runtime& rt, SavedData data) {
+    if (const auto& ask = rt.device().prefersCalmMotion) data.calmMotion = ask();
+    return data;
+}
+
 void loadSettings(Game& game) {
     engine::Runtime& rt = game.rt;
     SavedData defaults = readDefaults(rt);
     auto text = readSaveFile(game, settingsFile, game.saveFiles.settings);
     if (!text) {
-        game.savedData = defaults;
+        game.savedData = withDesktopMotion(rt, defaults);
         return;
     }
     auto record = parseObject(*text);
     if (!record) {
         rt.print(std::string(settingsFileName) + " cannot be decoded; using the defaults");
-        game.savedData = defaults;
+        game.savedData = withDesktopMotion(rt, defaults);
         return;
     }
-    game.savedData = decodeSettings(*record, defaults, settingsFileName, rt.log());
+    game.savedData = decodeSettings(*record, record->contains("calmMotion") ? defaults : withDesktopMotion(rt, defaults),
+                                    settingsFileName, rt.log());
 }
 
 bool isKnownEntry(int entry, const std::string& value) {
@@ -205,6 +215,7 @@ void save(Game& game) {
     json record{{"enableSounds", data.enableSounds},
                 {"enableMusic", data.enableMusic},
                 {"enablePromo", data.enablePromo},
+                {"calmMotion", data.calmMotion},
                 {"showPopupAt", numberJson(data.showPopupAt)},
                 {"appOpenNum", numberJson(data.appOpenNum)}};
     writeSaveFile(game, settingsFile, game.saveFiles.settings, record.dump());

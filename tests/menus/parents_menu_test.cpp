@@ -68,6 +68,20 @@ TEST(ParentsMenu, SwitchesActAtOnceAndSurviveARestart) {
     EXPECT_TRUE(restarted.scenario().journalOf(AudioJournalEntry::Action::play, 7).empty()) << "no greeting";
 }
 
+// Calm motion is off at first on a desktop that asks for nothing; its switch turns it on at once, and it
+// is kept with the settings.
+TEST(ParentsMenu, TheCalmMotionSwitchIsKept) {
+    Menus menus;
+    openParentsMenu(menus);
+    EXPECT_FALSE(menus.game().savedData.calmMotion);
+    ASSERT_TRUE(menus.scenario().tapNamed("calmOff").missed.empty());
+    EXPECT_TRUE(menus.game().savedData.calmMotion);
+    EXPECT_NE(settingsFile(menus).find("\"calmMotion\":true"), std::string::npos) << settingsFile(menus);
+    Menus restarted(storeProfile("Desktop"), menus.scenario().dataDir());
+    EXPECT_TRUE(restarted.game().savedData.calmMotion);
+    EXPECT_EQ(restarted.game().menus.parents.calmOnButton->alpha, 1);
+}
+
 // The rows of the parents menu as drawn: each label with the height of the switch beside it.
 struct MenuRow {
     std::string label;
@@ -123,15 +137,18 @@ TEST(ParentsMenu, EachBuildOffersItsOwnButtonsRowsAndItems) {
         EXPECT_EQ(parents.privacyPolicyButton->y, stripes + 173);
         // The promotion is offered wherever there is something to promote, switched on or off.
         const bool promoRow = c.storePages && std::string(c.store) != "Desktop";
-        std::vector<MenuRow> expected = promoRow ? std::vector<MenuRow>{{"Music", stripes - 32}, {"Sounds", stripes},
-                                                                         {"Promotion", stripes + 32}}
-                                                 : std::vector<MenuRow>{{"Music", stripes - 16}, {"Sounds", stripes + 16}};
+        // Four rows stand closer than three, on taller stripes.
+        std::vector<MenuRow> expected =
+            promoRow ? std::vector<MenuRow>{{"Music", stripes - 42}, {"Sounds", stripes - 14}, {"Calm motion", stripes + 14},
+                                            {"Promotion", stripes + 42}}
+                     : std::vector<MenuRow>{{"Music", stripes - 32}, {"Sounds", stripes}, {"Calm motion", stripes + 32}};
         EXPECT_EQ(rowsOf(game), expected);
         EXPECT_EQ(parents.musicOnButton->y, expected[0].y);
         EXPECT_EQ(parents.soundOffButton->y, expected[1].y);
         EXPECT_EQ(static_cast<bool>(parents.promoOnButton), promoRow);
+        EXPECT_EQ(parents.calmOnButton->y, expected[2].y);
         if (promoRow) {
-            EXPECT_EQ(parents.promoOffButton->y, expected[2].y);
+            EXPECT_EQ(parents.promoOffButton->y, expected[3].y);
         }
     }
 }

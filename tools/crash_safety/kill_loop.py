@@ -33,7 +33,7 @@ from concurrent.futures import ThreadPoolExecutor
 SETTINGS = "savedData.txt"
 PROGRESS = "levelData.txt"
 LEVELS = 14
-FLAGS = ("enableSounds", "enableMusic", "enablePromo")
+FLAGS = ("enableSounds", "enableMusic", "enablePromo", "calmMotion")
 NUMBERS = ("showPopupAt", "appOpenNum")
 
 

@@ -48,6 +48,7 @@ struct ParentsMenu {
     std::vector<engine::Ref<engine::Text>> labels;  // one a row, beside its switch
     engine::Ref<engine::Image> musicOnButton, musicOffButton;
     engine::Ref<engine::Image> soundOnButton, soundOffButton;
+    engine::Ref<engine::Image> calmOnButton, calmOffButton;
     engine::Ref<engine::Image> promoOnButton, promoOffButton;  // none where the build promotes nothing
     engine::Ref<engine::Image> rateAppButton;  // none on builds without a store to rate in
     engine::Ref<engine::Image> privacyPolicyButton;

@@ -12,6 +12,7 @@ struct SavedData {
     bool enablePromo = true;
     double showPopupAt = 0;
     double appOpenNum = 0;
+    bool calmMotion = false;  // no confetti, no spinning or wiggling cards, balloons without their burst
 };
 
 // The progress list: entry n (1-based) is the state of level n, entry 100 + n its lock state.
