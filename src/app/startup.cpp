@@ -50,7 +50,7 @@ void startMenuMusic(core::Game& game) {
     game.sounds.introMenuSound = audio.load("Audio/outdoors.mp3");
     audio.play(menuMusicChannel, game.sounds.introMenuSound, -1);
     // The music keeps running silently when switched off, so switching it on needs only the volume.
-    if (!game.savedData.enableMusic) audio.setVolume(menuMusicChannel, 0);
+    if (double loudness = content::musicLoudness(game); loudness != 1) audio.setVolume(menuMusicChannel, loudness);
 }
 
 }  // namespace

@@ -102,6 +102,12 @@ SavedData decodeSettings(const json& record, const SavedData& fallback, const st
     flag("enablePromo", decoded.enablePromo);
     // Added later: a file from before it keeps the default without a word.
     if (auto found = record.find("calmMotion"); found != record.end() && found->is_boolean()) decoded.calmMotion = found->get<bool>();
+    for (auto [name, field] : {std::pair{"musicVolume", &decoded.musicVolume}, std::pair{"soundsVolume", &decoded.soundsVolume},
+                               std::pair{"voicesVolume", &decoded.voicesVolume}}) {
+        auto found = record.find(name);
+        auto value = found != record.end() ? numberField(*found) : std::nullopt;
+        if (value && *value >= 0 && *value <= 1) *field = *value;
+    }
     number("showPopupAt", decoded.showPopupAt);
     number("appOpenNum", decoded.appOpenNum);
     return decoded;
@@ -216,6 +222,9 @@ void save(Game& game) {
                 {"enableMusic", data.enableMusic},
                 {"enablePromo", data.enablePromo},
                 {"calmMotion", data.calmMotion},
+                {"musicVolume", numberJson(data.musicVolume)},
+                {"soundsVolume", numberJson(data.soundsVolume)},
+                {"voicesVolume", numberJson(data.voicesVolume)},
                 {"showPopupAt", numberJson(data.showPopupAt)},
                 {"appOpenNum", numberJson(data.appOpenNum)}};
     writeSaveFile(game, settingsFile, game.saveFiles.settings, record.dump());

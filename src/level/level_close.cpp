@@ -1,4 +1,5 @@
 #include "content/channels.h"
+#include "content/sounds.h"
 #include "core/save_data.h"
 #include "level/after_level.h"
 #include "level/cursor.h"
@@ -131,7 +132,7 @@ void resumeTitleMusic(core::Game& game) {
     auto& audio = game.rt.audio();
     for (int channel = content::channel::levelMusicFirst; channel <= content::channel::levelMusicLast; ++channel) audio.stop(channel);
     audio.play(content::channel::menuMusic, game.sounds.introMenuSound, -1);
-    audio.setVolume(content::channel::menuMusic, 1);
+    audio.setVolume(content::channel::menuMusic, content::musicLoudness(game));
 }
 
 }  // namespace level

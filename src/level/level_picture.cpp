@@ -2,6 +2,7 @@
 
 #include "content/channels.h"
 #include "content/records.h"
+#include "content/sounds.h"
 #include "level/cursor.h"
 #include "level/level_run.h"
 #include "level/walk_points.h"
@@ -50,7 +51,7 @@ void startLevelMusic(core::Game& game, const std::string& picture) {
         if (picture != music.picture) continue;
         audio.play(music.channel, game.sounds.*music.sound, -1);
         for (int channel = content::channel::levelMusicFirst; channel <= content::channel::levelMusicLast; ++channel) {
-            audio.setVolume(channel, channel == music.channel ? 1 : 0);
+            audio.setVolume(channel, channel == music.channel ? content::musicLoudness(game) : 0);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "core/save_data.h"
 #include "menus/carousel.h"
 #include "menus/hold_gate.h"
+#include "menus/loudness_control.h"
 #include "menus/menu_controller.h"
 #include "menus/title_screen.h"
 
@@ -42,18 +43,21 @@ constexpr std::array<const Switch*, 4> everySwitch{&musicSwitch, &soundSwitch, &
 // the rows below close up and no label stands without its switch.
 struct Row {
     const char* label;
-    const Switch* control;
+    const Switch* control;      // none: the row has only its loudness
+    const Loudness* loudness;   // none: the row has only its switch
     bool (*offered)(const core::Game&);
 };
 
 bool always(const core::Game&) { return true; }
 
-const std::array<Row, 4>& menuRows() {
-    static const std::array<Row, 4> rows{{
-        {"Music", &musicSwitch, always},
-        {"Sounds", &soundSwitch, always},
-        {"Calm motion", &calmSwitch, always},
-        {"Promotion", &promoSwitch, hasPromotedApp},
+// The voices read every game aloud to a child who cannot read yet: they can be made quieter, never silent.
+const std::array<Row, 5>& menuRows() {
+    static const std::array<Row, 5> rows{{
+        {"Music", &musicSwitch, &musicLoudness, always},
+        {"Sounds", &soundSwitch, &soundsLoudness, always},
+        {"Voices", nullptr, &voicesLoudness, always},
+        {"Calm motion", &calmSwitch, nullptr, always},
+        {"Promotion", &promoSwitch, nullptr, hasPromotedApp},
     }};
     return rows;
 }
@@ -107,7 +111,7 @@ void rebuildCarouselSoon(core::Game& game) {
 
 void setMusic(core::Game& game, bool on) {
     auto& audio = game.rt.audio();
-    audio.setVolume(content::channel::menuMusic, on ? 1 : 0);
+    audio.setVolume(content::channel::menuMusic, on ? game.savedData.musicVolume : 0);
     // After a level left with the music off nothing plays on the music channel: switching on starts it.
     if (on && !audio.isPlaying(content::channel::menuMusic) && game.screenState.currentState != core::Screen::game) {
         audio.play(content::channel::menuMusic, game.sounds.introMenuSound, -1);
@@ -164,6 +168,7 @@ void buildLabel(core::Game& game, const char* text, double y) {
 // The offered rows stand centred on the stripes, one spacing apart.
 void buildRows(core::Game& game) {
     game.menus.parents.labels.clear();
+    game.menus.parents.loudnessBars.clear();
     std::vector<const Row*> offered;
     for (const Row& row : menuRows()) {
         if (row.offered(game)) offered.push_back(&row);
@@ -171,7 +176,8 @@ void buildRows(core::Game& game) {
     const double middle = static_cast<double>(offered.size() - 1) / 2;
     for (std::size_t i = 0; i < offered.size(); ++i) {
         double y = stripeY(game) + (static_cast<double>(i) - middle) * rowSpacing(offered.size()) + firstLayoutDrop;
-        buildSwitch(game, *offered[i]->control, y);
+        if (offered[i]->control) buildSwitch(game, *offered[i]->control, y);
+        if (offered[i]->loudness) buildLoudness(game, *offered[i]->loudness, y);
         buildLabel(game, offered[i]->label, y);
     }
 }
@@ -185,6 +191,7 @@ void updateParentsMenu(core::Game& game) {
         }
     }
     for (const auto& label : menu.labels) label->y -= firstLayoutDrop;
+    for (const auto& bar : menu.loudnessBars) bar->y -= firstLayoutDrop;
     const double below = std::max(rateBelowStripes, stripesHalfHeight(offeredRows(game)) + rateClearOfStripes);
     if (menu.rateAppButton) menu.rateAppButton->y = stripeY(game) + below;
 }

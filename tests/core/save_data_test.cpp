@@ -49,7 +49,7 @@ TEST(SaveFiles, FirstStartCreatesProgressAtOnceAndSettingsAtTheEnd) {
     scenario.stepMs(1100);
     engine::Files files({}, scenario.dataDir());
     EXPECT_EQ(*files.readDocument("savedData.txt"),
-              R"({"appOpenNum":1,"calmMotion":false,"enableMusic":true,"enablePromo":true,"enableSounds":true,"showPopupAt":0})");
+              R"({"appOpenNum":1,"calmMotion":false,"enableMusic":true,"enablePromo":true,"enableSounds":true,"musicVolume":1,"showPopupAt":0,"soundsVolume":1,"voicesVolume":1})");
 }
 
 TEST(SaveFiles, CompletingALevelUnlocksTheNextAndChangesNothingElse) {

@@ -34,7 +34,7 @@ SETTINGS = "savedData.txt"
 PROGRESS = "levelData.txt"
 LEVELS = 14
 FLAGS = ("enableSounds", "enableMusic", "enablePromo", "calmMotion")
-NUMBERS = ("showPopupAt", "appOpenNum")
+NUMBERS = ("showPopupAt", "appOpenNum", "musicVolume", "soundsVolume", "voicesVolume")
 
 
 class Failure(Exception):

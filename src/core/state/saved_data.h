@@ -13,6 +13,10 @@ struct SavedData {
     double showPopupAt = 0;
     double appOpenNum = 0;
     bool calmMotion = false;  // no confetti, no spinning or wiggling cards, balloons without their burst
+    // Loudness from 0 to 1, each apart: the music, the sound effects, the voices that read everything aloud.
+    double musicVolume = 1;
+    double soundsVolume = 1;
+    double voicesVolume = 1;
 };
 
 // The progress list: entry n (1-based) is the state of level n, entry 100 + n its lock state.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -105,6 +106,78 @@ TEST(CalmMotion, TheDefaultFollowsTheDesktopOnlyWhereTheFileSaysNothing) {
         for (const char* key : {"enableSounds", "enableMusic", "enablePromo", "showPopupAt", "appOpenNum"})
             EXPECT_NE(saved.find(std::string("\"") + key + "\""), std::string::npos) << key;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The loudness each call of the journal left a channel at when a sound started on it.
+std::map<int, std::vector<double>> loudnessAtPlays(Scenario& scenario) {
+    std::map<int, double> volume;
+    std::map<int, std::vector<double>> atPlays;
+    for (const auto& entry : scenario.rt().audio().journal()) {
+        using Action = engine::AudioJournalEntry::Action;
+        if (entry.action == Action::volume) volume[entry.channel] = entry.volume;
+        if (entry.action == Action::play) atPlays[entry.channel].push_back(volume.contains(entry.channel) ? volume[entry.channel] : 1);
+    }
+    return atPlays;
+}
+
+// Every loudness but silence a channel was set to: music starts, then takes its loudness.
+std::vector<double> loudnessSet(Scenario& scenario, int first, int last) {
+    std::vector<double> levels;
+    for (const auto& entry : scenario.rt().audio().journal())
+        if (entry.action == engine::AudioJournalEntry::Action::volume && entry.channel >= first && entry.channel <= last &&
+            entry.volume != 0)
+            levels.push_back(entry.volume);
+    return levels;
+}
+
+bool allAre(const std::vector<double>& levels, double level) {
+    return !levels.empty() && std::all_of(levels.begin(), levels.end(), [level](double l) { return l == level; });
+}
+
+// Music, effects and voices each play at the loudness the settings give them, through the menus and a
+// whole level: the menu and level music, the click and the card flips, the title voice, the instructions
+// and the card words.
+TEST(Loudness, MusicSoundsAndVoicesEachPlayAtTheirOwn) {
+    TempDir data;
+    data.write("savedData.txt", R"({"enableSounds":true,"enableMusic":true,"enablePromo":true,"showPopupAt":0,"appOpenNum":0,)"
+                                R"("musicVolume":0.25,"soundsVolume":0.5,"voicesVolume":0.75})");
+    Scenario scenario(ScenarioOptions{}, data.path());
+    auto& game = scenario.game();
+    autoplay::MenuPlayer menus(game, 3);
+    std::unique_ptr<autoplay::Bot> bot;
+    ASSERT_TRUE(scenario.stepUntil([&] {
+        if (!bot && game.screenState.currentState == core::Screen::game)
+            bot = std::make_unique<autoplay::Bot>(game, autoplay::knownStrategies(), autoplay::BotOptions{.seed = 4});
+        return game.levelRun.endOfGame;
+    }, 600000, "level 1's close"));
+    auto levels = loudnessAtPlays(scenario);
+    EXPECT_TRUE(allAre(loudnessSet(scenario, 1, 1), 0.25)) << "menu music";
+    EXPECT_TRUE(allAre(loudnessSet(scenario, 2, 5), 0.25)) << "level music";
+    EXPECT_TRUE(allAre(levels[8], 0.5)) << "the click";
+    EXPECT_TRUE(allAre(levels[14], 0.5)) << "card flips";
+    EXPECT_TRUE(allAre(levels[7], 0.75)) << "the title voice";
+    EXPECT_TRUE(allAre(levels[13], 0.75)) << "the level introduction";
+    std::vector<double> words = levels[18];
+    EXPECT_NE(std::find(words.begin(), words.end(), 0.75), words.end()) << "card words";
+}
+
+// A settings file from before the loudness keys keeps everything at full loudness, as it always played.
+TEST(Loudness, AnOlderFileKeepsFullLoudness) {
+    TempDir data;
+    data.write("savedData.txt", R"({"enableSounds":true,"enableMusic":true,"enablePromo":true,"showPopupAt":0,"appOpenNum":2})");
+    Scenario scenario(ScenarioOptions{}, data.path());
+    scenario.stepMs(4000);
+    const auto& saved = scenario.game().savedData;
+    EXPECT_EQ(saved.musicVolume, 1);
+    EXPECT_EQ(saved.soundsVolume, 1);
+    EXPECT_EQ(saved.voicesVolume, 1);
+    EXPECT_EQ(saved.appOpenNum, 3);
+    auto levels = loudnessAtPlays(scenario);
+    EXPECT_TRUE(allAre(levels[7], 1)) << "the title voice";
 }
 
 }  // namespace
