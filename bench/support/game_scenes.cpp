@@ -79,7 +79,8 @@ GameScene matchingBoard() {
                 auto bot = newBot(game);
                 auto& cards = game.cardGame;
                 if (!stepUntil(game, driver, [&] {
-                        return game.levelRun.curGame == tenCardGame && cards.cards.size() == tenCards && cards.turnedNum2 == 1;
+                        const auto* board = std::get_if<core::MatchingGameState>(&game.kindState.current);
+                        return game.levelRun.curGame == tenCardGame && cards.cards.size() == tenCards && board && board->turnedNum2 == 1;
                     }))
                     return "the ten-card board never had a card turned (" + bot->report() + ")";
                 driver.stepFrames(2);  // the bot lifts its finger first

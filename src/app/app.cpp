@@ -13,9 +13,12 @@
 #include "app/script_player.h"
 #include "app/trace_writer.h"
 #include "app/session.h"
+#include "app/stop_request.h"
 #include "engine/files.h"
+#include "engine/folder_lock.h"
 #include "engine/headless.h"
 #include "engine/platform.h"
+#include "engine/stop_signals.h"
 #include "engine/window.h"
 #include "engine/window_size.h"
 
@@ -193,10 +196,10 @@ bool launchWatched(core::Game& game, const AppOptions& options, RunTools& tools,
 }
 
 // Steps the game; a game that cannot be set up ends the run.
-int stepHeadless(engine::Runtime& runtime, const core::Game& game, double ms) {
+int stepHeadless(engine::Runtime& runtime, core::Game& game, double ms) {
     engine::HeadlessDriver driver(runtime);
     const double end = runtime.now() + ms;
-    while (runtime.now() < end) {
+    while (runtime.now() < end && !stopRequested(game)) {
         driver.stepFrames(1);
         if (!game.levelRun.setUpFailure.empty()) {
             std::cerr << "hayloft: " << game.levelRun.setUpFailure << '\n';
@@ -204,6 +207,14 @@ int stepHeadless(engine::Runtime& runtime, const core::Game& game, double ms) {
         }
     }
     return 0;
+}
+
+// A bot's run proves the course can be played and kept: the levels it finished must be on disk.
+int progressKept(const core::Game& game) {
+    const core::SaveFileGuard& progress = game.saveFiles.progress;
+    if (!progress.failing && !progress.keepAsFound) return 0;
+    std::cerr << "hayloft: autoplay: the progress of the levels played could not be saved\n";
+    return 1;
 }
 
 int runHeadless(const AppOptions& options, engine::RuntimeConfig config, RunTools& tools) {
@@ -217,6 +228,7 @@ int runHeadless(const AppOptions& options, engine::RuntimeConfig config, RunTool
     if (tools.frameLogFile) runtime.addFrameListener(frameLogWriter(*tools.frameLogFile));
     if (options.autoplay) {
         int result = playHeadless(game, options, seed, options.runMs);
+        if (result == 0) result = progressKept(game);
         int saved = saveLastFrame(runtime, options);
         return result != 0 ? result : saved;
     }
@@ -310,8 +322,12 @@ int runApp(const std::vector<std::string>& args) {
     if (lock.status() == engine::FolderLock::Status::failed) {
         std::cerr << "hayloft: " << lock.reason() << "; a second copy of the game could write over this one's progress\n";
     }
+    // A headless run has no event queue to hear a request to stop; it asks between frames.
+    std::optional<engine::StopSignals> stopSignals;
+    if (options.headless) stopSignals.emplace();
     engine::PlatformSession platform;
     engine::RuntimeConfig config = runtimeConfig(options, documents);
+    if (lock.status() == engine::FolderLock::Status::held) config.folderLock = &lock;
     int result = options.headless ? runHeadless(options, std::move(config), *tools) : runWindowed(options, std::move(config), *tools);
     int outputs = closeOutputs(*tools, options);
     return result != 0 ? result : outputs;

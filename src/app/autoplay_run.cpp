@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/stop_request.h"
 #include "autoplay/bot.h"
 #include "autoplay/menu_player.h"
 #include "engine/headless.h"
@@ -31,6 +32,7 @@ int playOneLevel(core::Game& game, const AppOptions& options, std::uint32_t seed
     auto bot = newBot(game, options, seed);
     engine::HeadlessDriver driver(game.rt);
     while (bot->status() == autoplay::BotStatus::playing) {
+        if (stopRequested(game)) return 0;
         if (limitMs && game.rt.now() >= *limitMs) {
             std::cerr << "hayloft: autoplay: " << autoplay::whereInLevel(game) << ": not finished within --run-ms\n";
             return 1;
@@ -109,7 +111,10 @@ int playHeadless(core::Game& game, const AppOptions& options, std::uint32_t seed
         if (line.rfind("autoplay:", 0) == 0) std::cout << line << '\n';
     });
     engine::HeadlessDriver driver(game.rt);
-    while (!courseOver(player) && !(limitMs && game.rt.now() >= *limitMs)) driver.stepFrames(1);
+    while (!courseOver(player) && !(limitMs && game.rt.now() >= *limitMs)) {
+        if (stopRequested(game)) return 0;
+        driver.stepFrames(1);
+    }
     return courseResult(player);
 }
 

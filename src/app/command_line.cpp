@@ -8,6 +8,7 @@
 #include "app/input_script.h"
 #include "core/state/level_run.h"
 #include "core/version.h"
+#include "engine/number_text.h"
 
 namespace app {
 
@@ -30,9 +31,8 @@ std::optional<std::pair<int, int>> parseSize(const std::string& text) {
 constexpr double longestRunMs = 1e9;
 
 std::optional<double> parseMs(const std::string& text) {
-    double ms = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
-    if (error != std::errc() || end != text.data() + text.size() || !(ms >= 0 && ms <= longestRunMs)) return std::nullopt;
+    std::optional<double> ms = engine::numberFromText(text);
+    if (!ms || !(*ms >= 0 && *ms <= longestRunMs)) return std::nullopt;
     return ms;
 }
 
@@ -82,9 +82,8 @@ const std::map<std::string, ValueOption>& valueOptions() {
              return std::nullopt;
          }},
         {"--mistakes", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
-             double chance = -1;
-             auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), chance);
-             if (error != std::errc() || end != v.data() + v.size() || !(chance >= 0 && chance <= 1)) {
+             double chance = engine::numberFromText(v).value_or(-1);
+             if (!(chance >= 0 && chance <= 1)) {
                  return "--mistakes takes a chance from 0 to 1, not \"" + v + "\"";
              }
              o.mistakes = chance;

@@ -9,6 +9,7 @@
 #include "games/sequence/add_sequence.h"
 #include "menus/carousel.h"
 #include "menus/menu_controller.h"
+#include "menus/save_sign.h"
 #include "menus/title_screen.h"
 
 namespace app {
@@ -32,6 +33,7 @@ void fillCarouselHooks(core::Game& game) {
 void fillHooks(core::Game& game) {
     game.hooks.showTitle = [&game] { menus::title(game); };
     game.hooks.backButton = [&game] { menus::pressBackButton(game); };
+    game.hooks.savingChanged = [&game] { menus::showSavingState(game); };
     // The level run's idle clock counts the frames; at its moment the matching game gives its hint.
     game.hooks.games.wiggle = games::wiggle;
     game.hooks.games.flipOne = games::flipOne;

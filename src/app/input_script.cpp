@@ -1,12 +1,12 @@
 #include "app/input_script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <sstream>
 
+#include "engine/number_text.h"
 #include "input/desktop_keys.h"
 
 namespace app {
@@ -30,9 +30,8 @@ const std::map<std::string, ActionForm>& actionForms() {
 }
 
 std::optional<double> number(const std::string& word) {
-    double value = 0;
-    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    std::optional<double> value = engine::numberFromText(word);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
@@ -76,9 +75,7 @@ std::variant<ScriptEvent, std::string> parseLine(const std::vector<std::string>&
 }
 
 std::string numberText(double value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+    return engine::textOfNumber(value);
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/children/children.h"
 #include "core/save_data.h"
-#include "engine/files.h"
+#include "engine/folder_lock.h"
 
 namespace app {
 
@@ -14,11 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game's own files, and the prefixes of those it makes beside them (temporaries of a save, kept copies).
+// The game's own files, and those it makes beside them (temporaries of a save, kept copies): the settings,
+// every child's progress and answer log, the children, the lock.
 bool isGameFileName(const std::string& name) {
-    for (const char* file : {core::settingsFileName, core::progressFileName}) {
-        const std::string own(file);
+    const std::string settings(core::settingsFileName), children(core::childrenFileName);
+    for (const std::string& own : {settings, children}) {
         if (name == own || name.rfind(own + ".", 0) == 0) return true;
+    }
+    for (const char* prefix : {"levelData", "answers-"}) {
+        if (name.rfind(prefix, 0) == 0) return true;
     }
     return name == engine::FolderLock::fileName;
 }

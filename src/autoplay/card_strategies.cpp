@@ -11,7 +11,7 @@ namespace autoplay {
 namespace {
 
 bool picked(const core::Game& game, const core::Card& card) {
-    const auto& chosen = game.cardGame.chosen;
+    const auto& chosen = game.kindState.matching().chosen;
     return std::find(chosen.begin(), chosen.end(), card.id) != chosen.end();
 }
 
@@ -27,15 +27,16 @@ std::vector<core::CardRef> pickableMatchingCards(const core::Game& game) {
 
 // The first card of a pair still waiting for its second; none between pairs.
 core::CardRef pendingPick(const core::Game& game) {
+    const auto& board = game.kindState.matching();
     const auto& state = game.cardGame;
-    if (state.chosen.size() != 1 || state.turnedNum2 != 1) return nullptr;
-    int id = state.chosen.front();
+    if (board.chosen.size() != 1 || board.turnedNum2 != 1) return nullptr;
+    int id = board.chosen.front();
     if (id < 1 || id > static_cast<int>(state.cards.size())) return nullptr;
     return state.cards[static_cast<std::size_t>(id - 1)];
 }
 
 // A child does not pick on while a pair is being judged.
-bool judging(const core::Game& game) { return game.cardGame.chosen.size() >= 2; }
+bool judging(const core::Game& game) { return game.kindState.matching().chosen.size() >= 2; }
 
 core::CardRef partnerOf(const core::CardRef& card, const std::vector<core::CardRef>& among) {
     for (const auto& other : among) {

@@ -12,8 +12,8 @@ int alternate(int& current, int first) {
 
 }  // namespace
 
-int takeCardChannel(core::Tunables& tunables) { return alternate(tunables.currentCardChannel, 18); }
-int takeWrongChannel(core::Tunables& tunables) { return alternate(tunables.currentWrongChannel, 19); }
+int takeCardChannel(core::Tunables& tunables) { return alternate(tunables.currentCardChannel, channel::cardWord); }
+int takeWrongChannel(core::Tunables& tunables) { return alternate(tunables.currentWrongChannel, channel::wrongPick); }
 int takeCountChannel(core::Tunables& tunables) { return alternate(tunables.currentCountChannel, 24); }
 int takeCharNameChannel(core::Tunables& tunables) { return alternate(tunables.currentCharNameChannel, 9); }
 

@@ -21,6 +21,8 @@ inline constexpr int hop = 16;  // also the wake-up
 inline constexpr int hint = 17;
 inline constexpr int levelStart = 18;
 inline constexpr int levelStarPop = 19;
+inline constexpr int cardWord = 18;   // a picked card's word, on this channel and the next in turn
+inline constexpr int wrongPick = 19;  // the sound of a wrong pick, on this channel and the next in turn
 inline constexpr int victoryStar = 20;
 inline constexpr int gameWonClap = 21;
 inline constexpr int praise = 22;
@@ -32,8 +34,8 @@ inline constexpr int reservedCount = 40;
 
 // Each returns the channel for the next sound of its role and moves the role on to its other channel.
 // None of them is reset between games or levels.
-int takeCardChannel(core::Tunables& tunables);      // 18, 19, 18, ...
-int takeWrongChannel(core::Tunables& tunables);     // 19, 20, 19, ...
+int takeCardChannel(core::Tunables& tunables);      // cardWord, cardWord + 1, cardWord, ...
+int takeWrongChannel(core::Tunables& tunables);     // wrongPick, wrongPick + 1, wrongPick, ...
 int takeCountChannel(core::Tunables& tunables);     // 24, 25, 24, ...
 int takeCharNameChannel(core::Tunables& tunables);  // 9, 10, 9, ...
 int takePopChannel(core::Tunables& tunables);       // 26 for the first pop of the run, 27 for every later one

@@ -1,11 +1,16 @@
 #include "core/save_data.h"
 
+#include "core/kept_original.h"
+#include "core/save_text.h"
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "engine/number_text.h"
 
 namespace core {
 
@@ -21,10 +26,32 @@ struct SaveFile {
     const char* name;
     const char* contents;   // "progress", "settings"
     const char* withoutIt;  // what this run does when the file cannot be read
+    const char* fallback;   // what an entry that cannot be decoded counts as
 };
 
-constexpr SaveFile settingsFile{settingsFileName, "settings", "this run uses the default settings"};
-constexpr SaveFile progressFile{progressFileName, "progress", "this run starts with no progress"};
+constexpr SaveFile settingsFile{settingsFileName, "settings", "this run uses the default settings",
+                                "the default"};
+constexpr SaveFile progressFile{progressFileName, "progress", "this run starts with no progress",
+                                "not done (or asleep)"};
+
+// What of one file could not be decoded: told once, by its first problem and how many more there are.
+struct Undecodable {
+    std::string first;
+    int more = 0;
+    void add(std::string problem) {
+        if (first.empty()) {
+            first = std::move(problem);
+        } else {
+            ++more;
+        }
+    }
+};
+
+// A value as a message shows it: quoted, and cut short when long.
+std::string shown(const std::string& value) {
+    constexpr std::size_t longest = 40;
+    return "\"" + (value.size() > longest ? value.substr(0, longest) + "..." : value) + "\"";
+}
 
 std::string pathOf(const Game& game, const SaveFile& file) {
     return (game.rt.files().documentsDir() / file.name).string();
@@ -34,13 +61,44 @@ std::string pathOf(const Game& game, const SaveFile& file) {
 // be read is the child's progress all the same: the user hears of it, and this run leaves it alone.
 std::optional<std::string> readSaveFile(Game& game, const SaveFile& file, SaveFileGuard& guard) {
     engine::FileRead found = game.rt.files().readDocumentFile(file.name, saveFileLimitBytes);
-    if (found.outcome == engine::FileRead::Outcome::read) return std::move(found.text);
+    if (found.outcome == engine::FileRead::Outcome::read) {
+        guard.original = found.text;
+        return plainText(found.text);
+    }
     if (found.outcome == engine::FileRead::Outcome::refused) {
         guard.keepAsFound = true;
         game.rt.warn(pathOf(game, file) + " cannot be read (" + found.reason + "): " + file.withoutIt +
                      " and leaves the file as it is");
     }
     return std::nullopt;
+}
+
+// Tells the user what could not be decoded, and keeps the file as found for the first write over it.
+void reportUndecodable(Game& game, const SaveFile& file, SaveFileGuard& guard, const Undecodable& found) {
+    if (found.first.empty()) {
+        guard.original.reset();
+        return;
+    }
+    game.rt.warn(pathOf(game, file) + ": " + found.first +
+                 (found.more > 0 ? " (and " + std::to_string(found.more) + " more)" : "") + " cannot be read; " +
+                 (found.more > 0 ? "they count as " : "it counts as ") + file.fallback +
+                 ", and the file as it is now is kept beside it before the game first saves over it");
+}
+
+// The original of a file that held something undecodable, kept before the first write over it; false
+// (with the reason) when it cannot be kept, and then nothing may be written over it.
+bool keepUndecodedOriginal(Game& game, const SaveFile& file, SaveFileGuard& guard, engine::FileWrite& result) {
+    if (!guard.original) return true;
+    std::string failure;
+    std::string kept = keepOriginal(game.rt, file.name, *guard.original, failure);
+    if (kept.empty()) {
+        result = {false, "the file as it was found cannot be kept beside it: " + failure, true};
+        return false;
+    }
+    guard.original.reset();
+    game.rt.warn(std::string("the ") + file.contents + " file as it was found is kept as " +
+                 (game.rt.files().documentsDir() / kept).string());
+    return true;
 }
 
 void writeSaveFile(Game& game, const SaveFile& file, SaveFileGuard& guard, const std::string& text) {
@@ -50,42 +108,55 @@ void writeSaveFile(Game& game, const SaveFile& file, SaveFileGuard& guard, const
                            std::string(file.name) + " could not be read at start; this run does not write over it");
         return;
     }
-    engine::FileWrite result = rt.files().writeDocument(file.name, text);
-    if (result) return;
-    rt.print(std::string("cannot write ") + file.name + " (" + result.reason + "); " +
-             (result.previousKept ? "the previous file is kept" : "there is no earlier copy"));
-    if (!guard.failureTold) {
-        guard.failureTold = true;
-        rt.warn(std::string(file.contents) + " cannot be saved: cannot write " + pathOf(game, file) + " (" +
-                result.reason + ")");
+    engine::FileWrite result;
+    if (keepUndecodedOriginal(game, file, guard, result)) result = rt.files().writeDocument(file.name, text);
+    if (!result) {
+        rt.print(std::string("cannot write ") + file.name + " (" + result.reason + "); " +
+                 (result.previousKept ? "the previous file is kept" : "there is no earlier copy"));
     }
+    // Every save tries again; the user hears when saving stops working and when it works again.
+    if (result.written != guard.failing) return;
+    guard.failing = !result.written;
+    if (guard.failing) {
+        rt.warn(std::string(file.contents) + " cannot be saved: cannot write " + pathOf(game, file) + " (" +
+                result.reason + "); every later save tries again");
+    } else {
+        rt.warn(std::string(file.contents) + " is saved again in " + pathOf(game, file));
+    }
+    callHook(game.hooks.savingChanged);
 }
 
-std::optional<json> parseObject(const std::string& text) {
-    json parsed = json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
-    return parsed;
+// The line of the text where a field is named, for messages.
+int lineOfField(const std::string& text, const char* name) {
+    std::size_t at = text.find(std::string("\"") + name + "\"");
+    if (at == std::string::npos) return 1;
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
 }
 
 std::optional<double> numberField(const json& value) {
     if (value.is_number()) return value.get<double>();
     if (!value.is_string()) return std::nullopt;
     const std::string& text = value.get_ref<const std::string&>();
-    double number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+    std::optional<double> number = engine::numberFromText(text);
+    if (!number || !std::isfinite(*number)) return std::nullopt;
     return number;
 }
 
-// Takes each field from the record when it has the right type, else keeps the fallback's and says so.
-SavedData decodeSettings(const json& record, const SavedData& fallback, const std::string& source, engine::Log& log) {
+// Takes each field from the record when it has the right type, else keeps the fallback's and notes it.
+SavedData decodeSettings(const json& record, const SavedData& fallback, const std::string& text, Undecodable& problems) {
     SavedData decoded = fallback;
+    auto problem = [&](const char* name, const char* wanted) {
+        auto found = record.find(name);
+        problems.add("line " + std::to_string(lineOfField(text, name)) + ", " + name + " " +
+                     (found == record.end() ? std::string("(missing)")
+                                              : shown(found->is_string() ? found->get<std::string>() : found->dump())) + ", not " + wanted);
+    };
     auto flag = [&](const char* name, bool& field) {
         auto found = record.find(name);
         if (found != record.end() && found->is_boolean()) {
             field = found->get<bool>();
         } else {
-            log.print(source + ": field " + name + " is missing or not true/false; using the default");
+            problem(name, "true or false");
         }
     };
     auto number = [&](const char* name, double& field) {
@@ -94,19 +165,31 @@ SavedData decodeSettings(const json& record, const SavedData& fallback, const st
         if (value) {
             field = *value;
         } else {
-            log.print(source + ": field " + name + " is missing or not a number; using the default");
+            problem(name, "a number");
         }
     };
     flag("enableSounds", decoded.enableSounds);
     flag("enableMusic", decoded.enableMusic);
     flag("enablePromo", decoded.enablePromo);
-    // Added later: a file from before it keeps the default without a word.
-    if (auto found = record.find("calmMotion"); found != record.end() && found->is_boolean()) decoded.calmMotion = found->get<bool>();
+    // Added later: a file from before them keeps the defaults without a word; a value there that is not one
+    // counts as undecodable like any other.
+    if (auto found = record.find("calmMotion"); found != record.end()) {
+        if (found->is_boolean()) {
+            decoded.calmMotion = found->get<bool>();
+        } else {
+            problem("calmMotion", "true or false");
+        }
+    }
     for (auto [name, field] : {std::pair{"musicVolume", &decoded.musicVolume}, std::pair{"soundsVolume", &decoded.soundsVolume},
                                std::pair{"voicesVolume", &decoded.voicesVolume}}) {
         auto found = record.find(name);
-        auto value = found != record.end() ? numberField(*found) : std::nullopt;
-        if (value && *value >= 0 && *value <= 1) *field = *value;
+        if (found == record.end()) continue;
+        auto value = numberField(*found);
+        if (value && *value >= 0 && *value <= 1) {
+            *field = *value;
+        } else {
+            problem(name, "a loudness from 0 to 1");
+        }
     }
     number("showPopupAt", decoded.showPopupAt);
     number("appOpenNum", decoded.appOpenNum);
@@ -115,12 +198,15 @@ SavedData decodeSettings(const json& record, const SavedData& fallback, const st
 
 SavedData readDefaults(engine::Runtime& rt) {
     auto text = rt.files().readResource(defaultsFileName);
-    auto record = text ? parseObject(*text) : std::nullopt;
+    auto record = text ? firstObject(*text) : std::nullopt;
     if (!record) {
         rt.print(std::string(defaultsFileName) + " is missing or unreadable; using built-in defaults");
         return SavedData{};
     }
-    return decodeSettings(*record, SavedData{}, defaultsFileName, rt.log());
+    Undecodable problems;
+    SavedData defaults = decodeSettings(*record, SavedData{}, *text, problems);
+    if (!problems.first.empty()) rt.print(std::string(defaultsFileName) + ": " + problems.first + "; using the built-in value");
+    return defaults;
 }
 
 // A settings file that has never held the calm-motion switch (a first start, or a file from before it)
@@ -131,28 +217,29 @@ SavedData withDesktopMotion(const engine::Runtime& rt, SavedData data) {
 }
 
 void loadSettings(Game& game) {
-    engine::Runtime& rt = game.rt;
-    SavedData defaults = readDefaults(rt);
+    SavedData defaults = readDefaults(game.rt);
     auto text = readSaveFile(game, settingsFile, game.saveFiles.settings);
-    if (!text) {
-        game.savedData = withDesktopMotion(rt, defaults);
-        return;
+    auto record = text ? firstObject(*text) : std::nullopt;
+    if (!record || !record->contains("calmMotion")) defaults = withDesktopMotion(game.rt, defaults);
+    game.savedData = defaults;
+    if (!text) return;
+    Undecodable problems;
+    if (record) {
+        game.savedData = decodeSettings(*record, defaults, *text, problems);
+    } else {
+        problems.add("line 1, " + shown(text->substr(0, text->find('\n'))) + ", not a settings record");
     }
-    auto record = parseObject(*text);
-    if (!record) {
-        rt.print(std::string(settingsFileName) + " cannot be decoded; using the defaults");
-        game.savedData = withDesktopMotion(rt, defaults);
-        return;
-    }
-    game.savedData = decodeSettings(*record, record->contains("calmMotion") ? defaults : withDesktopMotion(rt, defaults),
-                                    settingsFileName, rt.log());
+    reportUndecodable(game, settingsFile, game.saveFiles.settings, problems);
 }
 
-bool isKnownEntry(int entry, const std::string& value) {
+// The entry a line states, as the game writes it, or nothing when it states none of the entry's values.
+std::optional<std::string> knownEntry(int entry, const std::string& line) {
     static const std::array<std::string, 2> levelStates{"not completed", "completed"};
     static const std::array<std::string, 2> lockStates{"locked", "not locked"};
     const auto& allowed = entry <= 100 ? levelStates : lockStates;
-    return value == allowed[0] || value == allowed[1];
+    std::string word = plainWord(line);
+    if (word == allowed[0] || word == allowed[1]) return word;
+    return std::nullopt;
 }
 
 std::string progressText(const Progress& progress) {
@@ -165,12 +252,13 @@ void writeProgress(Game& game) {
     writeSaveFile(game, progressFile, game.saveFiles.progress, progressText(game.progress));
 }
 
-void reportLineCount(Game& game, std::size_t count) {
+// A file with more or fewer lines than entries was not written by the game as it is (blank lines at the
+// end aside): what is missing or extra is noted as undecodable too, so the file is kept before a save.
+void checkLineCount(std::vector<std::string>& lines, Undecodable& problems) {
+    while (!lines.empty() && plainWord(lines.back()).empty()) lines.pop_back();
     const auto expected = static_cast<std::size_t>(Progress::entryCount);
-    if (count == expected) return;
-    game.rt.print(std::string(progressFileName) + " has " + std::to_string(count) + " lines; " +
-                  (count < expected ? "the missing entries take their default values"
-                                    : "the lines past " + std::to_string(expected) + " are ignored"));
+    if (lines.size() < expected) problems.add("the end after line " + std::to_string(lines.size()) + " of " + std::to_string(expected));
+    if (lines.size() > expected) problems.add(std::to_string(lines.size() - expected) + " lines past line " + std::to_string(expected));
 }
 
 void loadProgress(Game& game) {
@@ -180,22 +268,20 @@ void loadProgress(Game& game) {
         writeProgress(game);
         return;
     }
+    // Lines are split only at their ends, so a line of any length is one line, and never moves the rest.
     auto lines = engine::splitLines(*text);
-    reportLineCount(game, lines.size());
-    int replaced = 0;
+    Undecodable problems;
     for (int entry = 1; entry <= Progress::entryCount; ++entry) {
         auto index = static_cast<std::size_t>(entry - 1);
         if (index >= lines.size()) break;
-        if (isKnownEntry(entry, lines[index])) {
-            game.progress.setEntry(entry, lines[index]);
+        if (auto value = knownEntry(entry, lines[index])) {
+            game.progress.setEntry(entry, *value);
         } else {
-            ++replaced;
+            problems.add("line " + std::to_string(entry) + ", " + shown(lines[index]));
         }
     }
-    if (replaced > 0) {
-        game.rt.print(std::string(progressFileName) + ": " + std::to_string(replaced) +
-                      " unknown entries take their default values");
-    }
+    checkLineCount(lines, problems);
+    reportUndecodable(game, progressFile, game.saveFiles.progress, problems);
 }
 
 json numberJson(double value) {

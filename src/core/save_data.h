@@ -13,7 +13,8 @@ inline constexpr const char* defaultsFileName = "parentsDefaults.txt";
 // A file that is there but cannot be read is told to the user and never written over in this run.
 // Temporary files a killed save left behind are removed first.
 void load(Game& game);
-// Writes the settings record. A write that fails is logged, and told to the user the first time.
+// Writes the settings record. A write that fails is logged; the user is told when saving begins to fail
+// and when it works again, and the savingChanged hook is called then.
 void save(Game& game);
 // Marks the level just completed (unless a tap woke a character) and writes the whole progress list, as save does.
 void saveLevelData(Game& game);

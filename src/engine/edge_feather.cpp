@@ -18,6 +18,16 @@ std::array<int, 2> transparentMargins(const std::uint32_t* argb, int width, int 
     return {across, down};
 }
 
+bool isOpaque(const std::uint32_t* argb, int width, int height, int pitchPixels) {
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = argb + static_cast<std::ptrdiff_t>(y) * pitchPixels;
+        for (int x = 0; x < width; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
 namespace {
 double rimReachTexels(int sizeTexels, double sizePixels) { return 0.5 * sizeTexels / sizePixels + 1; }
 }  // namespace

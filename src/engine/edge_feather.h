@@ -13,6 +13,10 @@ namespace engine {
 // transparent: the least of left and right, and of top and bottom. The full size where nothing shows.
 std::array<int, 2> transparentMargins(const std::uint32_t* argb, int width, int height, int pitchPixels);
 
+// Whether every pixel of a picture (ARGB, pitch in pixels) is wholly opaque: drawn at full opacity it
+// covers what lies under it, with or without blending.
+bool isOpaque(const std::uint32_t* argb, int width, int height, int pitchPixels);
+
 // Whether a margin of clearTexels, on a side of sizeTexels drawn across sizePixels of screen, hides the rim.
 bool marginHidesRim(int clearTexels, int sizeTexels, double sizePixels);
 

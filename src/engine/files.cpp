@@ -1,5 +1,7 @@
 #include "engine/files.h"
 
+#include "engine/folder_lock.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,6 +11,10 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 
@@ -138,10 +144,16 @@ int createTemporary(const fs::path& target, mode_t mode, std::string& name) {
     return -1;
 }
 
-// Makes a finished rename last through a power cut.
+// Makes a finished rename last through a power cut. In a browser the files live in memory, and the
+// page copies them to its lasting storage (IndexedDB) at once.
 void syncFolder(const fs::path& folder) {
     Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.keepSaves) Module.keepSaves();
+    });
+#endif
 }
 
 FileWrite replaceFile(const fs::path& target, const std::string& contents) {
@@ -233,8 +245,20 @@ std::optional<std::vector<std::string>> Files::readDocumentLines(const std::stri
     return splitLines(*text);
 }
 
+std::optional<FileWrite> Files::refusedForLostLock(const std::string& name) const {
+    if (!lock_ || lock_->stillHeld()) return std::nullopt;
+    const bool retaken = lock_->retake() == FolderLock::Status::held;
+    return FileWrite{false,
+                     std::string("the data folder's lock file was removed or replaced, so another copy of the game may "
+                                 "have started on it; this save is not written, and ") +
+                         (retaken ? "as no other copy holds the folder now, the next one is"
+                                  : "while another copy holds the folder, none is"),
+                     documentExists(name)};
+}
+
 FileWrite Files::writeDocument(const std::string& name, const std::string& contents) const {
-    FileWrite result = replaceDocument(name, contents);
+    FileWrite result = refusedForLostLock(name).value_or(FileWrite{});
+    if (result.reason.empty()) result = replaceDocument(name, contents);
     if (writeObserver_) writeObserver_(name, result.written);
     return result;
 }
@@ -260,6 +284,7 @@ bool endsInTornLine(int fd, off_t size) {
 }  // namespace
 
 FileWrite Files::appendDocument(const std::string& name, const std::string& text) const {
+    if (auto refused = refusedForLostLock(name)) return *refused;
     auto path = inside(documentsDir_, name);
     if (!path) return {false, "the name leaves the documents folder", false};
     Descriptor file(::open(path->c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -274,6 +299,7 @@ FileWrite Files::appendDocument(const std::string& name, const std::string& text
 }
 
 FileWrite Files::moveDocument(const std::string& name, const std::string& newName) const {
+    if (auto refused = refusedForLostLock(name)) return *refused;
     auto from = inside(documentsDir_, name);
     auto to = inside(documentsDir_, newName);
     if (!from || !to) return {false, "the name leaves the documents folder", false};
@@ -283,6 +309,24 @@ FileWrite Files::moveDocument(const std::string& name, const std::string& newNam
     if (::link(from->c_str(), to->c_str()) != 0) return {false, errorText(errno), true};
     if (::unlink(from->c_str()) != 0) return {false, errorText(errno), true};
     return {true, "", false};
+}
+
+std::vector<std::string> Files::documentsStartingWith(const std::string& prefix) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(documentsDir_, error)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Files::removeDocument(const std::string& name) const {
+    auto path = inside(documentsDir_, name);
+    if (!path || refusedForLostLock(name)) return false;
+    std::error_code error;
+    return fs::remove(*path, error);
 }
 
 int Files::removeLeftoverTemporaries(const std::string& name) const {
@@ -324,34 +368,6 @@ std::vector<std::string> splitLines(const std::string& text) {
         start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
     return lines;
-}
-
-FolderLock::FolderLock(const fs::path& folder) {
-    const fs::path file = folder / fileName;
-    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    int openError = errno;
-    // A lock file made earlier by someone else may be readable only; a shared descriptor locks as well.
-    if (fd_ < 0 && openError != ENOENT) {
-        fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        // No file to read means the first open's reason (a folder that may not be written) is the one.
-        if (fd_ < 0 && errno != ENOENT) openError = errno;
-    }
-    if (fd_ < 0) {
-        reason_ = "cannot open " + file.string() + ": " + errorText(openError);
-        return;
-    }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-        status_ = Status::held;
-        return;
-    }
-    status_ = errno == EWOULDBLOCK ? Status::heldByAnother : Status::failed;
-    reason_ = "cannot lock " + file.string() + ": " + errorText(errno);
-    ::close(fd_);
-    fd_ = -1;
-}
-
-FolderLock::~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace engine

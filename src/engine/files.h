@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class FolderLock;
+
 // What reading one file found. A file that is there but is refused (not a regular file, too large, or an
 // open that fails for any reason but absence) is not "missing": callers must not treat it as a first start.
 struct FileRead {
@@ -59,6 +61,10 @@ public:
     // Moves the file into a subfolder of the documents folder (made when missing) under a name of its own;
     // a file already there under that name is never replaced. Returns whether the file moved.
     FileWrite moveDocument(const std::string& name, const std::string& newName) const;
+    // The names of the files directly in the documents folder that begin with prefix, in order.
+    std::vector<std::string> documentsStartingWith(const std::string& prefix) const;
+    // Removes one file of the documents folder; false when it is not removed.
+    bool removeDocument(const std::string& name) const;
     // Removes the temporary files a write of this document left when the process was killed during it.
     // Returns how many were removed.
     int removeLeftoverTemporaries(const std::string& name) const;
@@ -67,16 +73,25 @@ public:
     using WriteObserver = std::function<void(const std::string& name, bool written)>;
     void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
 
+    // The lock this run holds on the documents folder: before each change to the folder it is checked,
+    // and a lock whose file was removed or replaced (the folder deleted and made again) refuses that
+    // change, as another copy may have started on the folder since; it is taken again when no other copy
+    // holds it. None: no check (tests, tools).
+    void guardWith(FolderLock* lock) { lock_ = lock; }
+
     const std::filesystem::path& resourceDir() const { return resourceDir_; }
     const std::filesystem::path& documentsDir() const { return documentsDir_; }
 
 private:
     FileWrite replaceDocument(const std::string& name, const std::string& contents) const;
+    // The refusal of a change when the folder's lock was lost; nothing while it holds.
+    std::optional<FileWrite> refusedForLostLock(const std::string& name) const;
     std::optional<std::filesystem::path> inside(const std::filesystem::path& folder, const std::string& name) const;
 
     std::filesystem::path resourceDir_;
     std::filesystem::path documentsDir_;
     WriteObserver writeObserver_;
+    FolderLock* lock_ = nullptr;
 };
 
 // Reads a regular file of at most maxBytes anywhere (a script, a picture a tool was given); never blocks on
@@ -88,27 +103,5 @@ FileWrite writeWholeFile(const std::filesystem::path& path, const std::string& c
 
 // Splits text into lines ended by "\n", "\r\n" or "\r"; a leading UTF-8 byte order mark is dropped.
 std::vector<std::string> splitLines(const std::string& text);
-
-// An advisory lock on a folder, through a lock file in it. It never waits; it is released when the object
-// goes, and by the system when the process ends however it ends.
-class FolderLock {
-public:
-    enum class Status { held, heldByAnother, failed };
-    static constexpr const char* fileName = "hayloft.lock";
-
-    explicit FolderLock(const std::filesystem::path& folder);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-    Status status() const { return status_; }
-    // Why the lock could not be taken, when it failed.
-    const std::string& reason() const { return reason_; }
-
-private:
-    int fd_ = -1;
-    Status status_ = Status::failed;
-    std::string reason_;
-};
 
 }  // namespace engine

@@ -13,8 +13,6 @@ namespace {
 
 // More boxes than this are drawn as their union: each box walks the whole frame's quads.
 constexpr std::size_t mostBoxes = 12;
-// Changes over more than this share of the screen are drawn as the whole screen.
-constexpr double wholeScreenShare = 0.6;
 
 SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
     int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
@@ -62,7 +60,8 @@ void FrameRecording::clear() {
     indices_.clear();
 }
 
-void FrameRecording::add(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+void FrameRecording::add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
+                         std::span<const int> indices) {
     if (vertices.empty()) return;
     float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
     for (const SDL_Vertex& vertex : vertices) {
@@ -74,7 +73,7 @@ void FrameRecording::add(SDL_Texture* texture, std::span<const SDL_Vertex> verti
     // A pixel more on each side: the filtered edge of a quad reaches into the pixels its corners touch.
     int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
     SDL_Rect box{x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(bottom)) + 1 - y};
-    quads_.push_back({texture, static_cast<std::uint32_t>(vertices_.size()), static_cast<std::uint32_t>(vertices.size()),
+    quads_.push_back({texture, blend, static_cast<std::uint32_t>(vertices_.size()), static_cast<std::uint32_t>(vertices.size()),
                       static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(indices.size()), box});
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
@@ -83,7 +82,7 @@ void FrameRecording::add(SDL_Texture* texture, std::span<const SDL_Vertex> verti
 bool FrameRecording::same(std::size_t mine, const FrameRecording& other, std::size_t theirs) const {
     const Quad& a = quads_[mine];
     const Quad& b = other.quads_[theirs];
-    return a.texture == b.texture && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+    return a.texture == b.texture && a.blend == b.blend && a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
            std::memcmp(&vertices_[a.vertexAt], &other.vertices_[b.vertexAt], a.vertexCount * sizeof(SDL_Vertex)) == 0 &&
            std::memcmp(&indices_[a.indexAt], &other.indices_[b.indexAt], a.indexCount * sizeof(int)) == 0;
 }
@@ -92,32 +91,46 @@ std::vector<SDL_Rect> FrameRecording::changesSince(const FrameRecording& before,
     const SDL_Rect screen{0, 0, width, height};
     std::size_t mine = quads_.size(), theirs = before.quads_.size(), shared = std::min(mine, theirs);
     // What is the same at the start and at the end of the drawing order draws the same pixels, unless a
-    // changed quad between them draws over them, which its own box then covers.
+    // changed quad draws over them, whose own box then covers them; so does a quad between that is the
+    // same as the one at its place before, when as many quads lie between now as before.
     std::size_t front = 0, back = 0;
     while (front < shared && same(front, before, front)) ++front;
     while (back < shared - front && same(mine - 1 - back, before, theirs - 1 - back)) ++back;
     std::vector<SDL_Rect> boxes;
-    auto collect = [&](const std::vector<Quad>& quads, std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            if (auto onScreen = common(quads[i].box, screen)) boxes.push_back(*onScreen);
-        }
+    auto collect = [&](const Quad& quad) {
+        if (auto onScreen = common(quad.box, screen)) boxes.push_back(*onScreen);
     };
-    collect(quads_, front, mine - back);
-    collect(before.quads_, front, theirs - back);
+    if (mine == theirs) {
+        for (std::size_t i = front; i < mine - back; ++i) {
+            if (same(i, before, i)) continue;
+            collect(quads_[i]);
+            collect(before.quads_[i]);
+        }
+    } else {
+        for (std::size_t i = front; i < mine - back; ++i) collect(quads_[i]);
+        for (std::size_t i = front; i < theirs - back; ++i) collect(before.quads_[i]);
+    }
     if (boxes.empty()) return boxes;
     SDL_Rect all = boxes[0];
     for (const SDL_Rect& box : boxes) all = unite(all, box);
     if (boxes.size() > mostBoxes * 8) return {all};
     mergeTouching(boxes);
     if (boxes.size() > mostBoxes) return {all};
-    long covered = 0;
-    for (const SDL_Rect& box : boxes) covered += area(box);
-    if (static_cast<double>(covered) > wholeScreenShare * static_cast<double>(area(screen))) return {screen};
     return boxes;
 }
 
+long FrameRecording::pixelsWithin(const std::vector<SDL_Rect>& boxes) const {
+    long pixels = 0;
+    for (const SDL_Rect& box : boxes) {
+        for (const Quad& quad : quads_) {
+            if (auto inside = common(quad.box, box)) pixels += area(*inside);
+        }
+    }
+    return pixels;
+}
+
 void FrameRecording::replayOne(GeometryBatch& batch, const Quad& quad) const {
-    batch.add(quad.texture, std::span<const SDL_Vertex>(&vertices_[quad.vertexAt], quad.vertexCount),
+    batch.add(quad.texture, quad.blend, std::span<const SDL_Vertex>(&vertices_[quad.vertexAt], quad.vertexCount),
               std::span<const int>(&indices_[quad.indexAt], quad.indexCount));
 }
 

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifndef __EMSCRIPTEN__
 #include <alsa/asoundlib.h>
+#endif
 
 #include <array>
 #include <map>
@@ -130,13 +132,17 @@ private:
     int musicChannel_ = 0;              // the channel the music stream stands for; 0: none
 };
 
+#ifndef __EMSCRIPTEN__
 // ALSA writes its own lines to the terminal when it finds no sound card; our one log line says it all.
 void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 }  // namespace
 
 std::unique_ptr<AudioDevice> openMixerDevice(Files& files, Log& log, int channelCount) {
+#ifndef __EMSCRIPTEN__
     snd_lib_error_set_handler(quietAlsaError);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.print(std::string("no sound device (") + SDL_GetError() + "): the game runs silently");
         return nullptr;

@@ -114,7 +114,8 @@ void drawUpright(FrameRecording& batch, const TextureRegion& region, const Affin
         vertices[i] = {screenPoint(toContent, corners[i], fit), colour, regionPoint(region.uv, uv[i].x, uv[i].y)};
     }
     static constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
-    batch.add(region.texture, vertices, indices);
+    bool covers = (region.texture == nullptr || region.opaque) && colour.a == 255;
+    batch.add(region.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, vertices, indices);
 }
 
 // A turned box: a four-by-four grid of vertices whose outer ring is transparent, so that the edges fade.
@@ -145,7 +146,7 @@ void drawTurned(FrameRecording& batch, const TextureRegion& region, const Affine
         }
         return grid;
     }();
-    batch.add(region.texture, vertices, indices);
+    batch.add(region.texture, SDL_BLENDMODE_BLEND, vertices, indices);
 }
 
 // A picture's quad on screen: its box in local units and the part of its texture it shows.
@@ -269,9 +270,11 @@ bool Renderer::drawChanges(const Group& stage, const ScreenFit& fit) {
     if (texturesLost_ != keptLost_) keptStale_ = true;
     std::vector<SDL_Rect> boxes = next_->changesSince(*shown_, width, height);
     bool changed = resized || !boxes.empty();
-    bool everywhere = boxes.size() == 1 && boxes[0].w == width && boxes[0].h == height;
-    if (changed && (!kept_ || everywhere)) {
-        // Where everything changes, keeping a copy would only add the copy: the window's screen is drawn.
+    // The kept screen costs its boxes and a copy of itself to the window; where most of the screen
+    // changes, drawing the whole frame on the window's screen fills fewer pixels.
+    long whole = next_->pixelsWithin({screen});
+    bool keepPays = kept_ && next_->pixelsWithin(boxes) + static_cast<long>(width) * height < whole;
+    if (changed && !keepPays) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         next_->replay(*batch_);
@@ -473,13 +476,15 @@ std::optional<TextureRegion> Renderer::imageRegion(const std::string& path, doub
         return TextureRegion{atlas_->texture(*picture.page),
                              {picture.uv[0], picture.uv[1], picture.uv[2], picture.uv[3]},
                              {picture.texels[0], picture.texels[1]},
-                             {picture.clearTexels[0], picture.clearTexels[1]}};
+                             {picture.clearTexels[0], picture.clearTexels[1]},
+                             picture.opaque};
     }
     if (!picture.texture) return std::nullopt;
     return TextureRegion{picture.texture.get(),
                          {0, 0, 1, 1},
                          {picture.texels[0], picture.texels[1]},
-                         {picture.clearTexels[0], picture.clearTexels[1]}};
+                         {picture.clearTexels[0], picture.clearTexels[1]},
+                         picture.opaque};
 }
 
 Renderer::PictureTexture Renderer::loadPicture(const std::string& file, std::shared_ptr<SDL_Surface> decoded) {
@@ -501,6 +506,7 @@ Renderer::PictureTexture Renderer::loadPicture(const std::string& file, std::sha
     picture.texels[1] = pixels->h;
     picture.clearTexels[0] = clear[0];
     picture.clearTexels[1] = clear[1];
+    picture.opaque = isOpaque(static_cast<const std::uint32_t*>(pixels->pixels), pixels->w, pixels->h, pixels->pitch / 4);
     if (auto placed = atlas_->place(*pixels, atlasPageSide())) {
         picture.page = placed->page;
         picture.uv[0] = placed->uv.x;

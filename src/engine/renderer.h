@@ -80,6 +80,7 @@ private:
         float uv[4] = {0, 0, 1, 1};  // its share of the page: left, top, width, height
         int texels[2] = {0, 0};
         int clearTexels[2] = {0, 0};  // the least transparent margin across and down
+        bool opaque = false;
         std::size_t bytes = 0;       // of its own texture
         std::uint64_t lastUsed = 0;
     };

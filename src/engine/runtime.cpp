@@ -17,6 +17,7 @@ Runtime::Runtime(RuntimeConfig config)
       timers_(guard_),
       events_(*stage_, guard_),
       random_(config_.randomSeed, &log_) {
+    files_.guardWith(config_.folderLock);
     log_.setSink(config_.logSink);
     log_.setWarningSink(config_.warningSink);
     auto device = config_.withSoundDevice ? openMixerDevice(files_, log_, Audio::channelCount) : nullptr;

@@ -36,6 +36,7 @@ struct RuntimeConfig {
     bool recordJournal = true;
     std::uint32_t randomSeed = 1;
     std::int64_t wallClockStart = 0;  // wall clock in whole seconds at game time 0 (headless); 0: the real clock
+    FolderLock* folderLock = nullptr;  // held on the documents folder by this run (see Files::guardWith)
     Log::Sink logSink;
     // The few messages the user must see even when the log is off (progress that cannot be kept); when
     // empty they go to the log.

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/controller_input.h"
 #include "engine/pointer_input.h"
 #include "engine/renderer.h"
@@ -15,6 +19,13 @@ namespace engine {
 namespace {
 
 constexpr int maxCatchUpFrames = 4;
+#ifdef __EMSCRIPTEN__
+// The browser calls once an animation frame, a little early or late each time: a frame half due is
+// stepped, so that every call steps one frame, and game time keeps to the clock over many.
+constexpr double stepDueAfterMs = Runtime::frameMs / 2;
+#else
+constexpr double stepDueAfterMs = Runtime::frameMs;
+#endif
 // Reading pictures ahead of their first sight may take this much of a frame (drawing included).
 constexpr double warmUpBudgetMs = 6;
 // The size a window opens at before it is fitted to the display, or when the display cannot say.
@@ -78,6 +89,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, Log& log) {
 Window::Window(SDL_Window* window) : window_(window) {}
 
 void Window::fitToUsableArea() {
+#ifdef __EMSCRIPTEN__
+    // The page's canvas fills the browser's window, and SDL follows its size.
+    return;
+#endif
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) return;
     // The frame is known once the window is on screen; without one (or before it is known) it counts as 0.
@@ -150,6 +165,7 @@ void Window::toggleFullscreen() {
 bool Window::handleEvents(Runtime& runtime) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (waitingForFirstTouch_ && startsTheGame(event)) continue;
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_WINDOWEVENT:
@@ -177,6 +193,20 @@ bool Window::handleEvents(Runtime& runtime) {
     return true;
 }
 
+bool Window::startsTheGame(const SDL_Event& event) {
+    // SDL's mouse copy of a touch comes before the touch: the touch itself is the one that starts.
+    bool press = event.type == SDL_FINGERDOWN || event.type == SDL_KEYDOWN ||
+                 (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID);
+    if (!press) return false;
+    waitingForFirstTouch_ = false;
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.onGameStarted) Module.onGameStarted();
+    });
+#endif
+    return true;
+}
+
 bool Window::isOutOfSight() const {
     return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
@@ -192,42 +222,71 @@ bool Window::getReady(Runtime& runtime, Renderer& drawer) {
 void Window::run(Runtime& runtime, std::optional<double> stopAtMs) {
     // The first frame drawn waits, behind blank ones, for its pictures: no frame spends long reading them
     // all. It waits after the game's first update, which may bring pictures into sight (a fade starting).
-    bool ready = runtime.frameNumber() > 0;
-    Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    double owed = 0;
-    while (handleEvents(runtime)) {
-        Uint64 current = SDL_GetPerformanceCounter();
-        owed += static_cast<double>(current - last) * 1000.0 / static_cast<double>(frequency);
-        last = current;
-        if (flatOut_) owed = Runtime::frameMs;
-        int frames = 0;
-        while (owed >= Runtime::frameMs && frames < maxCatchUpFrames) {
-            input_->repeat();
-            runtime.step();
-            owed -= Runtime::frameMs;
-            ++frames;
-        }
-        // After a long stall (a dragged window, a modal alert) game time resumes instead of racing ahead.
-        if (owed > Runtime::frameMs * maxCatchUpFrames) owed = 0;
-        if (stopAtMs && runtime.now() >= *stopAtMs) return;
-        if (stopWhen_ && stopWhen_()) return;
-        // A frame is drawn only when the game moved on, and never out of sight: the game's time (and its
-        // sound) go on while it is hidden or minimised, at the cost of the update alone.
-        if (frames > 0 && !isOutOfSight()) {
-            if (Renderer* drawer = runtime.renderer()) {
-                if (!ready) {
-                    if (!getReady(runtime, *drawer)) return;
-                    ready = true;
-                    last = SDL_GetPerformanceCounter();  // game time does not race to make up the wait
-                }
-                // A still screen costs only its step: unchanged, the window keeps showing the last frame.
-                if (drawer->drawChanges(runtime.stage(), runtime.fit())) drawer->present();
-                if (presentObserver_) presentObserver_();
-            }
-        }
-        if (!flatOut_) waitForNextFrame(Runtime::frameMs - owed, frames == 0);
+    Loop loop{runtime, stopAtMs, runtime.frameNumber() > 0, SDL_GetPerformanceCounter(), 0};
+#ifdef __EMSCRIPTEN__
+    // The browser calls a frame at each of its animation frames; this call never returns, and what is
+    // on the stack here lives on.
+    static auto turn = [](void* self) {
+        auto& [window, loop] = *static_cast<std::pair<Window*, Loop*>*>(self);
+        if (!window->turn(*loop)) emscripten_cancel_main_loop();
+    };
+    std::pair<Window*, Loop*> self{this, &loop};
+    emscripten_set_main_loop_arg(turn, &self, 0, 1);
+#else
+    while (turn(loop)) {}
+#endif
+}
+
+bool Window::turn(Loop& loop) {
+    Runtime& runtime = loop.runtime;
+    if (!handleEvents(runtime)) return false;
+    Uint64 current = SDL_GetPerformanceCounter();
+    if (waitingForFirstTouch_ && runtime.frameNumber() > 0) {
+        loop.last = current;
+        return true;
     }
+    loop.owed += static_cast<double>(current - loop.last) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    loop.last = current;
+    if (flatOut_) loop.owed = Runtime::frameMs;
+    int frames = 0;
+    while (loop.owed >= stepDueAfterMs && frames < maxCatchUpFrames) {
+        input_->repeat();
+        runtime.step();
+        loop.owed -= Runtime::frameMs;
+        ++frames;
+    }
+    // After a long stall (a dragged window, a modal alert) game time resumes instead of racing ahead.
+    if (loop.owed > Runtime::frameMs * maxCatchUpFrames) loop.owed = 0;
+    if (loop.stopAtMs && runtime.now() >= *loop.stopAtMs) return false;
+    if (stopWhen_ && stopWhen_()) return false;
+    // A frame is drawn only when the game moved on, and never out of sight: the game's time (and its
+    // sound) go on while it is hidden or minimised, at the cost of the update alone.
+    if (frames > 0 && !isOutOfSight()) {
+        if (Renderer* drawer = runtime.renderer()) {
+            if (!loop.ready) {
+                if (!getReady(runtime, *drawer)) return false;
+                loop.ready = true;
+                loop.last = SDL_GetPerformanceCounter();  // game time does not race to make up the wait
+            }
+            // A still screen costs only its step: unchanged, the window keeps showing the last frame.
+            if (drawer->drawChanges(runtime.stage(), runtime.fit())) drawer->present();
+            framePresented();
+        }
+    }
+#ifndef __EMSCRIPTEN__
+    if (!flatOut_) waitForNextFrame(Runtime::frameMs - loop.owed, frames == 0);
+#endif
+    return true;
+}
+
+void Window::framePresented() {
+    if (presentObserver_) presentObserver_();
+#ifdef __EMSCRIPTEN__
+    // The page takes its start picture away at the first frame, and counts them.
+    EM_ASM({
+        if (Module.onFrameShown) Module.onFrameShown();
+    });
+#endif
 }
 
 void Window::waitForNextFrame(double ms, bool nothingDone) {

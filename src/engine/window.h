@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/runtime.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -55,8 +57,20 @@ private:
     bool handleEvents(Runtime& runtime);
     void toggleFullscreen();
     bool isOutOfSight() const;
+    // The first press of all, which ends the wait for one (and does nothing else); false for the rest.
+    bool startsTheGame(const SDL_Event& event);
     // Shows blank frames while the pictures in sight are read; false when the window was closed meanwhile.
     bool getReady(Runtime& runtime, Renderer& drawer);
+    // One turn of the frame loop: input, the frames due, a drawing; false when the run is over.
+    struct Loop {
+        Runtime& runtime;
+        std::optional<double> stopAtMs;
+        bool ready;
+        std::uint64_t last;  // the performance counter at the last turn
+        double owed;         // game time due and not yet stepped, in ms
+    };
+    bool turn(Loop& loop);
+    void framePresented();
     // Sleeps until ms have passed or input arrives.
     void waitForNextFrame(double ms, bool nothingDone);
     WindowArea area() const;
@@ -68,6 +82,13 @@ private:
     std::function<void()> presentObserver_;
     std::function<bool()> stopWhen_;
     bool flatOut_ = false;
+#ifdef __EMSCRIPTEN__
+    // A browser lets a page make sound only after a touch, a click or a key: the game stands still at its
+    // first frame, behind the page's start picture, until then, so that nothing it says is lost.
+    bool waitingForFirstTouch_ = true;
+#else
+    bool waitingForFirstTouch_ = false;
+#endif
 };
 
 }  // namespace engine

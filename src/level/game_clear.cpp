@@ -39,9 +39,11 @@ void resetGameItems(core::Game& game) {
     auto& cards = game.cardGame;
     auto& run = game.levelRun;
     removeCards(cards);
-    cards.chosen.clear();
-    cards.cardImages.clear();
-    cards.cardPairs.clear();
+    if (auto* board = std::get_if<core::MatchingGameState>(&game.kindState.current)) {
+        board->chosen.clear();
+        board->cardImages.clear();
+        board->cardPairs.clear();
+    }
     cards.floaters.clear();
     if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching) engine::removeAndForget(cards.peekButton);
     engine::cancelAndForget(game.rt, run.goodJobTimer);

@@ -123,7 +123,7 @@ void countTime(core::Game& game) {
     auto& cards = game.cardGame;
     cards.timeToComplete += 1;
     const auto mode = game.options.gameplayMode();
-    if (!core::isMatching(mode) || !cards.automaticPeek) return;
+    if (!core::isMatching(mode) || !game.kindState.matching().automaticPeek) return;
     const auto& peekTimes = game.tunables.timeBeforePeek;
     int layout = game.options.matching().layout;
     if (layout < 1 || layout > static_cast<int>(peekTimes.size())) return;
@@ -131,7 +131,7 @@ void countTime(core::Game& game) {
     if (mode == core::GameplayMode::showMeMatching) {
         core::callHook(game.hooks.games.wiggle, game);
         cards.timeToComplete = 0;
-    } else if (!cards.showAllCards) {
+    } else if (!game.kindState.matching().showAllCards) {
         if (cards.showAgainTimer) game.rt.cancel(*cards.showAgainTimer);
         cards.showAgainTimer.reset();
         core::callHook(game.hooks.games.flipOne, game);

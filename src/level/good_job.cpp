@@ -48,6 +48,7 @@ void goodJobSequence(core::Game& game) {
     if (stop) run.numGamesLeft -= 1;
     if (run.numGamesLeft != 0 && stop) walkToNextStop(game);
     if (run.numGamesLeft == 0) {
+        run.levelWon = true;
         levelCelebration(game);
     } else {
         praise(game);

@@ -32,6 +32,7 @@ bool isFirstCompletion(const core::Game& game) {
 void closeWonLevel(core::Game& game) {
     auto& run = game.levelRun;
     run.endOfGame = true;
+    run.levelWon = false;
     auto next = carouselItemLevel(game, 1);
     run.nextCharLocked = next && game.progress.entry(*next + 100) == "locked";
     auto resumeMusicLater = [&game] { game.rt.after(titleMusicMs, [&game] { resumeTitleMusic(game); }); };

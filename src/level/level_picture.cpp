@@ -148,6 +148,7 @@ void startGame(core::Game& game) {
     game.rt.after(setUpDelayMs, [&game] { setUpGameTimer(game); });
     run.numGames = countStops(games);
     run.numGamesLeft = run.numGames;
+    run.levelWon = false;
 
     run.gameBackground = mapImage(game, game.rt.stage(), map.background);
     run.gameBackground->anchorY = 1;

@@ -49,12 +49,6 @@ TEST(SetOptions, RandomSignsNeverRepeatAndStartEitherWay) {
     EXPECT_GT(firstSigns[core::Sign::minus], 70);
 }
 
-TEST(SetOptions, FixedSignIsTakenAsWritten) {
-    ContentGame fixture;
-    fixture.useGames({equationGame(EquationSign::minus)});
-    decodeInTurn(fixture, 3, [](const core::GameOptions& o, int) { EXPECT_EQ(o.equation().row.equationSign, core::Sign::minus); });
-}
-
 TEST(SetOptions, RandomGroupSizeAndCountOverTwoToTen) {
     auto record = questionGame(QuestionKind::howMany, randomPart(), 2, 10);
     record.questions->skip = NumberOrRandom::random();

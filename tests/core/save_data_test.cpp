@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 
 #include "core/save_data.h"
 #include "engine/files.h"
+#include "support/file_size_limit.h"
 #include "support/scenario.h"
 
 namespace {
 
 using testing_support::Scenario;
 using testing_support::ScenarioOptions;
+using testing_support::FileSizeLimit;
 using testing_support::TempDir;
 
 std::vector<std::string> progressLines(const Scenario& scenario) {
@@ -139,7 +139,7 @@ TEST(SaveFiles, UnreadableSettingsFallBackFieldByField) {
         EXPECT_EQ(saved.enablePromo, c.expected.enablePromo) << c.text;
         EXPECT_EQ(saved.showPopupAt, c.expected.showPopupAt) << c.text;
         EXPECT_EQ(saved.appOpenNum, c.expected.appOpenNum) << c.text;
-        EXPECT_EQ(scenario.logged("savedData.txt"), c.logs) << c.text;
+        EXPECT_EQ(countContaining(scenario.warnings(), "savedData.txt"), c.logs ? 1 : 0) << c.text;
     }
 }
 
@@ -159,8 +159,9 @@ TEST(SaveFiles, ShortOrDamagedProgressIsFilledFromTheDefaults) {
     EXPECT_EQ(progress.entry(102), "not locked");
     EXPECT_EQ(progress.entry(103), "locked");
     EXPECT_EQ(progress.entry(200), "locked");
-    EXPECT_TRUE(scenario.logged("103 lines"));
-    EXPECT_TRUE(scenario.logged("2 unknown entries"));
+    ASSERT_EQ(scenario.warnings().size(), 1u) << testing::PrintToString(scenario.warnings());
+    EXPECT_EQ(countContaining(scenario.warnings(), "levelData.txt: line 2, \"banana\" (and 2 more) cannot be read"), 1)
+        << scenario.warnings().front();
 }
 
 // Each way a save file can be there and yet not readable: it must be left exactly as it is for the
@@ -245,13 +246,13 @@ TEST(SaveFiles, ProgressAndSettingsReadAlikeWhateverTheLineEnds) {
     }
 }
 
-TEST(SaveFiles, LinesPastTheListAreLoggedAndDropped) {
+TEST(SaveFiles, LinesPastTheListAreToldAndDropped) {
     TempDir data;
     data.write("levelData.txt", completedLevelOne() + "completed\nextra\n");
     Scenario scenario(testing_support::unstarted(), data.path());
     core::load(scenario.game());
     EXPECT_EQ(scenario.game().progress.entry(1), "completed");
-    EXPECT_TRUE(scenario.logged("202 lines")) << testing::PrintToString(scenario.logLines());
+    EXPECT_EQ(countContaining(scenario.warnings(), "2 lines past line 200"), 1) << testing::PrintToString(scenario.warnings());
 }
 
 TEST(SaveFiles, LinkedSaveFilesStayLinks) {
@@ -286,26 +287,6 @@ TEST(SaveFiles, TemporariesLeftByAKilledSaveGoAtTheNextStart) {
     EXPECT_TRUE(data.exists("drawing.png"));
     EXPECT_EQ(scenario.game().progress.entry(1), "completed");
 }
-
-// A file size limit makes the real write fail part-way, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(SaveFiles, AWriteThatFailsHalfWayLeavesTheOldFiles) {
     Scenario scenario;

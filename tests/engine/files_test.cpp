@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/folder_lock.h"
 #include "engine_fixture.h"
 
 namespace engine_tests {

@@ -41,7 +41,9 @@ protected:
 
     bool drawFrame() {
         driver->stepFrames(1);
-        return kept->drawChanges(stage(), rt().fit());
+        bool drawn = kept->drawChanges(stage(), rt().fit());
+        if (drawn) kept->present();
+        return drawn;
     }
 
     SDL_Surface* screen;
@@ -49,8 +51,11 @@ protected:
 };
 
 TEST_F(KeptScreenTest, DrawsOnlyWhatChangedYetShowsTheWholeFrame) {
-    auto backdrop = rt().newRect(stage(), 160, 120, 320, 240);
+    auto backdrop = rt().newRect(stage(), 256, 192, 512, 384);
     backdrop->tint = engine::Color::fromRgb255(40, 120, 200);
+    // A second layer over the whole screen: redrawing a few boxes then costs less than the whole frame.
+    auto veil = rt().newRect(stage(), 256, 192, 512, 384);
+    veil->alpha = 0.3;
     auto still = rt().newRect(stage(), 60, 60, 40, 40);
     still->tint = engine::Color::fromRgb255(250, 200, 0);
     auto mover = rt().newRect(stage(), 20, 150, 30, 30);

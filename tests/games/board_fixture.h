@@ -58,6 +58,7 @@ protected:
               int startRange = 1, int endRange = 10, bool random = false) {
         auto& o = game().options;
         o.kind = core::MatchingGameOptions{.gameplayMode = mode, .gameplayMatch = category, .layout = layout, .orderRandom = random};
+        game().kindState = core::KindState::of(mode);
         o.startRange = startRange;
         o.endRange = endRange;
         freshCardGroup();

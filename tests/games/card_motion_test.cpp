@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/channels.h"
 #include "games/cards/card_float.h"
 #include "games/cards/card_hints.h"
 #include "games/cards/card_turn.h"
@@ -27,7 +28,7 @@ protected:
         return static_cast<int>(std::count_if(game().cardGame.cards.begin(), game().cardGame.cards.end(),
                                               [](const core::CardRef& c) { return c->face; }));
     }
-    int hops() { return static_cast<int>(scenario->journalOf(engine::AudioJournalEntry::Action::play, 16).size()); }
+    int hops() { return static_cast<int>(scenario->journalOf(engine::AudioJournalEntry::Action::play, content::channel::hop).size()); }
     std::vector<int> tapped;
 };
 
@@ -129,30 +130,30 @@ TEST_F(CardMotion, CardsThatDoNotMoveStayExactlyStillWhileACornerCardWigglesFloa
 
 TEST_F(CardMotion, HintsNeverPickThePreviousHintCardNorAPickedOrGoneCard) {
     for (int slot = 3; slot <= 6; ++slot) cardAt(slot)->object->alpha = 0;
-    game().cardGame.chosen = {};
+    game().kindState.matching().chosen = {};
     std::vector<int> hints;
     for (int i = 0; i < 6; ++i) hints.push_back(games::chooseHintCard(game()));
     EXPECT_EQ(hints, (std::vector<int>{hints[0], 3 - hints[0], hints[0], 3 - hints[0], hints[0], 3 - hints[0]}));
-    game().cardGame.chosen = {1};
-    game().cardGame.prevWiggle = 0;
+    game().kindState.matching().chosen = {1};
+    game().drawMemory.prevWiggle = 0;
     EXPECT_EQ(games::chooseHintCard(game()), 2);
     EXPECT_EQ(games::chooseHintCard(game()), 0) << "no card qualifies: no hint";
 }
 
 TEST_F(CardMotion, TheHintCardTurnsBackAfterOneAndAHalfSecondsUnlessItWasPicked) {
     games::flipOne(game());
-    int hint = game().cardGame.flipped;
+    int hint = game().kindState.matching().flipped;
     ASSERT_NE(hint, 0);
     scenario->stepMs(200);
     EXPECT_TRUE(cardAt(hint)->face);
     scenario->stepMs(1400);
     EXPECT_FALSE(cardAt(hint)->face);
-    EXPECT_EQ(game().cardGame.flipped, 0);
+    EXPECT_EQ(game().kindState.matching().flipped, 0);
 
     games::flipOne(game());
-    hint = game().cardGame.flipped;
+    hint = game().kindState.matching().flipped;
     scenario->stepMs(200);
-    game().cardGame.chosen = {hint};
+    game().kindState.matching().chosen = {hint};
     scenario->stepMs(1500);
     EXPECT_TRUE(cardAt(hint)->face) << "a picked hint card stays face up";
 }
@@ -167,7 +168,7 @@ TEST_F(CardMotion, ThePeekShowsEveryFaceWhileHeldAndClosesThemOneAndAHalfSeconds
     EXPECT_EQ(facesUp(), 6);
     scenario->stepMs(200);
     EXPECT_EQ(facesUp(), 0);
-    EXPECT_FALSE(game().cardGame.showAllCards);
+    EXPECT_FALSE(game().kindState.matching().showAllCards);
 }
 
 TEST_F(CardMotion, ASecondPeekBeforeTheFacesCloseTurnsNothingAndKeepsThemOpen) {
@@ -190,23 +191,23 @@ TEST_F(CardMotion, ASecondPeekBeforeTheFacesCloseTurnsNothingAndKeepsThemOpen) {
 
 TEST_F(CardMotion, APeekDuringAHintTakesOverTheHintCardsTurnBack) {
     games::flipOne(game());
-    int hint = game().cardGame.flipped;
+    int hint = game().kindState.matching().flipped;
     scenario->stepMs(500);
     games::peekPressed(game());
     scenario->stepMs(2000);
     EXPECT_TRUE(cardAt(hint)->face) << "the hint's own turn-back is cancelled";
     EXPECT_EQ(facesUp(), 6);
     // Picking the old hint card now leaves the peek's closing alone.
-    game().cardGame.chosen = {hint};
+    game().kindState.matching().chosen = {hint};
     games::peekReleased(game());
-    EXPECT_EQ(game().cardGame.flipped, 0);
+    EXPECT_EQ(game().kindState.matching().flipped, 0);
     scenario->stepMs(1600);
     EXPECT_EQ(facesUp(), 1);
     EXPECT_TRUE(cardAt(hint)->face);
 }
 
 TEST_F(CardMotion, FlipAllLeavesPickedFoundAndGoneCardsAlone) {
-    game().cardGame.chosen = {1};
+    game().kindState.matching().chosen = {1};
     cardAt(2)->removing = true;
     cardAt(3)->object->alpha = 0;
     games::flipAll(game());

@@ -1,3 +1,4 @@
+#include "content/channels.h"
 #include "games/choice_fixture.h"
 #include "games/game_records.h"
 #include "games/choices/choice_row.h"
@@ -42,7 +43,7 @@ TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
     double pickedAt = now() + engine::Runtime::frameMs;
     touch(card(4));
     EXPECT_FALSE(game().screenState.buttonsActive);
-    EXPECT_EQ(plays(game().sounds.flipSound->path, 14), 1);
+    EXPECT_EQ(plays(game().sounds.flipSound->path, content::channel::cardFlip), 1);
     EXPECT_DOUBLE_EQ(card(4)->xImage->alpha, 1) << "the cross shows at once";
     scenario->stepMs(450);
     EXPECT_GT(card(4)->object->y, 300) << "it falls away";
@@ -56,13 +57,44 @@ TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
     pickedAt = now() + engine::Runtime::frameMs;
     touch(card(2));
     EXPECT_EQ(game().options.equationRow().choiceTwo, N::of(2));
-    ASSERT_TRUE(stepUntil([&] { return plays(game().sounds.shortClapSound->path, 21) == 1; }, 1000));
+    ASSERT_TRUE(stepUntil([&] { return plays(game().sounds.shortClapSound->path, content::channel::gameWonClap) == 1; }, 1000));
     EXPECT_NEAR(now() - pickedAt, 500, 20) << "it lands about 500 ms after the pick";
     EXPECT_DOUBLE_EQ(game().texts.underlineTwoImage->alpha, 0);
     auto blankAt = game().texts.underlineTwoImage->localToContent({0, 0});
     EXPECT_NEAR(card(2)->object->localToContent({0, 0}).x, blankAt.x, 1e-6) << "it takes the blank's place";
     ASSERT_TRUE(stepUntil([&] { return !game().levelRun.countTime; }, 1000));
     EXPECT_NEAR(now() - pickedAt, 1000, 20) << "the win step";
+}
+
+// The row shows the record's sign, and the sign decides the card that completes it: the card that the
+// other sign would give is refused.
+TEST_F(ChoiceTap, TheWrittenSignIsShownAndDecidesTheRightCard) {
+    for (const std::string sign : {"+", "-"}) {
+        SCOPED_TRACE(sign);
+        startOn("Google Play", {});
+        startOn("Google Play", {games_tests::equation({{"cards", {{"startRange", 2}}}, {"equations", {{"sign", sign}}}})});
+        startLevel();
+        const auto& texts = game().texts;
+        EXPECT_EQ(texts.signText->text(), sign);
+        EXPECT_DOUBLE_EQ(texts.signText->alpha, 1);
+        int first = std::stoi(texts.choiceOneText->text());
+        int second = std::stoi(texts.choiceTwoText->text());
+        int right = sign == "+" ? first + second : first - second;
+        int otherSign = sign == "+" ? first - second : first + second;
+        int wrong = otherSign >= 0 && otherSign != right ? otherSign : right + 1;
+        auto& cards = game().cardGame.cards;
+        ASSERT_EQ(cards.size(), 3u);
+        cards[0]->id = right;
+        cards[1]->id = wrong;
+        cards[2]->id = right + wrong + 1;
+        touch(card(wrong));
+        scenario->stepMs(50);
+        EXPECT_DOUBLE_EQ(card(wrong)->xImage->alpha, 1) << first << " " << sign << " " << second << " is not " << wrong;
+        ASSERT_TRUE(stepUntil([&] { return game().screenState.buttonsActive; }, 1000));
+        touch(card(right));
+        EXPECT_TRUE(stepUntil([&] { return plays(game().sounds.shortClapSound->path, content::channel::gameWonClap) == 1; }, 1000))
+            << first << " " << sign << " " << second << " = " << right << " is won";
+    }
 }
 
 TEST_F(ChoiceTap, TwoBlanksFillInOrderAndAMissingPartnerIsWrong) {
@@ -95,14 +127,14 @@ TEST_F(ChoiceTap, ATouchThatFitsOnlyALaterBlankChangesNothing) {
 
 TEST_F(ChoiceTap, OnARemoteAnIgnoredPickShowsTheHandOnTheCardAgain) {
     play("Ouya", games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
-    int flips = plays(game().sounds.flipSound->path, 14);
+    int flips = plays(game().sounds.flipSound->path, content::channel::cardFlip);
     // ("back" is not among them: it leaves the level.)
     for (const char* key : {"menu", "left", "right", "up", "down", "buttonY", "mediaPlayPause"}) pickByKey(card(6), key);
-    EXPECT_EQ(plays(game().sounds.flipSound->path, 14), flips) << "these keys never pick";
+    EXPECT_EQ(plays(game().sounds.flipSound->path, content::channel::cardFlip), flips) << "these keys never pick";
     EXPECT_DOUBLE_EQ(card(6)->xImage->alpha, 0);
     pickByKey(card(1));
     EXPECT_FALSE(game().screenState.buttonsActive);
-    EXPECT_EQ(plays(game().sounds.flipSound->path, 14), flips + 1);
+    EXPECT_EQ(plays(game().sounds.flipSound->path, content::channel::cardFlip), flips + 1);
     ASSERT_TRUE(stepUntil([&] { return game().screenState.buttonsActive; }, 500)) << "input reopens after an ignored pick";
     scenario->stepMs(200);
     EXPECT_EQ(game().cursorState.targetCard, card(1)) << "the hand is back on the card";
@@ -129,7 +161,7 @@ TEST_F(ChoiceTap, TheTwoNumberQuestionFloatsTheFirstNumberUntilTheSecond) {
     ASSERT_TRUE(stepUntil([&] { return card(4)->object->alpha == 0; }, 1000));
     EXPECT_DOUBLE_EQ(card(3)->object->alpha, 0) << "both hop, burst and vanish";
     EXPECT_DOUBLE_EQ(card(3)->object->rotation, 0);
-    ASSERT_TRUE(stepUntil([&] { return plays(game().sounds.shortClapSound->path, 21) == 1; }, 1000));
+    ASSERT_TRUE(stepUntil([&] { return plays(game().sounds.shortClapSound->path, content::channel::gameWonClap) == 1; }, 1000));
     EXPECT_NEAR(now() - pickedAt, 1000, 20) << "the question's win step claps 1000 ms after the second pick";
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "content/channels.h"
 #include "games/card_game.h"
 #include "games/board_fixture.h"
 #include "games/play_fixture.h"
@@ -66,15 +67,15 @@ TEST_F(CountingTest, AnAscendingRowCountedInOrderHopsBurstsAndClapsAfterTheLastP
     double last = pick(4);
     EXPECT_FALSE(game().screenState.buttonsActive);
     level->stepUntil([&] { return level->now() >= last + 550; });
-    auto hops = level->playsOf("Audio/corner.mp3", 16);
+    auto hops = level->playsOf("Audio/corner.mp3", content::channel::hop);
     ASSERT_EQ(hops.size(), 1u);
     EXPECT_NEAR(hops.front(), last + 200, frame) << "the pop (100 ms), then 100 ms to the completion";
-    auto claps = level->playsOf("Audio/soundShortClap.mp3", 21);
+    auto claps = level->playsOf("Audio/soundShortClap.mp3", content::channel::gameWonClap);
     ASSERT_EQ(claps.size(), 1u);
     EXPECT_NEAR(claps.front(), last + 500, 2 * frame);
-    EXPECT_EQ(level->playsOf("Audio/pop1.mp3", 15).size(), 1u);
+    EXPECT_EQ(level->playsOf("Audio/pop1.mp3", content::channel::burst).size(), 1u);
     EXPECT_TRUE(game().cardGame.cards.empty()) << "every card burst";
-    EXPECT_EQ(level->plays(22).size(), 1u) << "praised once";
+    EXPECT_EQ(level->plays(content::channel::praise).size(), 1u) << "praised once";
     level->scenario().stepMs(100);
     EXPECT_EQ(game().levelRun.curGame, 2);
 }
@@ -90,7 +91,7 @@ TEST_F(CountingTest, CountingByTwosAWrongFirstPickKeepsTheCountAtTheStart) {
         EXPECT_EQ(game().kindState.counting().currentCountingNumber, n == 12 ? 14 : n + 2);
     }
     level->scenario().stepMs(600);
-    EXPECT_EQ(level->playsOf("Audio/soundShortClap.mp3", 21).size(), 1u);
+    EXPECT_EQ(level->playsOf("Audio/soundShortClap.mp3", content::channel::gameWonClap).size(), 1u);
 }
 
 TEST_F(CountingTest, AWrongPickSendsTheCountedCardsBackAndTheyTakeTouchesAgainAfter200Ms) {
@@ -215,7 +216,7 @@ TEST(CountingKeys, OnlyNamesOutsideTheExcludedListPick) {
             level.play(1, {record, record});
             ASSERT_TRUE(level.untilPlayable());
             level.press(name);
-            EXPECT_EQ(level.playsOf("Audio/flip.mp3", 14).size(), picks ? 1u : 0u) << store << " " << name;
+            EXPECT_EQ(level.playsOf("Audio/flip.mp3", content::channel::cardFlip).size(), picks ? 1u : 0u) << store << " " << name;
             level.scenario().stepMs(300);
             EXPECT_EQ(level.game().kindState.counting().currentCountingNumber, picks ? 2 : 1) << store << " " << name;
         }

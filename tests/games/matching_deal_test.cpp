@@ -28,9 +28,9 @@ protected:
             EXPECT_TRUE(game().rt.files().readResource(games::faceImage(*c)).has_value()) << where << ": " << c->name;
             EXPECT_FALSE(c->face) << where;
         }
-        EXPECT_EQ(static_cast<int>(perPair.size()), game().cardGame.totalPairs) << where;
+        EXPECT_EQ(static_cast<int>(perPair.size()), game().kindState.matching().totalPairs) << where;
         for (const auto& [pair, count] : perPair) EXPECT_EQ(count, 2) << where << " pair " << pair;
-        EXPECT_TRUE(game().cardGame.cardImages.empty());
+        EXPECT_TRUE(game().kindState.matching().cardImages.empty());
     }
 };
 
@@ -132,6 +132,7 @@ TEST_F(MatchingDeal, EveryShippedMatchingRecordDealsWithoutFault) {
             game().levelRun.level = level;
             game().levelRun.curGame = n;
             content::setOptions(game());
+            game().kindState = core::KindState::of(game().options.gameplayMode());
             game().tunables.scaleCards = game().options.cardOptions->scale;
             freshCardGroup();
             games::dealMatchingBoard(game());

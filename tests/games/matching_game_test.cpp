@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <set>
 #include <tuple>
 
+#include "content/channels.h"
 #include "games/card_game.h"
 #include "games/cards/card_turn.h"
 #include "games/play_fixture.h"
@@ -53,15 +55,13 @@ TEST_P(WholeLevel, TheBotPlaysBothMatchingModesAndACountingGameToTheCloseHeardIn
     EXPECT_GT(level.botWrongPicks(), 0) << "the bot was to make mistakes";
     EXPECT_TRUE(level.game().levelRun.levelCompleted);
 
-    EXPECT_EQ(level.playsOf("Audio/findTheMatchingNumbers.mp3", 11).size(), 1u);
-    EXPECT_EQ(level.playsOf(remote ? "Audio/pickTheNumbersInOrder.mp3" : "Audio/touchTheNumbersInOrder.mp3", 11).size(), 1u);
-    auto words = level.plays(18);
-    auto more = level.plays(19);
-    words.insert(words.end(), more.begin(), more.end());
+    EXPECT_EQ(level.playsOf("Audio/findTheMatchingNumbers.mp3", content::channel::instruction).size(), 1u);
+    EXPECT_EQ(level.playsOf(remote ? "Audio/pickTheNumbersInOrder.mp3" : "Audio/touchTheNumbersInOrder.mp3", content::channel::instruction).size(), 1u);
+    auto words = level.cardWords();
     EXPECT_GE(words.size(), 4u + 4u + 4u) << "every card says its word when it is picked";
     for (const auto& word : words) EXPECT_NE(word.sound.find("Audio/"), std::string::npos);
-    EXPECT_EQ(level.playsOf("Audio/soundShortClap.mp3", 21).size(), 3u) << "one clap for every game won";
-    EXPECT_EQ(level.plays(22).size(), 2u) << "praise after each game but the last, which celebrates";
+    EXPECT_EQ(level.playsOf("Audio/soundShortClap.mp3", content::channel::gameWonClap).size(), 3u) << "one clap for every game won";
+    EXPECT_EQ(level.plays(content::channel::praise).size(), 2u) << "praise after each game but the last, which celebrates";
     EXPECT_TRUE(level.faults().empty()) << level.faults().front();
 }
 
@@ -117,66 +117,132 @@ TEST(MatchingPick, ATouchIsTakenWithTheGateClosedAKeyIsNot) {
     auto& game = level.game();
     game.screenState.buttonsActive = false;
     level.press("buttonA");
-    EXPECT_TRUE(game.cardGame.chosen.empty()) << "a key pick waits for the gate";
+    EXPECT_TRUE(game.kindState.matching().chosen.empty()) << "a key pick waits for the gate";
     level.touch(games::cardInSlot(game, 2));
-    EXPECT_EQ(game.cardGame.chosen, std::vector<int>{2}) << "a touch is a touch";
+    EXPECT_EQ(game.kindState.matching().chosen, std::vector<int>{2}) << "a touch is a touch";
 }
 
-TEST(MatchingTimeline, TraditionalTurnsSpeaksFloatsAndBringsTheHandBackAt450Ms) {
-    PlayedLevel level("Ouya");
-    level.play(14, {numbersToPicturesTurned(), numbersToPicturesTurned()});
-    ASSERT_TRUE(level.untilPlayable());
-    auto& game = level.game();
-    auto card = game.cursorState.targetCard;
-    double picked = level.press("buttonA");
-    EXPECT_FALSE(game.screenState.buttonsActive);
-    ASSERT_EQ(level.playsOf("Audio/flip.mp3", 14).size(), 1u);
-    EXPECT_NEAR(level.playsOf("Audio/flip.mp3", 14).front(), picked, 1);
-    level.stepUntil([&] { return level.now() >= picked + 300 - frame; });
-    EXPECT_FALSE(floating(game, card));
-    ASSERT_FALSE(level.plays(18).empty() && level.plays(19).empty());
-    auto word = level.plays(18).empty() ? level.plays(19).front() : level.plays(18).front();
-    EXPECT_NEAR(word.time, picked + 100, frame);
-    ASSERT_TRUE(card->sound);
-    EXPECT_EQ(word.sound, card->sound->path);
-    level.scenario().stepMs(2 * frame);
-    EXPECT_TRUE(floating(game, card)) << "the first card floats from 300 ms";
-    level.stepUntil([&] { return level.now() >= picked + 450 - frame; });
-    EXPECT_FALSE(game.screenState.buttonsActive);
-    level.scenario().stepMs(2 * frame);
-    EXPECT_TRUE(game.screenState.buttonsActive) << "the hand returns at 450 ms";
-    EXPECT_NE(game.cursorState.targetCard, card) << "the floating card is skipped";
+// What a board shows a child: in show-me every face is up, in traditional every card shows its back; each
+// pair is the two pictures its category names, for a number of the record's range.
+struct CategoryBoard {
+    const char* what;
+    content::GameRecord record;
+    bool facesUp;
+    const core::OneBasedList<std::string> core::Vocabulary::*first;
+    std::vector<const core::OneBasedList<std::string> core::Vocabulary::*> partners;
+};
+
+TEST(MatchingBoard, EachCategoryDealsThePicturesItNamesFaceUpOrDownByItsMode) {
+    using V = core::Vocabulary;
+    const std::vector<CategoryBoard> boards{
+        {"show-me shapes to things of that shape",
+         games_tests::matching({{"cards", {{"startRange", 3}, {"endRange", 8}, {"category", "shapeToShapeItem"}}}, {"matching", {{"layout", 12}}}}),
+         true, &V::firstShapeSet, {&V::secondShapeSet, &V::thirdShapeSet}},
+        {"traditional pictures",
+         games_tests::matching({{"cards", {{"startRange", 3}, {"endRange", 8}, {"category", "item"}}},
+                                {"matching", {{"mode", "traditional"}, {"layout", 13}, {"numRandom", false}}}}),
+         false, &V::pictureSet, {&V::pictureSet}},
+        {"show-me colours to their names",
+         games_tests::matching({{"cards", {{"endRange", 8}, {"category", "colorToWord"}}}, {"matching", {{"layout", 5}}}}), true,
+         &V::firstColorSet, {&V::fourthColorSet}},
+    };
+    for (const auto& board : boards) {
+        SCOPED_TRACE(board.what);
+        PlayedLevel level("Google Play");
+        level.play(14, {board.record, board.record});
+        ASSERT_TRUE(level.untilPlayable());
+        const auto& v = level.game().vocabulary;
+        const auto& cards = level.game().cardGame.cards;
+        const auto& range = board.record.cards;
+        std::set<int> numbers;
+        for (const auto& card : cards) {
+            EXPECT_EQ(card->face, board.facesUp) << card->name;
+            auto partner = partnerOf(level.game(), card);
+            ASSERT_TRUE(partner) << card->name;
+            bool named = false;
+            for (int n = range.startRange; n <= range.endRange && !named; ++n) {
+                for (auto list : board.partners) {
+                    auto pair = std::set<std::string>{(v.*board.first)[n], (v.*list)[n]};
+                    if (pair == std::set<std::string>{card->name, partner->name}) {
+                        named = true;
+                        numbers.insert(n);
+                    }
+                }
+            }
+            EXPECT_TRUE(named) << card->name << " and " << partner->name << " are not a pair of the category";
+        }
+        EXPECT_EQ(static_cast<int>(numbers.size()), static_cast<int>(cards.size()) / 2) << "every pair is another number";
+    }
 }
 
-TEST(MatchingTimeline, ShowMeSpeaksAtOnceFloatsAt100AndBringsTheHandBackAt150Ms) {
+// One pick on a remote device, step by step: the flip at once, the card's word, the float, the hand back.
+struct PickTimeline {
+    const char* what;
+    const char* store;
+    content::GameRecord (*record)();
+    const char* key;
+    double wordAfterMs;
+    double floatsAfterMs;
+    double handBackAfterMs;
+};
+
+TEST(MatchingTimeline, APickIsHeardFloatsAndBringsTheHandBackOnTime) {
+    const PickTimeline timelines[] = {
+        {"traditional: the card turns, speaks at 100 ms, floats from 300 and the hand returns at 450", "Ouya",
+         numbersToPicturesTurned, "buttonA", 100, 300, 450},
+        {"show-me: the face is up, it speaks at once, floats from 100 and the hand returns at 150", "Amazon FTV",
+         numbersShowMe, "select", 0, 100, 150},
+    };
+    for (const auto& timeline : timelines) {
+        SCOPED_TRACE(timeline.what);
+        PlayedLevel level(timeline.store);
+        level.play(14, {timeline.record(), timeline.record()});
+        ASSERT_TRUE(level.untilPlayable());
+        auto& game = level.game();
+        auto card = game.cursorState.targetCard;
+        double picked = level.press(timeline.key);
+        EXPECT_FALSE(game.screenState.buttonsActive);
+        auto flips = level.playsOf("Audio/flip.mp3", content::channel::cardFlip);
+        ASSERT_EQ(flips.size(), 1u);
+        EXPECT_NEAR(flips.front(), picked, 1);
+
+        level.stepUntil([&] { return level.now() >= picked + timeline.floatsAfterMs - frame; });
+        EXPECT_FALSE(floating(game, card));
+        auto words = level.cardWords();
+        ASSERT_EQ(words.size(), 1u) << "the card says its word once";
+        EXPECT_NEAR(words.front().time, picked + timeline.wordAfterMs, frame);
+        ASSERT_TRUE(card->sound);
+        EXPECT_EQ(words.front().sound, card->sound->path);
+        level.scenario().stepMs(2 * frame);
+        EXPECT_TRUE(floating(game, card));
+
+        level.stepUntil([&] { return level.now() >= picked + timeline.handBackAfterMs - frame; });
+        EXPECT_FALSE(game.screenState.buttonsActive);
+        level.scenario().stepMs(2 * frame);
+        EXPECT_TRUE(game.screenState.buttonsActive) << "the hand is back";
+        EXPECT_NE(game.cursorState.targetCard, card) << "the floating card is skipped";
+    }
+}
+
+// In show-me matching the partner is judged a match at once (no wrong pair yet), hops and bursts.
+TEST(MatchingTimeline, AShowMePartnerHopsOnTheTickAfterItIsJudged) {
     PlayedLevel level("Amazon FTV");
     level.play(14, {numbersShowMe(), numbersShowMe()});
     ASSERT_TRUE(level.untilPlayable());
     auto& game = level.game();
     auto card = game.cursorState.targetCard;
     double picked = level.press("select");
-    auto words = level.plays(18);
-    auto more = level.plays(19);
-    words.insert(words.end(), more.begin(), more.end());
-    ASSERT_EQ(words.size(), 1u);
-    EXPECT_NEAR(words.front().time, picked, 1);
-    ASSERT_EQ(level.playsOf("Audio/flip.mp3", 14).size(), 1u);
-    EXPECT_NEAR(level.playsOf("Audio/flip.mp3", 14).front(), picked, 1);
-    level.stepUntil([&] { return level.now() >= picked + 100 + frame; });
-    EXPECT_TRUE(floating(game, card));
     level.stepUntil([&] { return level.now() >= picked + 150 + frame; });
-    EXPECT_TRUE(game.screenState.buttonsActive);
-    // The partner: judged a match at once (no wrong pair yet), hops and bursts.
     pointAt(level, partnerOf(game, card));
     double second = level.press("select");
     level.stepUntil([&] { return level.now() >= second + 100 + 2 * frame; });
     EXPECT_TRUE(card->removing);
-    auto hops = level.playsOf("Audio/corner.mp3", 16);
+    auto hops = level.playsOf("Audio/corner.mp3", content::channel::hop);
     ASSERT_EQ(hops.size(), 1u);
     EXPECT_NEAR(hops.front(), second + 100 + frame, frame) << "a match hops on the timer tick after it is judged";
     level.scenario().stepMs(400);
     EXPECT_EQ(card->object->alpha, 0);
-    EXPECT_EQ(game.cardGame.correctNum, 1);
+    EXPECT_EQ(game.kindState.matching().correctNum, 1);
 }
 
 TEST(MatchingWin, TheClapSoundsOnlyWithSoundsOnAndTheWinCountsOnce) {
@@ -188,18 +254,18 @@ TEST(MatchingWin, TheClapSoundsOnlyWithSoundsOnAndTheWinCountsOnce) {
         ASSERT_TRUE(level.untilPlayable());
         auto& game = level.game();
         double lastPick = 0;
-        for (int pair = 1; pair <= game.cardGame.totalPairs; ++pair) {
+        for (int pair = 1; pair <= game.kindState.matching().totalPairs; ++pair) {
             auto card = cardOfPair(game, pair);
             level.touch(card);
             level.scenario().stepMs(200);
             lastPick = level.touch(partnerOf(game, card));
-            if (pair < game.cardGame.totalPairs) level.scenario().stepMs(500);
+            if (pair < game.kindState.matching().totalPairs) level.scenario().stepMs(500);
         }
         // Judged at 100 ms, hops from the next tick for 300 ms (the tween ends a frame after it), the win,
         // and the lines fade for 700 ms.
         double won = lastPick + 100 + frame + 300 + frame;
         level.stepUntil([&] { return level.now() >= won + 690; });
-        EXPECT_EQ(level.playsOf("Audio/soundShortClap.mp3", 21).size(), sounds ? 1u : 0u);
+        EXPECT_EQ(level.playsOf("Audio/soundShortClap.mp3", content::channel::gameWonClap).size(), sounds ? 1u : 0u);
         if (!sounds) {
             for (const auto& entry : level.plays())
                 if (entry.time >= started) {
@@ -208,11 +274,11 @@ TEST(MatchingWin, TheClapSoundsOnlyWithSoundsOnAndTheWinCountsOnce) {
         }
         EXPECT_LT(game.texts.questionText->alpha, 0.01) << "the question fades out";
         if (sounds) {
-            EXPECT_NEAR(level.playsOf("Audio/soundShortClap.mp3", 21).front(), won, frame);
+            EXPECT_NEAR(level.playsOf("Audio/soundShortClap.mp3", content::channel::gameWonClap).front(), won, frame);
         }
         EXPECT_EQ(game.levelRun.numGamesLeft, 1) << "one win, one stop";
         EXPECT_EQ(game.levelRun.curGame, 2);
-        EXPECT_EQ(level.plays(22).size(), sounds ? 1u : 0u) << "praised once";
+        EXPECT_EQ(level.plays(content::channel::praise).size(), sounds ? 1u : 0u) << "praised once";
     }
 }
 

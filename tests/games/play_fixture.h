@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "autoplay/bot.h"
 #include "autoplay/child_input.h"
 #include "autoplay/hand_path.h"
+#include "content/channels.h"
 #include "content/records.h"
 #include "games/game_records.h"
 #include "input/game_keys.h"
@@ -100,6 +102,14 @@ public:
 
     std::vector<engine::AudioJournalEntry> plays(std::optional<int> channel = std::nullopt) {
         return scenario_.journalOf(engine::AudioJournalEntry::Action::play, channel);
+    }
+    // The words the picked cards said, on the two channels they take in turn, in the order they were heard.
+    std::vector<engine::AudioJournalEntry> cardWords() {
+        auto words = plays(content::channel::cardWord);
+        auto more = plays(content::channel::cardWord + 1);
+        words.insert(words.end(), more.begin(), more.end());
+        std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+        return words;
     }
     std::vector<double> playsOf(const std::string& file, std::optional<int> channel = std::nullopt) {
         std::vector<double> times;

@@ -1,3 +1,4 @@
+#include "content/channels.h"
 #include "games/choice_fixture.h"
 #include "games/game_records.h"
 #include "games/choices/choice_row.h"
@@ -26,7 +27,7 @@ public:
         const auto& journal = scenario->journal();
         for (std::size_t i = spokenFrom; i < journal.size(); ++i) {
             const auto& e = journal[i];
-            if (e.action != engine::AudioJournalEntry::Action::play || e.channel != 11) continue;
+            if (e.action != engine::AudioJournalEntry::Action::play || e.channel != content::channel::instruction) continue;
             // Timers fire on the first frame at or after their time: to the nearest 100 ms.
             heard.push_back({e.sound, heard.empty() ? 0 : std::round((e.time - firstVoiceAt) / 100) * 100});
             if (heard.size() == 1) firstVoiceAt = e.time;
@@ -155,16 +156,16 @@ TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
 
 TEST_F(Question, APickCancelsTheDelayedVoiceAndTheGameEndsAfterTheRightCard) {
     play(1, 3);
-    int picture = plays(word(game().options.question().questionTwo), 11);
+    int picture = plays(word(game().options.question().questionTwo), content::channel::instruction);
     auto right = rightCard();
     touch(right);
     scenario->stepMs(1500);
-    EXPECT_EQ(plays(word(game().options.question().questionTwo), 11), picture) << "the counted picture's word never comes";
-    int flips = plays(game().sounds.flipSound->path, 14);
+    EXPECT_EQ(plays(word(game().options.question().questionTwo), content::channel::instruction), picture) << "the counted picture's word never comes";
+    int flips = plays(game().sounds.flipSound->path, content::channel::cardFlip);
     for (const auto& c : game().cardGame.cards) {
         if (c->object && c != right) touch(c);
     }
-    EXPECT_EQ(plays(game().sounds.flipSound->path, 14), flips) << "after the right card nothing more is picked";
+    EXPECT_EQ(plays(game().sounds.flipSound->path, content::channel::cardFlip), flips) << "after the right card nothing more is picked";
 }
 
 TEST_F(Question, MostWithCardsThreeFiveFour) {

@@ -5,12 +5,16 @@ error with exit 1, or played on safely, and that the data folder's files are sti
 
 Usage: hostile_runs.py HAYLOFT WORK [CASE-NAME-FRAGMENT]"""
 
+import json
 import os
 import random
+import resource
 import re
 import shutil
+import signal
 import subprocess
 import sys
+import time
 from concurrent.futures import ThreadPoolExecutor
 
 SETTINGS = "savedData.txt"
@@ -64,6 +68,75 @@ def damaged_copy(work, hayloft):
     with open(font, "wb") as f:
         f.write(head)
     return os.path.join(game, os.path.basename(hayloft))
+
+
+def stopped_by(signal_number, wait_for, times=1):
+    """Runs the command, sends the signal once the trace holds wait_for so many times, and gives back the exit code and
+    what standard error and standard output said; the run's own trace must read whole."""
+    def run(command, env, work):
+        trace = os.path.join(work, "stop.jsonl")
+        process = subprocess.Popen(command + ["--trace", trace], stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and process.poll() is None:
+            if os.path.exists(trace) and read(trace).decode("utf-8", "replace").count(wait_for) >= times:
+                break
+            time.sleep(0.005)
+        process.send_signal(signal_number)
+        out, err = process.communicate(timeout=60)
+        lines = read(trace).decode("utf-8").splitlines()
+        for line in lines:
+            json.loads(line)
+        return process.returncode, err.decode("utf-8", "replace") + out.decode("utf-8", "replace")
+    return run
+
+
+def on_a_full_disk(command, env, work):
+    """Runs the command with a file size limit of 0 (its signal ignored, so that writes fail instead), as
+    on a disk with no room left."""
+    def no_room():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (0, resource.RLIM_INFINITY))
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    result = subprocess.run(command, capture_output=True, env=env, timeout=120, preexec_fn=no_room)
+    return result.returncode, result.stderr.decode("utf-8", "replace")
+
+
+def documented_script(work):
+    """The input script the developers' guide shows, and the options of the command that runs it."""
+    guide = read(os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "docs", "development.md"))
+    text = guide.decode("utf-8")
+    block = text[text.index("    # tap.txt"):]
+    script, command = block.split("\n\n", 2)[:2]
+    with open(os.path.join(work, "tap.txt"), "w") as f:
+        f.write("\n".join(line.strip() for line in script.splitlines()) + "\n")
+    words = command.split()
+    return words[words.index("--run-ms") + 1]
+
+
+def plays_documented_script(command, env, work):
+    run_ms = documented_script(work)
+    trace = os.path.join(work, "tap.jsonl")
+    result = subprocess.run(command + ["--run-ms", run_ms, "--input", os.path.join(work, "tap.txt"), "--trace", trace],
+                            capture_output=True, env=env, timeout=60)
+    screens = [json.loads(line).get("screen") for line in read(trace).decode("utf-8").splitlines()]
+    said = result.stderr.decode("utf-8", "replace") + ("" if "select" in screens else "the carousel never came")
+    return result.returncode, said
+
+
+def damaged_progress(work):
+    lines = read(os.path.join(work, "data", PROGRESS)).decode().splitlines()
+    lines[2] = "banana"
+    with open(os.path.join(work, "data", PROGRESS), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def original_kept(work):
+    data = os.path.join(work, "data")
+    kept = [name for name in os.listdir(data) if name.startswith(PROGRESS + ".unreadable-")]
+    if len(kept) != 1:
+        return f"kept copies: {kept}"
+    if b"banana" not in read(os.path.join(data, kept[0])) or b"banana" in read(os.path.join(data, PROGRESS)):
+        return "the kept copy is not the file as it was, or the damaged line was written again"
+    return None
 
 
 def told_once(pattern):
@@ -123,6 +196,24 @@ CASES = [
     Case("the content check of a damaged installation", ["--check-content"], 1,
          r"Images/UI/playButtonColorLogo.png: does not decode[^\n]*\nImages/UI/playButtonColorLogo@2x.png: does not decode"
          r"[^\n]*\nfonts/BigSky.ttf: does not decode", setup=damaged_copy, stream="stdout"),
+    # A progress file with a line the game cannot read: told without --verbose, kept before the first save.
+    Case("a progress line that is not a state", ["--autoplay", "--level", "1", "--run-ms", "900000"], 0,
+         told_once(r"levelData.txt: line 3, \"banana\" cannot be read"), setup=damaged_progress, check=original_kept),
+    # A disk with no room: the bot's finished level cannot be kept, so its run fails.
+    Case("the bot's level on a full disk", ["--autoplay", "--level", "1", "--run-ms", "900000"], 1,
+         r"progress cannot be saved: [^\n]*levelData.txt \(File too large\)(.|\n)*the progress of the levels played "
+         r"could not be saved", run=on_a_full_disk, check=files_unchanged),
+    # The guide's own example: every object it taps is there, and its tap on play brings the carousel.
+    Case("the guide's example script", [], 0, lambda said: said == "", run=plays_documented_script),
+    # Stopped from outside: a clean end, its output whole.
+    Case("a long headless run told to stop", ["--run-ms", "1000000000"], 0, r"stopped by SIGTERM after",
+         run=stopped_by(signal.SIGTERM, '"kind":"run"')),
+    Case("a long headless run interrupted", ["--run-ms", "1000000000"], 0, r"stopped by SIGINT after",
+         run=stopped_by(signal.SIGINT, '"kind":"run"')),
+    Case("the bot's course told to stop after its first level", ["--autoplay", "--run-ms", "1000000000"], 0,
+         r"stopped by SIGTERM after(.|\n)*autoplay: level 1 finished",
+         # the first save wakes the first character, the second closes its level
+         run=stopped_by(signal.SIGTERM, '"file":"levelData.txt","written":true}', times=2)),
     Case("a window larger than the screen", ["--window", "16384x16384", "--screenshot", "{work}/window.png"], 0,
          r"larger than the screen's usable area \(1024x768\); it opens at 768x768", headless=False,
          check=lambda work: None if png_size(os.path.join(work, "window.png")) == (768, 768)

@@ -153,6 +153,12 @@ std::vector<engine::AudioJournalEntry> only(const std::vector<engine::AudioJourn
     return kept;
 }
 
+int Scenario::warned(const std::string& fragment) const {
+    int count = 0;
+    for (const auto& line : *warnings_) count += line.find(fragment) != std::string::npos ? 1 : 0;
+    return count;
+}
+
 bool Scenario::logged(const std::string& fragment) const {
     for (const auto& line : *log_) {
         if (line.find(fragment) != std::string::npos) return true;

@@ -123,6 +123,8 @@ public:
     bool logged(const std::string& fragment) const;
     // What the game told the user directly (the messages that reach standard error without --verbose).
     const std::vector<std::string>& warnings() const { return *warnings_; }
+    // How many of those hold this text.
+    int warned(const std::string& fragment) const;
     bool screenshot(const std::filesystem::path& file) { return runtime_->saveScreenshot(file); }
     // The screen as it is now; nothing when it cannot be drawn.
     std::optional<engine::Picture> picture();

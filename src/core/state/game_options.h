@@ -177,6 +177,7 @@ struct DrawMemory {
     // The last drawn addition's and subtraction's values.
     std::optional<int> prevEquationAddGame;
     std::optional<int> prevEquationSubGame;
+    int prevWiggle = 0;  // the card of the previous matching hint, never the next hint's
 
     std::optional<int> randomSign;
     std::optional<int> randomAnswer;

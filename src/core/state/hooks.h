@@ -46,6 +46,7 @@ struct PresenterHooks {
 struct Hooks {
     std::function<void()> showTitle;   // the sky's start brings in the title screen
     std::function<void()> backButton;  // what the on-screen back button does (a touch build's Escape key)
+    std::function<void()> savingChanged;  // a save file began or stopped failing: the sign on screen follows
     GameOperations games;
     CarouselHooks carousel;
     PresenterHooks presenter;

@@ -40,6 +40,7 @@ struct LevelRunState {
     bool levelCompleted = false;
     bool levelNotCompleted = false;  // a first completion's star pop is pending
     bool endOfGame = false;
+    bool levelWon = false;  // the last stop is won, and the close that saves it has not come yet
     bool endZZZ = false;
     bool nextCharLocked = false;
     bool startNextLevel = false;

@@ -111,6 +111,7 @@ struct MenuState {
     ParentsMenu parents;
     Carousel carousel;
     std::optional<engine::TimerHandle> rebuildTimer;  // the carousel's rebuild after the promotion switch
+    engine::Ref<engine::Group> saveSign;  // shown while a save file cannot be written
 };
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,12 +37,16 @@ struct Progress {
 // What this run may still do with one save file.
 struct SaveFileGuard {
     bool keepAsFound = false;  // it was there at start but could not be read: this run never writes over it
-    bool failureTold = false;  // the user has been told that it cannot be saved
+    bool failing = false;      // its last save failed (told when that begins and when it ends)
+    // The file as found, while something in it could not be decoded and it is not yet kept beside it.
+    std::optional<std::string> original;
 };
 
 struct SaveFiles {
     SaveFileGuard settings;
     SaveFileGuard progress;
+
+    bool anyFailing() const { return settings.failing || progress.failing; }
 };
 
 }  // namespace core

@@ -38,22 +38,10 @@ struct Wiggle {
 // The current card game's cards and counters.
 struct CardGameState {
     std::vector<CardRef> cards;
-    std::vector<int> chosen;  // ids of the picked cards, in picking order
-    std::vector<std::string> cardImages;
-    std::vector<int> cardPairs;
     std::vector<std::string> cardBacks;
     std::vector<int> floaters;  // ids of the floating cards
-    int totalPairs = 0;
-    int numCards = 0;
     int currentBack = 1;
-    int correctNum = 0;
-    int turnedNum = 2;
     double timeToComplete = 0;
-    bool showAllCards = false;
-    bool automaticPeek = false;
-    int flipped = 0;     // the card a hint turned face up, until it turns back; 0 for none
-    int prevWiggle = 0;  // the card of the previous hint, never the next hint's
-    int turnedNum2 = 0;  // 1 after the first pick of a pair, 2 after the second
     std::optional<engine::TimerHandle> showAgainTimer;      // turns cards back after a hint or a peek
     std::optional<engine::TimerHandle> automaticPeekTimer;  // lets hints resume after a judgement
     std::optional<engine::FrameListenerHandle> cardFloat;

@@ -31,12 +31,12 @@ int chooseHintCard(core::Game& game) {
     std::vector<int> candidates;
     for (int i = 1; i <= static_cast<int>(state.cards.size()); ++i) {
         auto card = cardInSlot(game, i);
-        if (card && card->object && card->object->alpha != 0 && !isPicked(game, *card) && i != state.prevWiggle)
+        if (card && card->object && card->object->alpha != 0 && !isPicked(game, *card) && i != game.drawMemory.prevWiggle)
             candidates.push_back(i);
     }
     if (candidates.empty()) return 0;
     int chosen = candidates[static_cast<std::size_t>(game.rt.random().range(1, static_cast<int>(candidates.size())) - 1)];
-    state.prevWiggle = chosen;
+    game.drawMemory.prevWiggle = chosen;
     return chosen;
 }
 
@@ -54,7 +54,7 @@ void flipOne(core::Game& game) {
     if (!card) return;
     auto& state = game.cardGame;
     turnCard(game, card, CardSide::face, true);
-    state.flipped = index;
+    game.kindState.matching().flipped = index;
     state.showAgainTimer = game.rt.afterFor(game.layers.cardGroup, game.tunables.timeToShowAll,
                                             [&game, index] { flipOneOver(game, index); });
 }

@@ -47,7 +47,7 @@ std::string backImage(const core::Game& game) {
 std::string faceImage(const core::Card& card) { return "Images/" + card.name + ".png"; }
 
 bool isPicked(const core::Game& game, const core::Card& card) {
-    const auto& chosen = game.cardGame.chosen;
+    const auto& chosen = game.kindState.matching().chosen;
     return std::find(chosen.begin(), chosen.end(), card.id) != chosen.end();
 }
 
@@ -84,7 +84,7 @@ void flipAll(core::Game& game) {
 }
 
 void flipAllOver(core::Game& game) {
-    game.cardGame.showAllCards = false;
+    game.kindState.matching().showAllCards = false;
     for (const auto& card : game.cardGame.cards) {
         if (!card || !inPlay(game, *card) || !card->face) continue;
         turnCard(game, card, CardSide::back, true);
@@ -97,7 +97,7 @@ void flipOneOver(core::Game& game, int index) {
     state.showAgainTimer.reset();
     auto card = cardInSlot(game, index);
     if (card && !isPicked(game, *card)) turnCard(game, card, CardSide::back, true);
-    state.flipped = 0;
+    game.kindState.matching().flipped = 0;
 }
 
 }  // namespace games

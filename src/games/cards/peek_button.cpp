@@ -7,19 +7,20 @@
 namespace games {
 
 void peekPressed(core::Game& game) {
+    auto& board = game.kindState.matching();
     auto& state = game.cardGame;
     if (state.showAgainTimer) {
         game.rt.cancel(*state.showAgainTimer);
         state.showAgainTimer.reset();
         // An open hint card now closes with the others; its own turn-back is gone for good, so a pick of
         // it must not cancel the peek's.
-        state.flipped = 0;
+        board.flipped = 0;
     }
-    if (!state.showAllCards) {
+    if (!board.showAllCards) {
         flipAll(game);
         content::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
     }
-    state.showAllCards = true;
+    board.showAllCards = true;
 }
 
 void peekReleased(core::Game& game) {

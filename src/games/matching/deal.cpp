@@ -81,32 +81,33 @@ engine::SoundRef matchingWord(const core::Game& game, const std::string& picture
 }
 
 void ChooseCards(core::Game& game) {
-    auto& state = game.cardGame;
-    state.numCards = numCards(game);
-    state.totalPairs = state.numCards / 2;
-    auto numbers = chooseNumbers(game, state.totalPairs);
-    for (int pair = 1; pair <= state.totalPairs; ++pair) {
+    auto& board = game.kindState.matching();
+    board.numCards = numCards(game);
+    board.totalPairs = board.numCards / 2;
+    auto numbers = chooseNumbers(game, board.totalPairs);
+    for (int pair = 1; pair <= board.totalPairs; ++pair) {
         for (const auto& picture : pairPictures(game, game.options.matching().gameplayMatch, numbers[static_cast<std::size_t>(pair - 1)])) {
-            state.cardImages.push_back(picture);
-            state.cardPairs.push_back(pair);
+            board.cardImages.push_back(picture);
+            board.cardPairs.push_back(pair);
         }
     }
 }
 
 void chooseLayout(core::Game& game) {
+    auto& board = game.kindState.matching();
     ChooseCards(game);
     auto& state = game.cardGame;
     const auto& slots = game.content->tables.matchingLayouts[game.options.matching().layout];
-    state.cards.assign(static_cast<std::size_t>(state.numCards), nullptr);
-    for (int s = state.numCards; s >= 1; --s) {
-        auto k = static_cast<std::size_t>(game.rt.random().range(1, static_cast<int>(state.cardImages.size())) - 1);
+    state.cards.assign(static_cast<std::size_t>(board.numCards), nullptr);
+    for (int s = board.numCards; s >= 1; --s) {
+        auto k = static_cast<std::size_t>(game.rt.random().range(1, static_cast<int>(board.cardImages.size())) - 1);
         auto card = std::make_shared<core::Card>();
-        card->name = state.cardImages[k];
-        card->pair = state.cardPairs[k];
+        card->name = board.cardImages[k];
+        card->pair = board.cardPairs[k];
         card->id = s;
         card->sound = matchingWord(game, card->name);
-        state.cardImages.erase(state.cardImages.begin() + static_cast<std::ptrdiff_t>(k));
-        state.cardPairs.erase(state.cardPairs.begin() + static_cast<std::ptrdiff_t>(k));
+        board.cardImages.erase(board.cardImages.begin() + static_cast<std::ptrdiff_t>(k));
+        board.cardPairs.erase(board.cardPairs.begin() + static_cast<std::ptrdiff_t>(k));
         card->object = game.rt.newImage(*game.layers.cardGroup, backImage(game), matchingCardWidth, matchingCardHeight);
         const auto& slot = slots[static_cast<std::size_t>(s - 1)];
         card->object->x = slot.x;

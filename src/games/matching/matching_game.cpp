@@ -89,8 +89,8 @@ void turnPicked(core::Game& game, const core::CardRef& card, bool first) {
         if (!card->object) return;
         game.rt.tweenFrom(card->object, {.values = {.xScale = popScale, .yScale = popScale}, .time = popMs,
                                          .easing = engine::Easing::inExpo, .onComplete = [&game, card, first] {
-            const auto& state = game.cardGame;
-            bool stillFirst = first && state.turnedNum2 == 1 && !state.chosen.empty() && state.chosen.back() == card->id;
+            const auto& board = game.kindState.matching();
+            bool stillFirst = first && board.turnedNum2 == 1 && !board.chosen.empty() && board.chosen.back() == card->id;
             scaleTo(game, card, settledScale, popMs, engine::Easing::outExpo, [&game] { CheckForMatch(game); });
             if (!stillFirst) return;
             afterOnCards(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
@@ -118,7 +118,7 @@ void popShownCard(core::Game& game, const core::CardRef& card, bool first) {
 void wrongPair(core::Game& game, const core::CardRef& a, const core::CardRef& b) {
     auto& tunables = game.tunables;
     tunables.showCardsDelay = tunables.showCardsDelayNum[static_cast<std::size_t>(std::max(a->pair, b->pair) - 1)];
-    if (!game.cardGame.showAllCards) {
+    if (!game.kindState.matching().showAllCards) {
         stopCardFloat(game);
         afterOnCards(game, tunables.showCardsDelay, [&game, a, b] {
             for (const auto& card : {a, b}) {
@@ -150,15 +150,15 @@ void won(core::Game& game) {
 }
 
 void pairLanded(core::Game& game, const core::CardRef& a, const core::CardRef& b) {
+    auto& board = game.kindState.matching();
     content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
     for (const auto& card : {a, b}) {
         if (!card->object) continue;
         starBurst(game, *card->object);
         card->object->alpha = 0;
     }
-    auto& state = game.cardGame;
-    state.correctNum += 1;
-    if (state.correctNum == state.totalPairs) {
+    board.correctNum += 1;
+    if (board.correctNum == board.totalPairs) {
         won(game);
         return;
     }
@@ -168,6 +168,7 @@ void pairLanded(core::Game& game, const core::CardRef& a, const core::CardRef& b
 }  // namespace
 
 void AddMatchCards(core::Game& game) {
+    auto& board = game.kindState.matching();
     auto& state = game.cardGame;
     const auto& question = *game.options.questionOptions;
     if (question.line1.empty()) {
@@ -175,21 +176,21 @@ void AddMatchCards(core::Game& game) {
     } else {
         showQuestionLines(game, deviceWording(game, question.line1), question.line2);
     }
-    state.correctNum = 0;
-    state.showAllCards = false;
-    state.flipped = 0;
+    board.correctNum = 0;
+    board.showAllCards = false;
+    board.flipped = 0;
     state.timeToComplete = 0;
-    state.turnedNum = 0;
-    state.turnedNum2 = 0;
+    board.turnedNum = 0;
+    board.turnedNum2 = 0;
     state.attachTap = [&game](const core::CardRef& card) { attachMatchingTap(game, card); };
     dealMatchingBoard(game);
     bool traditional = game.options.gameplayMode() == core::GameplayMode::traditionalMatching;
     if (traditional) makePeekButton(game);
-    state.automaticPeek = true;
+    board.automaticPeek = true;
     slideInCards(game);
     if (!traditional) {
         flipAll(game);
-        state.showAllCards = true;
+        board.showAllCards = true;
     }
     armInput(
         game,
@@ -208,27 +209,28 @@ void matchingKey(core::Game& game, const input::GameKey& key) {
 }
 
 void MatchingTap(core::Game& game, const core::CardRef& card) {
+    auto& board = game.kindState.matching();
     if (!card || !card->object) return;
     auto& state = game.cardGame;
     if (game.isRemote()) level::hideCursorForPick(game);
-    bool first = state.turnedNum2 != 1;
-    state.turnedNum2 = first ? 1 : 2;
+    bool first = board.turnedNum2 != 1;
+    board.turnedNum2 = first ? 1 : 2;
     game.rt.audio().stop(content::channel::instruction);
     finishSlide(game);
-    state.chosen.push_back(card->id);
+    board.chosen.push_back(card->id);
     card->object->toFront();
-    auto hinted = cardInSlot(game, state.flipped);
+    auto hinted = cardInSlot(game, board.flipped);
     if (hinted && isPicked(game, *hinted)) {
         // The hint card stays up now that it is picked; its turn-back is over for good.
         engine::cancelAndForget(game.rt, state.showAgainTimer);
-        state.flipped = 0;
+        board.flipped = 0;
     }
-    state.automaticPeek = false;
+    board.automaticPeek = false;
     state.timeToComplete = 0;
     engine::cancelAndForget(game.rt, state.automaticPeekTimer);
     card->object->setTouchListener(nullptr);
-    if (!first && state.chosen.size() >= 2) putDown(game, state.chosen[state.chosen.size() - 2]);
-    if (state.showAllCards) {
+    if (!first && board.chosen.size() >= 2) putDown(game, board.chosen[board.chosen.size() - 2]);
+    if (board.showAllCards) {
         popShownCard(game, card, first);
     } else {
         turnPicked(game, card, first);
@@ -236,17 +238,18 @@ void MatchingTap(core::Game& game, const core::CardRef& card) {
 }
 
 void CheckForMatch(core::Game& game) {
+    auto& board = game.kindState.matching();
     auto& state = game.cardGame;
-    state.turnedNum += 1;
-    if (state.chosen.size() < 2) {
-        if (state.turnedNum >= 2) state.turnedNum = 0;
+    board.turnedNum += 1;
+    if (board.chosen.size() < 2) {
+        if (board.turnedNum >= 2) board.turnedNum = 0;
         return;
     }
-    if (state.turnedNum == 2) {
-        state.turnedNum = 0;
-        auto a = cardInSlot(game, state.chosen[0]);
-        auto b = cardInSlot(game, state.chosen[1]);
-        state.chosen.erase(state.chosen.begin(), state.chosen.begin() + 2);
+    if (board.turnedNum == 2) {
+        board.turnedNum = 0;
+        auto a = cardInSlot(game, board.chosen[0]);
+        auto b = cardInSlot(game, board.chosen[1]);
+        board.chosen.erase(board.chosen.begin(), board.chosen.begin() + 2);
         if (a->pair == b->pair) {
             a->removing = b->removing = true;
             afterOnCards(game, 0, [&game, a, b] {
@@ -261,8 +264,8 @@ void CheckForMatch(core::Game& game) {
         auto& cards = game.cardGame;
         cards.automaticPeekTimer.reset();
         bool traditional = game.options.gameplayMode() == core::GameplayMode::traditionalMatching;
-        if (!cards.chosen.empty() || (traditional && cards.showAllCards)) return;
-        cards.automaticPeek = true;
+        if (!game.kindState.matching().chosen.empty() || (traditional && game.kindState.matching().showAllCards)) return;
+        game.kindState.matching().automaticPeek = true;
         cards.timeToComplete = 0;
     });
 }
