@@ -203,7 +203,8 @@ void carouselClick(core::Game& game) {
     const auto& store = game.version.appStore;
     if (!game.savedData.enableSounds) return;
     if (store == "Google Play" || store == "Amazon" || store == "Samsung") {
-        game.rt.audio().playShort(game.sounds.clickSound, [&game] { content::stopButtonSound(game); });
+        game.rt.audio().playShort(game.sounds.clickSound, [&game] { content::stopButtonSound(game); },
+                                  game.savedData.soundsVolume);
         return;
     }
     content::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick);

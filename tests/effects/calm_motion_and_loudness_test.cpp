@@ -165,6 +165,22 @@ TEST(Loudness, MusicSoundsAndVoicesEachPlayAtTheirOwn) {
     EXPECT_NE(std::find(words.begin(), words.end(), 0.75), words.end()) << "card words";
 }
 
+// The stores whose carousel clicks through the short-sound player click at the sounds' loudness too.
+TEST(Loudness, TheShortClickOfTheStoreBuildsFollowsTheSounds) {
+    TempDir data;
+    data.write("savedData.txt", R"({"enableSounds":true,"enableMusic":true,"enablePromo":true,"showPopupAt":0,"appOpenNum":0,)"
+                                R"("soundsVolume":0.5})");
+    ScenarioOptions options;
+    options.profile.store = "Google Play";
+    Scenario scenario(options, data.path());
+    auto& game = scenario.game();
+    autoplay::MenuPlayer menus(game, 3);
+    ASSERT_TRUE(scenario.stepUntil([&] { return game.screenState.currentState == core::Screen::game; }, 60000, "a level"));
+    auto clicks = scenario.journalOf(engine::AudioJournalEntry::Action::playShort);
+    ASSERT_FALSE(clicks.empty());
+    for (const auto& click : clicks) EXPECT_EQ(click.volume, 0.5) << click.sound;
+}
+
 // A settings file from before the loudness keys keeps everything at full loudness, as it always played.
 TEST(Loudness, AnOlderFileKeepsFullLoudness) {
     TempDir data;
