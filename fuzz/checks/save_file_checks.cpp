@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include "core/game.h"
+#include "core/progress_file.h"
+#include "core/save_text.h"
 #include "core/save_data.h"
 #include "engine/files.h"
 #include "fuzz_checks.h"
@@ -37,11 +39,6 @@ std::string differences(const core::SavedData& first, const core::SavedData& aga
     return found;
 }
 
-bool isKnownEntry(int entry, const std::string& value) {
-    if (entry <= 100) return value == "completed" || value == "not completed";
-    return value == "locked" || value == "not locked";
-}
-
 }  // namespace
 
 SaveFileBench::SaveFileBench() : runtime_(benchConfig(documents_.path())) {}
@@ -65,14 +62,14 @@ std::string SaveFileBench::progressFile(std::string_view bytes) {
     core::Game first(runtime_);
     core::load(first);
     const core::Progress& loaded = first.progress;
-    if (loaded.levels.size() != static_cast<std::size_t>(core::Progress::entryCount)) return "the progress list lost its length";
-    auto lines = engine::splitLines(std::string(bytes));
-    for (int entry = 1; entry <= core::Progress::entryCount; ++entry) {
-        const std::string& value = loaded.entry(entry);
-        if (!isKnownEntry(entry, value)) return "entry " + std::to_string(entry) + " loaded as \"" + value + "\"";
-        auto index = static_cast<std::size_t>(entry - 1);
-        if (index < lines.size() && isKnownEntry(entry, lines[index]) && lines[index] != value) {
-            return "entry " + std::to_string(entry) + " of the file, \"" + lines[index] + "\", was lost";
+    if (loaded.levels.size() != core::Progress::levelCount) return "the progress list lost its length";
+    // A line is kept for what it plainly says: the game writes its words back in their one form.
+    auto lines = engine::splitLines(core::plainText(std::string(bytes)));
+    auto written = engine::splitLines(core::progressText(loaded));
+    for (int line = 1; line <= core::progressLineCount; ++line) {
+        auto index = static_cast<std::size_t>(line - 1);
+        if (index < lines.size() && core::isProgressWord(line, lines[index]) && core::plainWord(lines[index]) != written[index]) {
+            return "line " + std::to_string(line) + " of the file, \"" + lines[index] + "\", was lost";
         }
     }
     first.levelRun.charWakeUp = true;  // writes the list as it is, marking nothing

@@ -9,6 +9,7 @@
 #include "app/autoplay_run.h"
 #include "app/command_line.h"
 #include "app/level_start.h"
+#include "app/children_report.h"
 #include "app/output_paths.h"
 #include "app/script_player.h"
 #include "app/trace_writer.h"
@@ -99,6 +100,7 @@ int saveLastFrame(engine::Runtime& runtime, const AppOptions& options) {
 }
 
 bool launchWithOptions(core::Game& game, const AppOptions& options, std::vector<std::string>& problems) {
+    game.childAsked = options.child;
     if (!launch(game, profileOf(options), problems)) return false;
     if (options.level) startLevelAfterTitle(game, *options.level);
     return true;
@@ -300,6 +302,8 @@ int runApp(const std::vector<std::string>& args) {
     }
     if (options.checkContent) return checkContentFiles(options.verbose);
     std::filesystem::path documents = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDocumentsDir();
+    if (options.listChildren) return printChildren(defaultResourceDir(), documents, std::cout, std::cerr);
+    if (options.report) return printReport(defaultResourceDir(), documents, options.reportChild, std::cout, std::cerr);
     if (auto clash = outputClash(options, documents)) {
         std::cerr << "hayloft: " << *clash << '\n';
         return 2;

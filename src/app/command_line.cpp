@@ -9,6 +9,7 @@
 #include "core/state/level_run.h"
 #include "core/version.h"
 #include "engine/number_text.h"
+#include "core/store.h"
 
 namespace app {
 
@@ -43,13 +44,24 @@ std::optional<std::uint32_t> parseSeed(const std::string& text) {
     return seed;
 }
 
+// "Desktop, Ouya, ...", or with the default marked "Desktop (default), Ouya, ...".
+std::string storeChoices(bool markDefault) {
+    std::string list;
+    for (core::Store store : core::allStores()) {
+        list += (list.empty() ? "" : ", ") + std::string(core::storeName(store));
+        if (markDefault && store == AppOptions{}.store) list += " (default)";
+    }
+    return list;
+}
+
 using ValueOption = std::function<std::optional<std::string>(AppOptions&, const std::string&)>;
 
 const std::map<std::string, ValueOption>& valueOptions() {
     static const std::map<std::string, ValueOption> options{
         {"--store", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
-             if (!core::isKnownStore(v)) return "unknown store \"" + v + "\" (Desktop, Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung)";
-             o.store = v;
+             auto store = core::storeNamed(v);
+             if (!store) return "unknown store \"" + v + "\" (" + storeChoices(false) + ")";
+             o.store = *store;
              return std::nullopt;
          }},
         {"--model", [](AppOptions& o, const std::string& v) -> std::optional<std::string> { o.model = v; return std::nullopt; }},
@@ -57,6 +69,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
         {"--data-dir", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return std::string("--data-dir needs a folder");
              o.dataDir = v;
+             return std::nullopt;
+         }},
+        {"--child", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v.empty()) return std::string("--child needs a name");
+             o.child = v;
              return std::nullopt;
          }},
         {"--window", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
@@ -125,6 +142,7 @@ const std::map<std::string, bool AppOptions::*>& flagOptions() {
         {"--headless", &AppOptions::headless},   {"--verbose", &AppOptions::verbose},
         {"--check-content", &AppOptions::checkContent}, {"--help", &AppOptions::help},
         {"-h", &AppOptions::help},               {"--version", &AppOptions::version},
+        {"--children", &AppOptions::listChildren},
         {"--autoplay", &AppOptions::autoplay},   {"--fast", &AppOptions::fast},
     };
     return flags;
@@ -154,6 +172,12 @@ std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<st
             options.*(flag->second) = true;
             continue;
         }
+        if (arg == "--report") {
+            // The name is optional: without one, every child is reported.
+            options.report = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) options.reportChild = args[++i];
+            continue;
+        }
         auto option = valueOptions().find(arg);
         if (option == valueOptions().end()) return CommandLineError{"unknown option \"" + arg + "\" (try --help)"};
         if (i + 1 >= args.size()) return CommandLineError{arg + " needs a value"};
@@ -166,11 +190,14 @@ std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<st
 
 std::string usageText() {
     return "usage: hayloft [options]\n"
-           "  --store NAME       store setting: Desktop (default), Ouya, Amazon, Amazon FTV, Google Play, iTunes, Samsung\n"
+           "  --store NAME       store setting: " + storeChoices(true) + "\n"
            "  --model TEXT       device model string (an Amazon model beginning with AFT is a Fire TV)\n"
            "  --platform NAME    platform name to play as, e.g. Android\n"
            "  --simulator        run as the desktop simulator: log on, controller keys on the keyboard\n"
            "  --data-dir DIR     folder for the settings and progress files\n"
+           "  --child NAME       play as this child (added with the next free picture when new)\n"
+           "  --children         list the children of the data folder, then exit\n"
+           "  --report [NAME]    print a child's progress (every child's without NAME), then exit\n"
            "  --window WxH       window size in pixels (default: the largest 4:3 to 16:9 window the\n"
            "                     screen holds; 1280x720 headless)\n"
            "  --fullscreen       start full screen (F11 or Alt+Enter toggles)\n"

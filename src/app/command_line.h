@@ -6,10 +6,12 @@
 #include <variant>
 #include <vector>
 
+#include "core/store.h"
+
 namespace app {
 
 struct AppOptions {
-    std::string store = "Desktop";
+    core::Store store = core::Store::desktop;
     std::string model = "desktop";
     std::optional<std::string> platform;
     bool simulator = false;
@@ -31,6 +33,10 @@ struct AppOptions {
     bool autoplay = false;     // the bot plays
     bool fast = false;         // in a window, the bot's course is played flat out and the run ends with it
     std::optional<double> mistakes;  // the bot's chance of a wrong pick
+    std::optional<std::string> child;  // play as this child, made when new
+    bool listChildren = false;
+    bool report = false;
+    std::optional<std::string> reportChild;  // --report NAME; all children without it
     bool help = false;
     bool version = false;
 };

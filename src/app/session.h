@@ -10,7 +10,7 @@ namespace app {
 
 // What the desktop build pretends to be: a store setting and a device.
 struct DeviceProfile {
-    std::string store = "Desktop";
+    core::Store store = core::Store::desktop;
     std::string model = "desktop";
     std::string platform = "Linux";
     bool simulator = false;

@@ -15,7 +15,7 @@ std::optional<int> firstUnplayed(const core::Game& game) {
     const auto& items = game.menus.carousel.items;
     for (std::size_t i = 0; i < items.size(); ++i) {
         int level = items[i].levelID;
-        if (level <= core::LevelRunState::totalLevels && game.progress.entry(level) != "completed") return static_cast<int>(i);
+        if (level <= core::LevelRunState::totalLevels && !game.progress.levels[level].completed) return static_cast<int>(i);
     }
     return std::nullopt;
 }

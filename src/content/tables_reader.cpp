@@ -90,6 +90,18 @@ namespace {
 
 core::AffiliateTable readAffiliateTable(const FieldReader& fields) { return {fields.record("affiliates").textTable()}; }
 
+std::map<core::Store, std::string> readLinksByStore(const FieldReader& fields) {
+    std::map<core::Store, std::string> links;
+    for (const auto& [name, link] : fields.textTable()) {
+        if (auto store = core::storeNamed(name)) {
+            links[*store] = link;
+        } else {
+            fields.problem("\"" + name + "\" is not a store");
+        }
+    }
+    return links;
+}
+
 }  // namespace
 
 core::SettingsRecord readSettingsRecord(const FieldReader& fields) {
@@ -108,7 +120,7 @@ core::SettingsRecord readSettingsRecord(const FieldReader& fields) {
     settings.rateURL = fields.text("rateURL");
     settings.iTunes = readAffiliateTable(fields.record("iTunes"));
     settings.googlePlay = readAffiliateTable(fields.record("googlePlay"));
-    settings.promoLinks = fields.record("promoLinks").textTable();
+    settings.promoLinks = readLinksByStore(fields.record("promoLinks"));
     settings.bramblebyURL = fields.text("bramblebyURL");
     return settings;
 }

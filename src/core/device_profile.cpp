@@ -3,12 +3,12 @@
 namespace core {
 
 bool fireTvFlag(const BuildRecord& version, const std::string& deviceModel) {
-    if (version.appStore == "Amazon FTV") return true;
-    return version.appStore == "Amazon" && deviceModel.rfind("AFT", 0) == 0;
+    if (version.appStore == Store::amazonFireTV) return true;
+    return version.appStore == Store::amazon && deviceModel.rfind("AFT", 0) == 0;
 }
 
 bool isRemoteDevice(const MyData& myData, const BuildRecord& version) {
-    return myData.isFireTV || version.appStore == "Ouya";
+    return myData.isFireTV || version.appStore == Store::ouya;
 }
 
 }  // namespace core

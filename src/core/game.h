@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "core/children/children.h"
 #include "core/device_profile.h"
 #include "core/state/choice_game.h"
 #include "core/state/content_state.h"
@@ -60,6 +63,9 @@ struct Game {
     Presenter presenter;
     Sky sky;
     Hooks hooks;
+
+    Children children;
+    std::optional<std::string> childAsked;  // the child the command line names, made when new
 
     SettingsRecord settings;
     SavedData savedData;

@@ -1,6 +1,8 @@
 #include "core/save_data.h"
 
 #include "core/kept_original.h"
+#include "core/progress_file.h"
+#include "core/children/playing_child.h"
 #include "core/save_text.h"
 
 #include <nlohmann/json.hpp>
@@ -23,16 +25,19 @@ constexpr std::uintmax_t saveFileLimitBytes = 1024 * 1024;
 
 // One of the two files the game keeps, with how it is named to the user.
 struct SaveFile {
-    const char* name;
+    std::string name;
     const char* contents;   // "progress", "settings"
     const char* withoutIt;  // what this run does when the file cannot be read
     const char* fallback;   // what an entry that cannot be decoded counts as
 };
 
-constexpr SaveFile settingsFile{settingsFileName, "settings", "this run uses the default settings",
-                                "the default"};
-constexpr SaveFile progressFile{progressFileName, "progress", "this run starts with no progress",
-                                "not done (or asleep)"};
+const SaveFile settingsFile{settingsFileName, "settings", "this run uses the default settings", "the default"};
+
+// The playing child's progress.
+SaveFile progressFile(const Game& game) {
+    return {progressFileOf(game.children.playing()), "progress", "this run starts with no progress",
+            "not done (or asleep)"};
+}
 
 // What of one file could not be decoded: told once, by its first problem and how many more there are.
 struct Undecodable {
@@ -232,56 +237,33 @@ void loadSettings(Game& game) {
     reportUndecodable(game, settingsFile, game.saveFiles.settings, problems);
 }
 
-// The entry a line states, as the game writes it, or nothing when it states none of the entry's values.
-std::optional<std::string> knownEntry(int entry, const std::string& line) {
-    static const std::array<std::string, 2> levelStates{"not completed", "completed"};
-    static const std::array<std::string, 2> lockStates{"locked", "not locked"};
-    const auto& allowed = entry <= 100 ? levelStates : lockStates;
-    std::string word = plainWord(line);
-    if (word == allowed[0] || word == allowed[1]) return word;
-    return std::nullopt;
-}
-
-std::string progressText(const Progress& progress) {
-    std::string text;
-    for (const auto& entry : progress.levels) text += entry + "\n";
-    return text;
-}
 
 void writeProgress(Game& game) {
-    writeSaveFile(game, progressFile, game.saveFiles.progress, progressText(game.progress));
+    writeSaveFile(game, progressFile(game), game.saveFiles.progress, progressText(game.progress));
 }
 
 // A file with more or fewer lines than entries was not written by the game as it is (blank lines at the
 // end aside): what is missing or extra is noted as undecodable too, so the file is kept before a save.
-void checkLineCount(std::vector<std::string>& lines, Undecodable& problems) {
-    while (!lines.empty() && plainWord(lines.back()).empty()) lines.pop_back();
-    const auto expected = static_cast<std::size_t>(Progress::entryCount);
-    if (lines.size() < expected) problems.add("the end after line " + std::to_string(lines.size()) + " of " + std::to_string(expected));
-    if (lines.size() > expected) problems.add(std::to_string(lines.size() - expected) + " lines past line " + std::to_string(expected));
+void checkLineCount(std::size_t lineCount, Undecodable& problems) {
+    const auto expected = static_cast<std::size_t>(progressLineCount);
+    if (lineCount < expected) problems.add("the end after line " + std::to_string(lineCount) + " of " + std::to_string(expected));
+    if (lineCount > expected) problems.add(std::to_string(lineCount - expected) + " lines past line " + std::to_string(expected));
 }
 
 void loadProgress(Game& game) {
-    auto text = readSaveFile(game, progressFile, game.saveFiles.progress);
-    game.progress = Progress{};
+    const SaveFile file = progressFile(game);
+    auto text = readSaveFile(game, file, game.saveFiles.progress);
     if (!text) {
+        game.progress = Progress{};
         writeProgress(game);
         return;
     }
-    // Lines are split only at their ends, so a line of any length is one line, and never moves the rest.
-    auto lines = engine::splitLines(*text);
+    DecodedProgress decoded = decodeProgress(*text);
     Undecodable problems;
-    for (int entry = 1; entry <= Progress::entryCount; ++entry) {
-        auto index = static_cast<std::size_t>(entry - 1);
-        if (index >= lines.size()) break;
-        if (auto value = knownEntry(entry, lines[index])) {
-            game.progress.setEntry(entry, *value);
-        } else {
-            problems.add("line " + std::to_string(entry) + ", " + shown(lines[index]));
-        }
-    }
-    checkLineCount(lines, problems);
-    reportUndecodable(game, progressFile, game.saveFiles.progress, problems);
+    for (const auto& [line, written] : decoded.unknownLines) problems.add("line " + std::to_string(line) + ", " + shown(written));
+    checkLineCount(decoded.lineCount, problems);
+    reportUndecodable(game, file, game.saveFiles.progress, problems);
+    game.progress = decoded.progress;
 }
 
 json numberJson(double value) {
@@ -292,7 +274,8 @@ json numberJson(double value) {
 }  // namespace
 
 void load(Game& game) {
-    for (const SaveFile& file : {settingsFile, progressFile}) {
+    loadFamily(game);
+    for (const SaveFile& file : {settingsFile, progressFile(game)}) {
         if (int removed = game.rt.files().removeLeftoverTemporaries(file.name); removed > 0) {
             game.rt.print("removed " + std::to_string(removed) + " temporary files an interrupted save of " +
                           file.name + " left");
@@ -318,11 +301,12 @@ void save(Game& game) {
 
 void saveLevelData(Game& game) {
     LevelRunState& run = game.levelRun;
+    auto& levels = game.progress.levels;
     if (run.charWakeUp) {
         run.charWakeUp = false;
-    } else if (run.level >= 1 && run.level + 101 <= Progress::entryCount) {
-        game.progress.setEntry(run.level + 1 + 100, "not locked");
-        game.progress.setEntry(run.level, "completed");
+    } else if (run.level >= 1 && levels.contains(run.level + 1)) {
+        levels[run.level + 1].awake = true;
+        levels[run.level].completed = true;
     } else {
         game.rt.print("saveLevelData: level " + std::to_string(run.level) + " has no progress entry");
     }

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <string>
+#include "core/store.h"
 
 namespace core {
 
 // The build record: which store or device family this build serves. Its addresses live in the settings
 // record, so that one record holds every link the game can open.
 struct BuildRecord {
-    std::string appStore = "Desktop";
+    Store appStore = Store::desktop;
 };
-
-bool isKnownStore(const std::string& store);
 
 }  // namespace core

@@ -58,7 +58,7 @@ void loadDesktopKeys(core::Game& game) {
     bool simulator = game.rt.device().isSimulator;
     bool remoteCodes = game.myData.isFireTV &&
                        relayMapFor(game.rt.device().platformName, true) == RelayMap::fireTv;
-    bool controllerNames = !game.myData.isFireTV && game.version.appStore == "Ouya";
+    bool controllerNames = !game.myData.isFireTV && game.version.appStore == core::Store::ouya;
     game.rt.events().setKeyTranslator([simulator, remoteCodes, controllerNames](engine::KeyEvent& event) {
         // The simulator's keys already carry controller names: they stay as it names them.
         std::string simulated = simulator ? simulatorKeyName(event.keyName) : event.keyName;

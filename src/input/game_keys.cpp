@@ -29,7 +29,7 @@ std::optional<engine::AnyListenerHandle> listenForGameKeys(core::Game& game, std
             relayedKeyEventName, [listener](const engine::NamedEvent& event) { listener(readRelayedKey(event)); },
             std::move(owner));
     }
-    if (game.version.appStore == "Ouya") {
+    if (game.version.appStore == core::Store::ouya) {
         return events.addKeyListener(
             [listener](const engine::KeyEvent& event) {
                 listener({event.keyName, event.phase == engine::KeyPhase::down, false});

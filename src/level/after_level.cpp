@@ -50,7 +50,7 @@ void stepToNext(core::Game& game) {
 
 bool nextCharacterSleeps(const core::Game& game) {
     auto next = carouselItemLevel(game, 1);
-    return next && game.progress.entry(*next) != "completed" && game.levelRun.nextCharLocked;
+    return next && !game.progress.levels[*next].completed && game.levelRun.nextCharLocked;
 }
 
 void afterStarPop(core::Game& game) {

@@ -26,7 +26,7 @@ void tween(core::Game& game, const engine::Ref<engine::DisplayObject>& object, e
 
 bool isFirstCompletion(const core::Game& game) {
     auto current = carouselItemLevel(game, 0);
-    return current && game.progress.entry(*current) != "completed";
+    return current && !game.progress.levels[*current].completed;
 }
 
 void closeWonLevel(core::Game& game) {
@@ -34,7 +34,7 @@ void closeWonLevel(core::Game& game) {
     run.endOfGame = true;
     run.levelWon = false;
     auto next = carouselItemLevel(game, 1);
-    run.nextCharLocked = next && game.progress.entry(*next + 100) == "locked";
+    run.nextCharLocked = next && !game.progress.levels[*next].awake;
     auto resumeMusicLater = [&game] { game.rt.after(titleMusicMs, [&game] { resumeTitleMusic(game); }); };
     if (isFirstCompletion(game)) {
         run.endGameTimer = game.rt.after(afterLevelMs, [&game] { startAfterLevelSequence(game); });

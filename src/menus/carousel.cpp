@@ -88,17 +88,17 @@ void addMenuItem(core::Game& game, const content::CarouselRow& row, double pictu
 
 // The first unplayed character is always awake, and so is the one after every completed level.
 void applyWakeRules(core::Game& game) {
-    auto& progress = game.progress;
+    auto& levels = game.progress.levels;
     int first = 1;
-    while (first < 100 && progress.entry(first) != "not completed") ++first;
-    progress.setEntry(100 + first, "not locked");
+    while (first < levels.size() && levels[first].completed) ++first;
+    levels[first].awake = true;
     for (int n = 1; n <= core::LevelRunState::totalLevels; ++n) {
-        if (progress.entry(n) == "completed") progress.setEntry(100 + n + 1, "not locked");
+        if (levels[n].completed) levels[n + 1].awake = true;
     }
 }
 
 bool completed(const core::Game& game, const core::CarouselItem& item) {
-    return game.progress.entry(item.levelID) == "completed";
+    return game.progress.levels[item.levelID].completed;
 }
 
 bool shouldArm(const core::Game& game) {
@@ -129,12 +129,12 @@ core::CarouselItem* targetItem(core::Game& game) {
 bool isPromotional(const core::CarouselItem& item) { return item.levelID == core::Carousel::selectableChar; }
 
 bool isAsleep(const core::Game& game, const core::CarouselItem& item) {
-    return !isPromotional(item) && game.progress.entry(100 + item.levelID) == "locked";
+    return !isPromotional(item) && !game.progress.levels[item.levelID].awake;
 }
 
 bool offersPromotionalItem(const core::Game& game) {
     const auto& store = game.version.appStore;
-    return store != "Amazon" && store != "Ouya" && hasPromotedApp(game) && game.savedData.enablePromo;
+    return store != core::Store::amazon && store != core::Store::ouya && hasPromotedApp(game) && game.savedData.enablePromo;
 }
 
 std::optional<int> itemOfLevel(const core::Game& game, int level) {
@@ -202,7 +202,7 @@ void selectAnimation1(core::Game& game) {
 void carouselClick(core::Game& game) {
     const auto& store = game.version.appStore;
     if (!game.savedData.enableSounds) return;
-    if (store == "Google Play" || store == "Amazon" || store == "Samsung") {
+    if (store == core::Store::googlePlay || store == core::Store::amazon || store == core::Store::samsung) {
         game.rt.audio().playShort(game.sounds.clickSound, [&game] { content::stopButtonSound(game); },
                                   game.savedData.soundsVolume);
         return;

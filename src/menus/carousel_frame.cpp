@@ -38,7 +38,7 @@ void scroll(core::Carousel& c) {
 bool keepsSleepingLook(const core::Game& game, const core::CarouselItem& item) {
     const auto& run = game.levelRun;
     return run.endOfGame && run.nextCharLocked && item.levelID == run.level + 1 &&
-           game.progress.entry(run.level + 1) != "completed";
+           !game.progress.levels[run.level + 1].completed;
 }
 
 void openAwakeEyes(core::Game& game) {
@@ -51,7 +51,7 @@ void openAwakeEyes(core::Game& game) {
 }
 
 bool playableCompleted(const core::Game& game, const core::CarouselItem* item) {
-    return item && !isPromotional(*item) && game.progress.entry(item->levelID) == "completed";
+    return item && !isPromotional(*item) && game.progress.levels[item->levelID].completed;
 }
 
 void starAndName(core::Game& game, int centred) {

@@ -42,7 +42,7 @@ void press(core::Game& game) {
 void wake(core::Game& game, core::CarouselItem& item) {
     restartSleepingAnimations(game, game.menus.carousel.prevItemIndex);
     game.levelRun.charWakeUp = true;
-    game.progress.setEntry(100 + item.levelID, "not locked");
+    game.progress.levels[item.levelID].awake = true;
     core::saveLevelData(game);
     content::playReservedChannel(game, game.sounds.completedSound, content::channel::hop);
     auto character = item.group;

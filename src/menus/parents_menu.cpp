@@ -200,7 +200,7 @@ void updateParentsMenu(core::Game& game) {
 
 bool hasRateButton(const core::Game& game) {
     const auto& store = game.version.appStore;
-    return store != "Samsung" && store != "Desktop" && !game.settings.rateURL.empty();
+    return store != core::Store::samsung && store != core::Store::desktop && !game.settings.rateURL.empty();
 }
 
 void buildParentsMenu(core::Game& game) {

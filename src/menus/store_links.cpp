@@ -7,10 +7,10 @@
 namespace menus {
 
 void chooseAffiliateTable(core::Game& game) {
-    const std::string& store = game.version.appStore;
-    if (store == "iTunes") {
+    core::Store store = game.version.appStore;
+    if (store == core::Store::iTunes) {
         game.settings.appStore = game.settings.iTunes;
-    } else if (store == "Google Play" || store == "Amazon") {
+    } else if (store == core::Store::googlePlay || store == core::Store::amazon) {
         game.settings.appStore = game.settings.googlePlay;
     } else {
         game.settings.appStore.reset();

@@ -34,10 +34,10 @@ engine::Ref<engine::Image> button(core::Game& game, const std::string& file, dou
 
 std::string promoLinkFor(const core::Game& game) {
     const auto& store = game.version.appStore;
-    if (store == "Samsung") return game.settings.bramblebyURL;
+    if (store == core::Store::samsung) return game.settings.bramblebyURL;
     const auto& links = game.settings.promoLinks;
     if (auto found = links.find(store); found != links.end()) return found->second;
-    auto other = links.find("iTunes");
+    auto other = links.find(core::Store::iTunes);
     return other == links.end() ? std::string() : other->second;
 }
 
@@ -71,7 +71,7 @@ void greet(core::Game& game) {
 bool showsParentsButton(const core::Game& game) { return !game.isRemote(); }
 
 // A promotion needs a page to open: a build whose settings name none promotes nothing.
-bool hasPromotedApp(const core::Game& game) { return game.version.appStore != "Desktop" && !promoLinkFor(game).empty(); }
+bool hasPromotedApp(const core::Game& game) { return game.version.appStore != core::Store::desktop && !promoLinkFor(game).empty(); }
 
 void updatePromo(core::Game& game) {
     auto& t = game.menus.title;

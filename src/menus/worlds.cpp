@@ -58,7 +58,7 @@ core::CarouselItem* at(core::Game& game, int index) {
 bool afterLevelNext(const core::Game& game, const core::CarouselItem& item) {
     const auto& run = game.levelRun;
     return run.endOfGame && run.nextCharLocked && !isPromotional(item) && item.levelID == run.level + 1 &&
-           game.progress.entry(item.levelID) != "completed";
+           !game.progress.levels[item.levelID].completed;
 }
 
 bool animated(const core::Game& game, const core::CarouselItem& item, Side side) {

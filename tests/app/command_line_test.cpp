@@ -20,7 +20,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                     "--trace", "t.jsonl", "--seed", "4294967295"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
     const auto& options = std::get<AppOptions>(parsed);
-    EXPECT_EQ(options.store, "Amazon FTV");
+    EXPECT_EQ(options.store, core::Store::amazonFireTV);
     EXPECT_EQ(options.model, "AFTMM");
     EXPECT_EQ(options.platform, "Android");
     EXPECT_TRUE(options.simulator && options.fullscreen && options.headless && options.verbose);
@@ -38,10 +38,27 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, DefaultsToTheDesktopBuildInAWindow) {
     auto parsed = parseCommandLine({});
     const auto& options = std::get<AppOptions>(parsed);
-    EXPECT_EQ(options.store, "Desktop");
+    EXPECT_EQ(options.store, core::Store::desktop);
     EXPECT_FALSE(options.headless);
     EXPECT_FALSE(options.windowSizeGiven);  // the window fits the display
     EXPECT_FALSE(options.runMs.has_value());
+}
+
+// The help text, the command line and its error all speak of the same stores, by the names the store
+// table gives them.
+TEST(CommandLine, EveryStoreIsListedInTheHelpAndTakenByItsName) {
+    auto refused = parseCommandLine({"--store", "Nowhere"});
+    ASSERT_TRUE(std::holds_alternative<CommandLineError>(refused));
+    const std::string& message = std::get<CommandLineError>(refused).message;
+    for (core::Store store : core::allStores()) {
+        const std::string name = core::storeName(store);
+        auto parsed = parseCommandLine({"--store", name});
+        ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed)) << name;
+        EXPECT_EQ(std::get<AppOptions>(parsed).store, store);
+        EXPECT_NE(app::usageText().find(name), std::string::npos) << name;
+        EXPECT_NE(message.find(name), std::string::npos) << name;
+    }
+    EXPECT_NE(app::usageText().find(std::string(core::storeName(AppOptions{}.store)) + " (default)"), std::string::npos);
 }
 
 TEST(CommandLine, ReadsTheBotsOptions) {

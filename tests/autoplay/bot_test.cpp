@@ -16,7 +16,7 @@ namespace {
 using testing_support::Scenario;
 using testing_support::ScenarioOptions;
 
-ScenarioOptions profile(const std::string& store, const std::string& platform = "Linux") {
+ScenarioOptions profile(core::Store store, const std::string& platform = "Linux") {
     ScenarioOptions options;
     options.profile.store = store;
     options.profile.platform = platform;
@@ -115,7 +115,7 @@ void playUntilDone(FixtureGame& fixture, autoplay::Bot& bot, double limitMs = 12
 }
 
 TEST(Autoplay, TouchPlayerPicksTheRightCardsAfterAHumanPause) {
-    FixtureGame fixture(profile("Google Play", "Android"));
+    FixtureGame fixture(profile(core::Store::googlePlay, "Android"));
     ASSERT_FALSE(fixture.game.isRemote());
     autoplay::Bot bot(fixture.game, ascending(), {.mistakes = 0, .seed = 3});
     playUntilDone(fixture, bot);
@@ -136,14 +136,14 @@ TEST(Autoplay, TouchPlayerPicksTheRightCardsAfterAHumanPause) {
 
 TEST(Autoplay, MistakesGoToWrongCardsAtTheGivenRate) {
     {
-        FixtureGame fixture(profile("Google Play", "Android"));
+        FixtureGame fixture(profile(core::Store::googlePlay, "Android"));
         autoplay::Bot bot(fixture.game, ascending(), {.mistakes = 1, .seed = 5});
         fixture.scenario.stepMs(20000);
         ASSERT_GT(fixture.picked.size(), 5u);
         for (int number : fixture.picked) EXPECT_NE(number, 1);
         EXPECT_EQ(bot.wrongPicks(), static_cast<int>(fixture.picked.size()));
     }
-    FixtureGame fixture(profile("Google Play", "Android"));
+    FixtureGame fixture(profile(core::Store::googlePlay, "Android"));
     autoplay::Bot bot(fixture.game, ascending(), {.mistakes = 0.4, .seed = 11});
     playUntilDone(fixture, bot);
     EXPECT_EQ(bot.status(), autoplay::BotStatus::finished);
@@ -155,7 +155,7 @@ TEST(Autoplay, MistakesGoToWrongCardsAtTheGivenRate) {
 }
 
 TEST(Autoplay, RemotePlayerBringsTheHandToTheCardWithTheArrowsAndPicksIt) {
-    for (const char* store : {"Ouya", "Amazon FTV"}) {
+    for (core::Store store : {core::Store::ouya, core::Store::amazonFireTV}) {
         SCOPED_TRACE(store);
         FixtureGame fixture(profile(store));
         ASSERT_TRUE(fixture.game.isRemote());
@@ -167,7 +167,7 @@ TEST(Autoplay, RemotePlayerBringsTheHandToTheCardWithTheArrowsAndPicksIt) {
 }
 
 TEST(Autoplay, AShutGateWithNothingMovingIsReportedAfter20Seconds) {
-    FixtureGame fixture(profile("Google Play", "Android"));
+    FixtureGame fixture(profile(core::Store::googlePlay, "Android"));
     autoplay::Bot bot(fixture.game, ascending(), {});
     fixture.game.screenState.buttonsActive = false;
     auto spinner = fixture.game.rt.newRect(fixture.game.rt.stage(), 0, 0, 5, 5);
@@ -184,14 +184,14 @@ TEST(Autoplay, AShutGateWithNothingMovingIsReportedAfter20Seconds) {
 
 TEST(Autoplay, AKindOfGameTheBotWasNotTaughtOrCannotBeSetUpEndsItsPlay) {
     {
-        FixtureGame fixture(profile("Google Play", "Android"));
+        FixtureGame fixture(profile(core::Store::googlePlay, "Android"));
         autoplay::Bot bot(fixture.game, {}, {});
         fixture.scenario.stepFrames(2);
         EXPECT_EQ(bot.status(), autoplay::BotStatus::stuck);
         EXPECT_NE(bot.report().find("not been taught the counting game"), std::string::npos) << bot.report();
         EXPECT_TRUE(fixture.picked.empty());
     }
-    FixtureGame fixture(profile("Google Play", "Android"));
+    FixtureGame fixture(profile(core::Store::googlePlay, "Android"));
     autoplay::Bot bot(fixture.game, ascending(), {});
     fixture.game.levelRun.setUpFailure = "nextGame: no sequence game is built in (level 1, game 1)";
     fixture.scenario.stepFrames(1);
@@ -200,7 +200,7 @@ TEST(Autoplay, AKindOfGameTheBotWasNotTaughtOrCannotBeSetUpEndsItsPlay) {
 }
 
 TEST(Autoplay, ALevelLeftUnwonIsReported) {
-    FixtureGame fixture(profile("Google Play", "Android"));
+    FixtureGame fixture(profile(core::Store::googlePlay, "Android"));
     autoplay::Bot bot(fixture.game, ascending(), {});
     fixture.scenario.stepFrames(1);
     fixture.game.screenState.currentState = core::Screen::select;
@@ -212,7 +212,7 @@ TEST(Autoplay, ALevelLeftUnwonIsReported) {
 TEST(Autoplay, ItPopsItsShareOfTheBalloons) {
     int someButNotAll = 0;
     for (std::uint32_t seed : {1u, 2u, 3u, 5u}) {
-        FixtureGame fixture(profile("Google Play", "Android"));
+        FixtureGame fixture(profile(core::Store::googlePlay, "Android"));
         fixture.game.screenState.buttonsActive = false;
         autoplay::Bot bot(fixture.game, ascending(), {.seed = seed});
         fixture.game.rt.random().seed(seed);  // the same sky whatever start-up drew before
@@ -236,7 +236,7 @@ TEST(Autoplay, ItPopsItsShareOfTheBalloons) {
 namespace {
 
 TEST(Autoplay, ALevelNotFinishedIn15MinutesIsReported) {
-    FixtureGame fixture(profile("Google Play", "Android"));
+    FixtureGame fixture(profile(core::Store::googlePlay, "Android"));
     autoplay::Strategy nothingToPick;
     nothingToPick.rightCard = [](const core::Game&) { return core::CardRef{}; };
     autoplay::Bot bot(fixture.game, {{core::GameplayMode::counting, nothingToPick}}, {});

@@ -59,7 +59,7 @@ enum class Source { keyboard, controller };
 
 // From the title, through the carousel, into level 1 and to its won close, the menus and the level played
 // by one key source alone.
-void playLevelOneByKeys(const std::string& store, Source source) {
+void playLevelOneByKeys(core::Store store, Source source) {
     testing_support::ScenarioOptions options;
     options.profile.store = store;
     testing_support::Scenario scenario(options);
@@ -84,21 +84,21 @@ void playLevelOneByKeys(const std::string& store, Source source) {
     ASSERT_TRUE(reached);
     EXPECT_EQ(game.levelRun.level, 1);
     EXPECT_TRUE(game.levelRun.levelCompleted);
-    EXPECT_EQ(game.progress.entry(1), "completed");
+    EXPECT_TRUE(game.progress.levels[1].completed);
     ASSERT_TRUE(bot);
     EXPECT_GT(bot->picks(), 0);
     EXPECT_EQ(touches, 0) << "nothing but keys reached the game";
 }
 
 TEST(KeysOnlyRun, TheKeyboardAloneTakesTheTitleToLevelOnesClose) {
-    for (const char* store : {"Ouya", "Amazon FTV"}) {
+    for (core::Store store : {core::Store::ouya, core::Store::amazonFireTV}) {
         SCOPED_TRACE(store);
         playLevelOneByKeys(store, Source::keyboard);
     }
 }
 
 TEST(KeysOnlyRun, AGameControllerAloneTakesTheTitleToLevelOnesClose) {
-    for (const char* store : {"Ouya", "Amazon FTV"}) {
+    for (core::Store store : {core::Store::ouya, core::Store::amazonFireTV}) {
         SCOPED_TRACE(store);
         playLevelOneByKeys(store, Source::controller);
     }

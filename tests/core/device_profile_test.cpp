@@ -7,7 +7,7 @@
 namespace {
 
 struct ProfileCase {
-    const char* store;
+    core::Store store;
     const char* model;
     bool fireTv;
     bool remote;
@@ -15,11 +15,11 @@ struct ProfileCase {
 
 TEST(DeviceProfile, FireTvFlagAndRemoteDevices) {
     const ProfileCase cases[] = {
-        {"Amazon", "AFTB", true, true},       {"Amazon", "AFTMM", true, true},
-        {"Amazon", "KFTHWI", false, false},   {"Amazon", "aftb", false, false},
-        {"Amazon FTV", "Pixel 7", true, true}, {"Ouya", "AFTB", false, true},
-        {"Google Play", "AFTB", false, false}, {"iTunes", "iPad", false, false},
-        {"Samsung", "SM-T510", false, false},
+        {core::Store::amazon, "AFTB", true, true},       {core::Store::amazon, "AFTMM", true, true},
+        {core::Store::amazon, "KFTHWI", false, false},   {core::Store::amazon, "aftb", false, false},
+        {core::Store::amazonFireTV, "Pixel 7", true, true}, {core::Store::ouya, "AFTB", false, true},
+        {core::Store::googlePlay, "AFTB", false, false}, {core::Store::iTunes, "iPad", false, false},
+        {core::Store::samsung, "SM-T510", false, false},
     };
     for (const auto& c : cases) {
         core::BuildRecord version{c.store};

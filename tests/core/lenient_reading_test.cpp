@@ -76,11 +76,11 @@ TEST(LenientReading, ProgressIsReadForWhatItPlainlyMeansAndTheRestIsToldAndKept)
         Scenario scenario(testing_support::unstarted(), data.path());
         core::load(scenario.game());
         const core::Progress& progress = scenario.game().progress;
-        EXPECT_EQ(progress.entry(1), c.levelOneDone ? "completed" : "not completed") << c.what;
+        EXPECT_EQ(progress.levels[1].completed, c.levelOneDone) << c.what;
         if (std::string(c.what) != "random bytes") {
-            EXPECT_EQ(progress.entry(2), "completed") << c.what;  // never shifted by a line
-            EXPECT_EQ(progress.entry(103), "not locked") << c.what;
-            EXPECT_EQ(progress.entry(104), "locked") << c.what;
+            EXPECT_TRUE(progress.levels[2].completed) << c.what;  // never shifted by a line
+            EXPECT_TRUE(progress.levels[3].awake) << c.what;
+            EXPECT_FALSE(progress.levels[4].awake) << c.what;
         }
         const bool undecodable = *c.told != '\0';
         EXPECT_EQ(scenario.warnings().size(), undecodable ? 1u : 0u) << c.what << testing::PrintToString(scenario.warnings());

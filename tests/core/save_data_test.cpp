@@ -81,7 +81,7 @@ TEST(SaveFiles, CompletingALevelUnlocksTheNextAndChangesNothingElse) {
 TEST(SaveFiles, WakingACharacterByTapWritesOnlyItsLockState) {
     Scenario scenario;
     core::Game& game = scenario.game();
-    game.progress.setEntry(105, "not locked");  // the carousel wakes character 5 in memory
+    game.progress.levels[5].awake = true;  // the carousel wakes character 5 in memory
     game.levelRun.level = 2;
     game.levelRun.charWakeUp = true;
     core::saveLevelData(game);
@@ -163,13 +163,13 @@ TEST(SaveFiles, ShortOrDamagedProgressIsFilledFromTheDefaults) {
     Scenario scenario(testing_support::unstarted(), data.path());
     core::load(scenario.game());
     const core::Progress& progress = scenario.game().progress;
-    EXPECT_EQ(progress.entry(1), "completed");
-    EXPECT_EQ(progress.entry(2), "not completed");
-    EXPECT_EQ(progress.entry(3), "completed");
-    EXPECT_EQ(progress.entry(101), "not locked");
-    EXPECT_EQ(progress.entry(102), "not locked");
-    EXPECT_EQ(progress.entry(103), "locked");
-    EXPECT_EQ(progress.entry(200), "locked");
+    EXPECT_TRUE(progress.levels[1].completed);
+    EXPECT_FALSE(progress.levels[2].completed);
+    EXPECT_TRUE(progress.levels[3].completed);
+    EXPECT_TRUE(progress.levels[1].awake);
+    EXPECT_TRUE(progress.levels[2].awake);
+    EXPECT_FALSE(progress.levels[3].awake);
+    EXPECT_FALSE(progress.levels[100].awake);
     ASSERT_EQ(scenario.warnings().size(), 1u) << testing::PrintToString(scenario.warnings());
     EXPECT_EQ(countContaining(scenario.warnings(), "levelData.txt: line 2, \"banana\" (and 2 more) cannot be read"), 1)
         << scenario.warnings().front();
@@ -225,7 +225,7 @@ TEST(SaveFiles, AFileThatIsThereButUnreadableIsNeverWrittenOver) {
             EXPECT_EQ(countContaining(scenario.warnings(), name), 1) << fault.what << " as " << name;
             EXPECT_EQ(countContaining(scenario.warnings(), "cannot be read"), 1) << fault.what << " as " << name;
             EXPECT_EQ(scenario.warnings().size(), 1u) << fault.what << " as " << name;
-            EXPECT_EQ(scenario.game().progress.entry(1), "completed");  // play goes on in memory
+            EXPECT_TRUE(scenario.game().progress.levels[1].completed);  // play goes on in memory
             EXPECT_EQ(scenario.game().savedData.appOpenNum, 1);
         }
     }
@@ -247,10 +247,10 @@ TEST(SaveFiles, ProgressAndSettingsReadAlikeWhateverTheLineEnds) {
         Scenario scenario(testing_support::unstarted(), data.path());
         core::load(scenario.game());
         const core::Progress& progress = scenario.game().progress;
-        EXPECT_EQ(progress.entry(1), "completed") << testing::PrintToString(text.substr(0, 20));
-        EXPECT_EQ(progress.entry(2), "not completed");
-        EXPECT_EQ(progress.entry(102), "not locked");
-        EXPECT_EQ(progress.entry(200), "locked");
+        EXPECT_TRUE(progress.levels[1].completed) << testing::PrintToString(text.substr(0, 20));
+        EXPECT_FALSE(progress.levels[2].completed);
+        EXPECT_TRUE(progress.levels[2].awake);
+        EXPECT_FALSE(progress.levels[100].awake);
         EXPECT_FALSE(scenario.game().savedData.enableSounds);
         EXPECT_EQ(scenario.game().savedData.appOpenNum, 3);
         EXPECT_TRUE(scenario.logLines().empty()) << scenario.logLines().front();
@@ -262,7 +262,7 @@ TEST(SaveFiles, LinesPastTheListAreToldAndDropped) {
     data.write("levelData.txt", completedLevelOne() + "completed\nextra\n");
     Scenario scenario(testing_support::unstarted(), data.path());
     core::load(scenario.game());
-    EXPECT_EQ(scenario.game().progress.entry(1), "completed");
+    EXPECT_TRUE(scenario.game().progress.levels[1].completed);
     EXPECT_EQ(countContaining(scenario.warnings(), "2 lines past line 200"), 1) << testing::PrintToString(scenario.warnings());
 }
 
@@ -296,7 +296,7 @@ TEST(SaveFiles, TemporariesLeftByAKilledSaveGoAtTheNextStart) {
     EXPECT_FALSE(data.exists("levelData.txt.tmp-Ab12Cd"));
     EXPECT_FALSE(data.exists("savedData.txt.tmp-zz99ZZ"));
     EXPECT_TRUE(data.exists("drawing.png"));
-    EXPECT_EQ(scenario.game().progress.entry(1), "completed");
+    EXPECT_TRUE(scenario.game().progress.levels[1].completed);
 }
 
 TEST(SaveFiles, AWriteThatFailsHalfWayLeavesTheOldFiles) {

@@ -171,7 +171,7 @@ TEST(Loudness, TheShortClickOfTheStoreBuildsFollowsTheSounds) {
     data.write("savedData.txt", R"({"enableSounds":true,"enableMusic":true,"enablePromo":true,"showPopupAt":0,"appOpenNum":0,)"
                                 R"("soundsVolume":0.5})");
     ScenarioOptions options;
-    options.profile.store = "Google Play";
+    options.profile.store = core::Store::googlePlay;
     Scenario scenario(options, data.path());
     auto& game = scenario.game();
     autoplay::MenuPlayer menus(game, 3);

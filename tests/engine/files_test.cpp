@@ -89,9 +89,9 @@ TEST_F(FilesTest, NamesThatLeaveTheirFolderAreRefused) {
 }
 
 TEST_F(FilesTest, WritesWholeFilesAndReadsThemBackByLine) {
-    ASSERT_TRUE(files().writeDocument("levelData.txt", "done\r\nlocked\n\nopen\n"));
+    ASSERT_TRUE(files().writeDocument("levelData.txt", "done\r\nshut\n\nopen\n"));
     EXPECT_TRUE(files().documentExists("levelData.txt"));
-    EXPECT_EQ(files().readDocumentLines("levelData.txt"), (std::vector<std::string>{"done", "locked", "", "open"}));
+    EXPECT_EQ(files().readDocumentLines("levelData.txt"), (std::vector<std::string>{"done", "shut", "", "open"}));
     ASSERT_TRUE(files().writeDocument("levelData.txt", "new"));
     EXPECT_EQ(files().readDocument("levelData.txt"), "new");
     ASSERT_TRUE(files().writeDocument("nested/folder/file.txt", "deep"));

@@ -35,7 +35,7 @@ inline std::vector<std::array<double, 4>> cardPlacesBut(const core::Game& game, 
 // the record decoding leaves them, a fresh card group at the screen centre, the card backs of a level.
 class BoardTest : public ::testing::Test {
 protected:
-    void startOn(const std::string& store) {
+    void startOn(core::Store store) {
         ScenarioOptions options;
         options.profile.store = store;
         scenario = std::make_unique<Scenario>(options);

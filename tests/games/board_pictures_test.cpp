@@ -8,7 +8,7 @@ using games_tests::shippedGame;
 
 // A board just dealt and slid in, as the child first sees it.
 void expectBoard(int level, const content::GameRecord& record, const std::string& reference) {
-    PlayedLevel played("Google Play");
+    PlayedLevel played(core::Store::googlePlay);
     played.play(level, {record, record});
     ASSERT_TRUE(played.untilPlayable());
     played.scenario().stepMs(1000);
@@ -23,7 +23,7 @@ TEST(BoardPictures, Layout15TraditionalFaceDown) {
     expectBoard(14, games_tests::coloursToThingsTurned(), "matching_layout15");
 }
 TEST(BoardPictures, CountingTenNumbersWithTheHandOnTheSmallest) {
-    PlayedLevel played("Google Play");
+    PlayedLevel played(core::Store::googlePlay);
     expectBoard(1, shippedGame(played.game(), 1, 10), "counting_board");
 }
 

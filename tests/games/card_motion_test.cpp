@@ -20,7 +20,7 @@ std::string pathOf(const core::CardRef& card) { return dynamic_cast<engine::Imag
 class CardMotion : public testing_support::BoardTest {
 protected:
     void SetUp() override {
-        startOn("iTunes");
+        startOn(core::Store::iTunes);
         deal(5);
         game().cardGame.attachTap = [this](const core::CardRef& card) { tapped.push_back(card->id); };
     }

@@ -19,7 +19,7 @@ namespace testing_support {
 // first; the choice games are the shipped ones.
 class ChoiceGameTest : public ::testing::Test {
 public:
-    void startOn(const std::string& store, std::vector<content::GameRecord> records, int level = 8,
+    void startOn(core::Store store, std::vector<content::GameRecord> records, int level = 8,
                  std::uint32_t seed = 7) {
         ScenarioOptions options;
         options.profile.store = store;

@@ -10,7 +10,7 @@ class ChoiceRecords : public testing_support::ChoiceGameTest {};
 // Every equation and question record of every level, set up over 200 seeds in level order: the blanks can
 // always be filled with the cards shown, and a question's answer is always among its cards.
 TEST_F(ChoiceRecords, EveryGameCanBeWonWithItsOwnCards) {
-    startOn("Google Play", {});
+    startOn(core::Store::googlePlay, {});
     int games = 0;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         for (int level = 1; level <= core::LevelRunState::totalLevels; ++level) {

@@ -11,7 +11,7 @@ using N = core::EquationNumber;
 class ChoiceTap : public testing_support::ChoiceGameTest {
 protected:
     // Starts the game record on the given store with the equation places and card values given.
-    void play(const std::string& store, content::GameRecord record, N first, N second, N answer, std::vector<int> ids,
+    void play(core::Store store, content::GameRecord record, N first, N second, N answer, std::vector<int> ids,
               std::function<void(content::GameRecord&)> edit = nullptr) {
         startOn(store, {});
         if (edit) edit(record);
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
-    play("Google Play", games_tests::missingSecondAddend(), N::of(3), N::blank(), N::of(5), {1, 2, 4});
+    play(core::Store::googlePlay, games_tests::missingSecondAddend(), N::of(3), N::blank(), N::of(5), {1, 2, 4});
     double pickedAt = now() + engine::Runtime::frameMs;
     touch(card(4));
     EXPECT_FALSE(game().screenState.buttonsActive);
@@ -71,8 +71,8 @@ TEST_F(ChoiceTap, OneBlankWrongCardFallsAndTheRightOneFillsAndWins) {
 TEST_F(ChoiceTap, TheWrittenSignIsShownAndDecidesTheRightCard) {
     for (const std::string sign : {"+", "-"}) {
         SCOPED_TRACE(sign);
-        startOn("Google Play", {});
-        startOn("Google Play", {games_tests::equation({{"cards", {{"startRange", 2}}}, {"equations", {{"sign", sign}}}})});
+        startOn(core::Store::googlePlay, {});
+        startOn(core::Store::googlePlay, {games_tests::equation({{"cards", {{"startRange", 2}}}, {"equations", {{"sign", sign}}}})});
         startLevel();
         const auto& texts = game().texts;
         EXPECT_EQ(texts.signText->text(), sign);
@@ -98,7 +98,7 @@ TEST_F(ChoiceTap, TheWrittenSignIsShownAndDecidesTheRightCard) {
 }
 
 TEST_F(ChoiceTap, TwoBlanksFillInOrderAndAMissingPartnerIsWrong) {
-    play("Google Play", games_tests::subtractionSecondAndAnswerBlank(), N::of(6), N::blank(), N::blank(), {3, 2, 4, 8});
+    play(core::Store::googlePlay, games_tests::subtractionSecondAndAnswerBlank(), N::of(6), N::blank(), N::blank(), {3, 2, 4, 8});
     touch(card(3));
     EXPECT_EQ(game().options.equationRow().choiceTwo, N::blank()) << "no other card shows 3";
     scenario->stepMs(700);
@@ -112,7 +112,7 @@ TEST_F(ChoiceTap, TwoBlanksFillInOrderAndAMissingPartnerIsWrong) {
 }
 
 TEST_F(ChoiceTap, ATouchThatFitsOnlyALaterBlankChangesNothing) {
-    play("Google Play", games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
+    play(core::Store::googlePlay, games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
     touch(card(1));
     scenario->stepMs(300);
     EXPECT_EQ(game().options.equationRow().choiceOne, N::blank());
@@ -126,7 +126,7 @@ TEST_F(ChoiceTap, ATouchThatFitsOnlyALaterBlankChangesNothing) {
 }
 
 TEST_F(ChoiceTap, OnARemoteAnIgnoredPickShowsTheHandOnTheCardAgain) {
-    play("Ouya", games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
+    play(core::Store::ouya, games_tests::subtractionFirstAndSecondBlank(), N::blank(), N::blank(), N::of(2), {5, 3, 1, 6});
     int flips = plays(game().sounds.flipSound->path, content::channel::cardFlip);
     // ("back" is not among them: it leaves the level.)
     for (const char* key : {"menu", "left", "right", "up", "down", "buttonY", "mediaPlayPause"}) pickByKey(card(6), key);
@@ -144,7 +144,7 @@ TEST_F(ChoiceTap, OnARemoteAnIgnoredPickShowsTheHandOnTheCardAgain) {
 }
 
 TEST_F(ChoiceTap, TheTwoNumberQuestionFloatsTheFirstNumberUntilTheSecond) {
-    play("Google Play", games_tests::twoNumbersMakeASum(), N::blank(), N::blank(), N::of(7), {3, 4, 6});
+    play(core::Store::googlePlay, games_tests::twoNumbersMakeASum(), N::blank(), N::blank(), N::of(7), {3, 4, 6});
     touch(card(6));
     EXPECT_EQ(game().options.equationRow().choiceOne, N::blank()) << "6 is wrong";
     scenario->stepMs(700);
@@ -166,10 +166,10 @@ TEST_F(ChoiceTap, TheTwoNumberQuestionFloatsTheFirstNumberUntilTheSecond) {
 }
 
 TEST_F(ChoiceTap, SevenChoicesFormRowsOfFourAndThreeEachWithItsCross) {
-    startOn("Google Play", {});
+    startOn(core::Store::googlePlay, {});
     auto record = games_tests::threeBlanksEitherSign();
     record.equations->numChoices = 7;
-    startOn("Google Play", {record});
+    startOn(core::Store::googlePlay, {record});
     startLevel();
     const auto& cards = game().cardGame.cards;
     ASSERT_EQ(cards.size(), 7u);
@@ -185,8 +185,8 @@ TEST_F(ChoiceTap, SevenChoicesFormRowsOfFourAndThreeEachWithItsCross) {
 }
 
 TEST_F(ChoiceTap, SmallSumsShowEveryPairOnceBeforeAnyRepeats) {
-    startOn("Google Play", {});
-    startOn("Google Play", {games_tests::smallAddition()});
+    startOn(core::Store::googlePlay, {});
+    startOn(core::Store::googlePlay, {games_tests::smallAddition()});
     startLevel();
     auto pairOf = [&] { return std::pair{*game().options.equationRow().choiceOne.value, *game().options.equationRow().choiceTwo.value}; };
     std::set<std::pair<int, int>> seen{pairOf()};
@@ -206,8 +206,8 @@ TEST_F(ChoiceTap, SmallSumsShowEveryPairOnceBeforeAnyRepeats) {
 }
 
 TEST_F(ChoiceTap, DotCardsShowZeroAndTheShownNumbersGetStrips) {
-    startOn("Google Play", {});
-    startOn("Google Play", {games_tests::smallAdditionWithDots()});
+    startOn(core::Store::googlePlay, {});
+    startOn(core::Store::googlePlay, {games_tests::smallAdditionWithDots()});
     startLevel();
     const auto& o = game().options.equationRow();
     std::size_t strips = 1 + (*o.choiceOne.value != 0) + (*o.choiceTwo.value != 0);

@@ -37,7 +37,7 @@ core::CardRef cardOf(core::Game& game, int number) {
 
 struct CountingTest : ::testing::Test {
     // A board in ascending order (the shuffle flag off) on a touch store, ready for picks.
-    void start(int row, int column, int first, int skip, const std::string& store = "Google Play", bool shuffled = false) {
+    void start(int row, int column, int first, int skip, core::Store store = core::Store::googlePlay, bool shuffled = false) {
         level = std::make_unique<PlayedLevel>(store);
         level->game().drawMemory.choicesOrderRand = shuffled;
         auto record = board(level->game(), row, column, first, skip);
@@ -134,8 +134,8 @@ TEST_F(CountingTest, CountedCardsPopWithoutMovingTheOthers) {
 
 TEST(CountingBoard, AnEmptyFirstLineSaysTouchOrPickByDevice) {
     for (const auto& [store, line1, shown] :
-         {std::tuple{"Google Play", "", "Touch the numbers in order."}, std::tuple{"Amazon FTV", "", "Pick the numbers in order."},
-          std::tuple{"Ouya", "", "Pick the numbers in order."}, std::tuple{"Ouya", "Count by twos!", "Count by twos!"}}) {
+         {std::tuple{core::Store::googlePlay, "", "Touch the numbers in order."}, std::tuple{core::Store::amazonFireTV, "", "Pick the numbers in order."},
+          std::tuple{core::Store::ouya, "", "Pick the numbers in order."}, std::tuple{core::Store::ouya, "Count by twos!", "Count by twos!"}}) {
         PlayedLevel level(store);
         auto record = board(level.game(), 4, 1, 1, 1, content::CardCategory::numbers, line1);
         level.play(1, {record, record});
@@ -148,7 +148,7 @@ TEST(CountingBoard, AnEmptyFirstLineSaysTouchOrPickByDevice) {
 TEST(CountingBoard, TheAllCategoryMixesNumberCardsAndGroupPicturesNeverDots) {
     int numberCards = 0, pictures = 0;
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-        PlayedLevel level("Google Play", seed, seed);
+        PlayedLevel level(core::Store::googlePlay, seed, seed);
         auto record = board(level.game(), 5, 2, 1, 1, content::CardCategory::all);
         level.play(1, {record, record});
         ASSERT_TRUE(level.untilPlayable());
@@ -208,7 +208,7 @@ TEST(CountingKeys, OnlyNamesOutsideTheExcludedListPick) {
         {"mediaPlayPause", false}, {"menu", false}, {"select", true}, {"buttonA", true}, {"buttonX", true},
         {"rightShoulderButton1", true}};
     for (const auto& [name, picks] : keys) EXPECT_EQ(games::isPickKey(name), picks) << name;
-    for (const std::string store : {"Amazon FTV", "Ouya"}) {
+    for (core::Store store : {core::Store::amazonFireTV, core::Store::ouya}) {
         for (const auto& [name, picks] : keys) {
             PlayedLevel level(store);
             auto record = board(level.game(), 4, 1, 1, 1);

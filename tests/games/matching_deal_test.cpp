@@ -16,7 +16,7 @@ struct LayoutShape {
 
 class MatchingDeal : public testing_support::BoardTest {
 protected:
-    void SetUp() override { startOn("iTunes"); }
+    void SetUp() override { startOn(core::Store::iTunes); }
 
     // Every picture is dealt twice per pair number, each card speaks, and its picture exists.
     void expectSoundBoard(const std::string& where) {

@@ -45,7 +45,7 @@ std::vector<content::GameRecord> bothModesAndCounting(core::Game& game) {
     return {numbersShowMe(), numbersToPicturesTurned(), shippedGame(game, 1, 1)};
 }
 
-class WholeLevel : public ::testing::TestWithParam<std::string> {};
+class WholeLevel : public ::testing::TestWithParam<core::Store> {};
 
 TEST_P(WholeLevel, TheBotPlaysBothMatchingModesAndACountingGameToTheCloseHeardInTheJournal) {
     PlayedLevel level(GetParam());
@@ -66,16 +66,12 @@ TEST_P(WholeLevel, TheBotPlaysBothMatchingModesAndACountingGameToTheCloseHeardIn
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, WholeLevel, ::testing::ValuesIn(games_tests::allProfiles()),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+                         [](const auto& info) { return games_tests::testNameOf(info.param); });
 
 TEST(MatchingWording, TouchBecomesPickOnTheRemoteDevicesOnly) {
-    for (const auto& [store, shown] : {std::tuple{"Google Play", "Touch a number, then"},
-                                       std::tuple{"Amazon FTV", "Pick a number, then"},
-                                       std::tuple{"Ouya", "Pick a number, then"}}) {
+    for (const auto& [store, shown] : {std::tuple{core::Store::googlePlay, "Touch a number, then"},
+                                       std::tuple{core::Store::amazonFireTV, "Pick a number, then"},
+                                       std::tuple{core::Store::ouya, "Pick a number, then"}}) {
         PlayedLevel level(store);
         level.play(14, {numbersToPicturesTurned(), numbersToPicturesTurned()});
         ASSERT_TRUE(level.untilPlayable());
@@ -90,7 +86,7 @@ TEST(MatchingWording, TouchBecomesPickOnTheRemoteDevicesOnly) {
 TEST(WrongPair, StaysVisibleForTheTimeOfItsLargerPairNumber) {
     for (const auto& [pairA, pairB, shownMs] : {std::tuple{2, 5, 500.0}, std::tuple{1, 3, 300.0}, std::tuple{4, 1, 400.0},
                                                 std::tuple{2, 3, 300.0}, std::tuple{5, 4, 500.0}}) {
-        PlayedLevel level("Google Play");
+        PlayedLevel level(core::Store::googlePlay);
         level.play(11, {shapesToThingsTurned(), shapesToThingsTurned()});
         ASSERT_TRUE(level.untilPlayable());
         auto a = cardOfPair(level.game(), pairA), b = cardOfPair(level.game(), pairB);
@@ -111,7 +107,7 @@ TEST(WrongPair, StaysVisibleForTheTimeOfItsLargerPairNumber) {
 }
 
 TEST(MatchingPick, ATouchIsTakenWithTheGateClosedAKeyIsNot) {
-    PlayedLevel level("Ouya");
+    PlayedLevel level(core::Store::ouya);
     level.play(14, {numbersShowMe(), numbersShowMe()});
     ASSERT_TRUE(level.untilPlayable());
     auto& game = level.game();
@@ -148,7 +144,7 @@ TEST(MatchingBoard, EachCategoryDealsThePicturesItNamesFaceUpOrDownByItsMode) {
     };
     for (const auto& board : boards) {
         SCOPED_TRACE(board.what);
-        PlayedLevel level("Google Play");
+        PlayedLevel level(core::Store::googlePlay);
         level.play(14, {board.record, board.record});
         ASSERT_TRUE(level.untilPlayable());
         const auto& v = level.game().vocabulary;
@@ -178,7 +174,7 @@ TEST(MatchingBoard, EachCategoryDealsThePicturesItNamesFaceUpOrDownByItsMode) {
 // One pick on a remote device, step by step: the flip at once, the card's word, the float, the hand back.
 struct PickTimeline {
     const char* what;
-    const char* store;
+    core::Store store;
     content::GameRecord (*record)();
     const char* key;
     double wordAfterMs;
@@ -188,9 +184,9 @@ struct PickTimeline {
 
 TEST(MatchingTimeline, APickIsHeardFloatsAndBringsTheHandBackOnTime) {
     const PickTimeline timelines[] = {
-        {"traditional: the card turns, speaks at 100 ms, floats from 300 and the hand returns at 450", "Ouya",
+        {"traditional: the card turns, speaks at 100 ms, floats from 300 and the hand returns at 450", core::Store::ouya,
          numbersToPicturesTurned, "buttonA", 100, 300, 450},
-        {"show-me: the face is up, it speaks at once, floats from 100 and the hand returns at 150", "Amazon FTV",
+        {"show-me: the face is up, it speaks at once, floats from 100 and the hand returns at 150", core::Store::amazonFireTV,
          numbersShowMe, "select", 0, 100, 150},
     };
     for (const auto& timeline : timelines) {
@@ -226,7 +222,7 @@ TEST(MatchingTimeline, APickIsHeardFloatsAndBringsTheHandBackOnTime) {
 
 // In show-me matching the partner is judged a match at once (no wrong pair yet), hops and bursts.
 TEST(MatchingTimeline, AShowMePartnerHopsOnTheTickAfterItIsJudged) {
-    PlayedLevel level("Amazon FTV");
+    PlayedLevel level(core::Store::amazonFireTV);
     level.play(14, {numbersShowMe(), numbersShowMe()});
     ASSERT_TRUE(level.untilPlayable());
     auto& game = level.game();
@@ -247,7 +243,7 @@ TEST(MatchingTimeline, AShowMePartnerHopsOnTheTickAfterItIsJudged) {
 
 TEST(MatchingWin, TheClapSoundsOnlyWithSoundsOnAndTheWinCountsOnce) {
     for (bool sounds : {true, false}) {
-        PlayedLevel level("Google Play");
+        PlayedLevel level(core::Store::googlePlay);
         level.game().savedData.enableSounds = sounds;
         double started = level.now();
         level.play(14, {numbersShowMe(), picturesShowMe()});

@@ -30,7 +30,7 @@ inline const content::GameRecord& shippedGame(const core::Game& game, int level,
 class PlayedLevel {
 public:
     // The game reseeds its draws from the wall clock once the sky starts: a later clock gives other draws.
-    explicit PlayedLevel(const std::string& store, std::uint32_t seed = 7, std::int64_t laterClock = 0)
+    explicit PlayedLevel(core::Store store, std::uint32_t seed = 7, std::int64_t laterClock = 0)
         : PlayedLevel(optionsFor(store, seed, laterClock)) {}
     explicit PlayedLevel(const testing_support::ScenarioOptions& options) : scenario_(options) { scenario_.stepMs(3000); }
 
@@ -128,7 +128,7 @@ public:
         return found;
     }
 
-    static testing_support::ScenarioOptions optionsFor(const std::string& store, std::uint32_t seed, std::int64_t laterClock) {
+    static testing_support::ScenarioOptions optionsFor(core::Store store, std::uint32_t seed, std::int64_t laterClock) {
         testing_support::ScenarioOptions options;
         options.profile.store = store;
         options.seed = seed;
@@ -141,9 +141,18 @@ private:
     int wrongPicks_ = 0;
 };
 
-inline const std::vector<std::string>& allProfiles() {
-    static const std::vector<std::string> stores{"Google Play", "Amazon FTV", "Ouya"};
+inline const std::vector<core::Store>& allProfiles() {
+    static const std::vector<core::Store> stores{core::Store::googlePlay, core::Store::amazonFireTV, core::Store::ouya};
     return stores;
+}
+
+// A store's name as a test name may have it: "Google Play" becomes "GooglePlay".
+inline std::string testNameOf(core::Store store) {
+    std::string name;
+    for (char c : std::string(core::storeName(store))) {
+        if (c != ' ') name += c;
+    }
+    return name;
 }
 
 }  // namespace games_tests

@@ -12,12 +12,12 @@ class Question : public testing_support::ChoiceGameTest {
 public:
     // Starts game `number` of the shipped level `level` as the first game of a level.
     void play(int level, int number) {
-        startOn("Google Play", {});
+        startOn(core::Store::googlePlay, {});
         play(game().content->levelGames(level)->games.at(static_cast<std::size_t>(number - 1)));
     }
     // Starts the record as the first game of a level.
     void play(const content::GameRecord& record) {
-        startOn("Google Play", {record});
+        startOn(core::Store::googlePlay, {record});
         spokenFrom = scenario->journal().size();
         startLevel();
     }
@@ -131,7 +131,7 @@ TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.what);
-        startOn("Google Play", {});
+        startOn(core::Store::googlePlay, {});
         play(kind.record(*this));
         auto [first, second] = kind.lines(*this);
         EXPECT_EQ(line(1), first);

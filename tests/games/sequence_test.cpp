@@ -43,9 +43,9 @@ TEST(SequenceRow, APictureUnitRepeatsAndItsPicturesComeFirstAmongTheAnswers) {
 class Sequence : public testing_support::ChoiceGameTest {};
 
 TEST_F(Sequence, AWrongCardFallsAndTheRightOneLandsOnTheBlank) {
-    startOn("Google Play", {});
+    startOn(core::Store::googlePlay, {});
     auto record = game().content->levelGames(4)->games.at(4);  // pictures, unit of 3, blank at the last place
-    startOn("Google Play", {record});
+    startOn(core::Store::googlePlay, {record});
     startLevel();
     const auto& state = game().kindState.sequence();
     ASSERT_EQ(state.location, 7);

@@ -9,11 +9,11 @@ using games_tests::PlayedLevel;
 // Every matching and counting record the fourteen levels ship, each dealt and won twice in a row by the
 // bot (with wrong picks), on a touch store and on a remote one, without a missing picture or sound and
 // without a board that cannot be dealt.
-class ShippedRecords : public ::testing::TestWithParam<std::string> {};
+class ShippedRecords : public ::testing::TestWithParam<core::Store> {};
 
 TEST_P(ShippedRecords, EveryMatchingAndCountingRecordIsDealtAndWon) {
     std::map<std::string, int> played;
-    const std::string store = GetParam() == "GooglePlay" ? "Google Play" : GetParam();
+    core::Store store = GetParam();
     {
         PlayedLevel reader(store);
         for (int level = 1; level <= core::LevelRunState::totalLevels; ++level) {
@@ -34,7 +34,7 @@ TEST_P(ShippedRecords, EveryMatchingAndCountingRecordIsDealtAndWon) {
     EXPECT_GT(played["counting"], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(TouchAndRemote, ShippedRecords, ::testing::Values("GooglePlay", "Ouya"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(TouchAndRemote, ShippedRecords, ::testing::Values(core::Store::googlePlay, core::Store::ouya),
+                         [](const auto& info) { return games_tests::testNameOf(info.param); });
 
 }  // namespace

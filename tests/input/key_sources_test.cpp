@@ -52,7 +52,7 @@ struct KeyRun {
     int backButtons = 0;
 };
 
-KeyRun pressOn(const std::string& store, const std::vector<std::pair<std::string, int>>& keys, bool simulator = false) {
+KeyRun pressOn(core::Store store, const std::vector<std::pair<std::string, int>>& keys, bool simulator = false) {
     testing_support::ScenarioOptions options;
     options.profile.store = store;
     options.profile.simulator = simulator;
@@ -73,7 +73,7 @@ KeyRun pressOn(const std::string& store, const std::vector<std::pair<std::string
 }
 
 TEST(DesktopKeys, OnOuyaTheKeyboardAndControllerGiveControllerKeyNames) {
-    auto run = pressOn("Ouya", {{"up", 38}, {"return", 13}, {"space", 32}, {"escape", 27}, {"backspace", 8},
+    auto run = pressOn(core::Store::ouya, {{"up", 38}, {"return", 13}, {"space", 32}, {"escape", 27}, {"backspace", 8},
                                 {"y", 89}, {"m", 77}, {"buttonA", 96}, {"buttonB", 97}, {"buttonStart", 108}, {"q", 81}});
     std::vector<std::string> pressed;
     for (const auto& key : run.seen) {
@@ -87,7 +87,7 @@ TEST(DesktopKeys, OnOuyaTheKeyboardAndControllerGiveControllerKeyNames) {
 }
 
 TEST(DesktopKeys, OnFireTvKeysArriveThroughTheRelayAndReleasesStayReleases) {
-    auto run = pressOn("Amazon FTV", {{"left", 37}, {"return", 13}, {"escape", 27}, {"buttonB", 97}, {"y", 89},
+    auto run = pressOn(core::Store::amazonFireTV, {{"left", 37}, {"return", 13}, {"escape", 27}, {"buttonB", 97}, {"y", 89},
                                       {"m", 77}, {"r", 82}, {"q", 81}});
     EXPECT_EQ(run.seen, (std::vector<Seen>{{"left", true, true},    {"left", false, true},  {"select", true, true},
                                            {"select", false, true}, {"back", true, true},   {"back", false, true},
@@ -98,21 +98,21 @@ TEST(DesktopKeys, OnFireTvKeysArriveThroughTheRelayAndReleasesStayReleases) {
 }
 
 TEST(DesktopKeys, TheSimulatorMapComesFirst) {
-    auto run = pressOn("Amazon FTV", {{"a", 65}, {"1", 49}}, true);
+    auto run = pressOn(core::Store::amazonFireTV, {{"a", 65}, {"1", 49}}, true);
     EXPECT_EQ(run.seen, (std::vector<Seen>{{"buttonA", true, true}, {"buttonA", false, true}, {"up", true, true},
                                            {"up", false, true}}));
 }
 
 TEST(DesktopKeys, OnATouchBuildOnlyBackKeysActAndTheyPressTheBackButton) {
-    auto run = pressOn("Google Play", {{"escape", 27}, {"up", 38}, {"backspace", 8}, {"return", 13}});
+    auto run = pressOn(core::Store::googlePlay, {{"escape", 27}, {"up", 38}, {"backspace", 8}, {"return", 13}});
     EXPECT_TRUE(run.seen.empty()) << "a touch build has no key handlers";
     EXPECT_EQ(run.backButtons, 2);
     EXPECT_EQ(run.rawLeftOver, (std::vector<std::string>{"up", "return"}));
 }
 
 TEST(DesktopKeys, RemoteBuildsLeaveEscapeToTheirOwnHandlers) {
-    EXPECT_EQ(pressOn("Ouya", {{"escape", 27}}).backButtons, 0);
-    EXPECT_EQ(pressOn("Amazon FTV", {{"escape", 27}}).backButtons, 0);
+    EXPECT_EQ(pressOn(core::Store::ouya, {{"escape", 27}}).backButtons, 0);
+    EXPECT_EQ(pressOn(core::Store::amazonFireTV, {{"escape", 27}}).backButtons, 0);
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ TEST(AfterLevel, AFirstCompletionWakesTheNextCharacterOnTime) {
     ASSERT_EQ(alarm.size(), 1u);
     EXPECT_NEAR(alarm.front() - closed, 3850, 5 * frame);
     EXPECT_TRUE(level.playsOf("Audio/outdoors.mp3", 1).size() == 1) << "only the start-up's title music";
-    EXPECT_EQ(level.game().progress.entry(1), "completed");
-    EXPECT_EQ(level.game().progress.entry(102), "not locked");
+    EXPECT_TRUE(level.game().progress.levels[1].completed);
+    EXPECT_TRUE(level.game().progress.levels[2].awake);
 }
 
 // The flags move as the carousel reads them: set at the close, cleared by the star pop.
@@ -111,8 +111,8 @@ TEST(AfterLevel, TheCarouselFlagsFollowTheStarPop) {
 TEST(AfterLevel, AReplayShowsNoStarPopAndBringsTheTitleMusicBack) {
     LevelGame level;
     auto log = recordCarousel(level);
-    level.game().progress.setEntry(1, "completed");
-    level.game().progress.setEntry(102, "not locked");
+    level.game().progress.levels[1].completed = true;
+    level.game().progress.levels[2].awake = true;
     double closed = playLevel(level, 1, log);
     auto& run = level.game().levelRun;
     EXPECT_EQ(log->calls.count("starPop"), 0u);
@@ -138,7 +138,7 @@ TEST(AfterLevel, TheLastLevelWakesNoOne) {
     auto music = level.playsOf("Audio/outdoors.mp3", 1);
     ASSERT_EQ(music.size(), 2u);
     EXPECT_NEAR(music.back() - closed, 2800, 2 * frame);
-    EXPECT_EQ(level.game().progress.entry(14), "completed");
+    EXPECT_TRUE(level.game().progress.levels[14].completed);
 }
 
 // The celebration's sounds and its close: applause as the banner starts, the praise when it is in, the

@@ -9,7 +9,7 @@ namespace {
 
 class Cursor : public testing_support::BoardTest {
 protected:
-    void startRemote(const std::string& store, int layout) {
+    void startRemote(core::Store store, int layout) {
         startOn(store);
         deal(layout);
         level::createCursor(game());
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(Cursor, InAGridTheArrowsStepToTheNeighbourAndWrapInsideTheRowOrColumn) {
-    startRemote("Ouya", 1);
+    startRemote(core::Store::ouya, 1);
     game().cursorState.currentCardSelected = 1;
     const std::vector<std::pair<std::string, int>> steps{{"right", 2}, {"right", 1}, {"down", 3}, {"down", 1},
                                                          {"left", 2},  {"up", 4},    {"up", 2}};
@@ -43,7 +43,7 @@ TEST_F(Cursor, InAGridTheArrowsStepToTheNeighbourAndWrapInsideTheRowOrColumn) {
 
 // Layout 15 is numbered right to left and bottom to top, with a middle row of two.
 TEST_F(Cursor, TheArrowsGoToTheNearestCardThatWayWhateverTheListOrder) {
-    startRemote("Ouya", 15);
+    startRemote(core::Store::ouya, 15);
     game().cursorState.currentCardSelected = 10;  // top left
     const std::vector<std::pair<std::string, int>> steps{
         {"right", 9}, {"down", 6}, {"down", 4}, {"right", 3}, {"right", 2}, {"right", 1},
@@ -55,7 +55,7 @@ TEST_F(Cursor, TheArrowsGoToTheNearestCardThatWayWhateverTheListOrder) {
 }
 
 TEST_F(Cursor, FloatingAndFoundCardsAreSkipped) {
-    startRemote("Ouya", 3);
+    startRemote(core::Store::ouya, 3);
     game().cursorState.currentCardSelected = 1;
     cardAt(2)->object->rotation = 0.5;  // a picked card floats
     cardAt(3)->object->alpha = 0;       // a found pair has gone
@@ -69,7 +69,7 @@ TEST_F(Cursor, FloatingAndFoundCardsAreSkipped) {
 }
 
 TEST_F(Cursor, ShowingTheHandReopensInputAndFadesItIn) {
-    startRemote("Ouya", 5);
+    startRemote(core::Store::ouya, 5);
     game().screenState.buttonsActive = false;
     move("right");
     EXPECT_EQ(selected(), 1) << "keys are ignored while input is shut";
@@ -85,7 +85,7 @@ TEST_F(Cursor, ShowingTheHandReopensInputAndFadesItIn) {
 }
 
 TEST_F(Cursor, AGameStartPlacesTheHandAfter700MsAndOnATiltedCardHigher) {
-    startRemote("Ouya", 5);
+    startRemote(core::Store::ouya, 5);
     game().tunables.scaleCards = 0.7;
     cardAt(1)->object->rotation = 3;
     level::startCursor(game());
@@ -102,7 +102,7 @@ TEST_F(Cursor, AGameStartPlacesTheHandAfter700MsAndOnATiltedCardHigher) {
 }
 
 TEST_F(Cursor, OnATouchDeviceOnlyTheCountingGameShowsTheHandOnItsSmallestNumber) {
-    startOn("iTunes");
+    startOn(core::Store::iTunes);
     deal(5);
     level::createCursor(game());
     level::startCursor(game());
@@ -123,14 +123,14 @@ TEST_F(Cursor, OnATouchDeviceOnlyTheCountingGameShowsTheHandOnItsSmallestNumber)
 }
 
 TEST_F(Cursor, MenuReplacesTheHandOnlyFromTheRelayedKeys) {
-    startRemote("Ouya", 1);
+    startRemote(core::Store::ouya, 1);
     game().cursorState.currentCardSelected = 2;
     scenario->pressKey("menu");
     EXPECT_EQ(game().cursorState.targetCard, nullptr) << "a raw menu key does nothing";
     scenario->pressKey("right");
     EXPECT_EQ(selected(), 1) << "raw keys move the hand on the Ouya";
 
-    startRemote("Amazon FTV", 1);
+    startRemote(core::Store::amazonFireTV, 1);
     ASSERT_TRUE(game().myData.isFireTV);
     game().cursorState.currentCardSelected = 2;
     relayed("menu");
@@ -144,7 +144,7 @@ TEST_F(Cursor, MenuReplacesTheHandOnlyFromTheRelayedKeys) {
 }
 
 TEST_F(Cursor, RemovingTheHandStopsItsKeys) {
-    startRemote("Ouya", 1);
+    startRemote(core::Store::ouya, 1);
     auto handObject = game().cursorState.cursor;
     level::removeCursor(game());
     EXPECT_FALSE(handObject.alive());
@@ -161,7 +161,7 @@ namespace {
 TEST_F(Cursor, EveryCardTheHandMayStopOnCanBeReached) {
     std::mt19937 draws(11);
     for (int layout = 1; layout <= 17; ++layout) {
-        startRemote("Ouya", layout);
+        startRemote(core::Store::ouya, layout);
         const int n = static_cast<int>(game().cardGame.cards.size());
         for (int round = 0; round < 20; ++round) {
             for (int slot = 1; slot <= n; ++slot) cardAt(slot)->object->alpha = round > 0 && draws() % 3 == 0 ? 0 : 1;

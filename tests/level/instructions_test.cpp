@@ -41,7 +41,7 @@ struct InstructionCase {
 
 testing_support::ScenarioOptions profileFor(bool remote) {
     auto options = touchProfile();
-    if (remote) options.profile.store = "Ouya";
+    if (remote) options.profile.store = core::Store::ouya;
     return options;
 }
 

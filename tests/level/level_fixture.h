@@ -55,7 +55,7 @@ inline void useStops(core::Game& game, int level, const std::vector<bool>& stops
 
 inline testing_support::ScenarioOptions touchProfile() {
     testing_support::ScenarioOptions options;
-    options.profile.store = "Google Play";
+    options.profile.store = core::Store::googlePlay;
     return options;
 }
 

@@ -110,7 +110,7 @@ TEST(LevelRun, AbandoningSavesNothingAndTheNextStartBeginsAtGameOne) {
 
     auto& run = game.levelRun;
     EXPECT_EQ(progressFile(level), before);
-    EXPECT_EQ(game.progress.entry(1), "not completed");
+    EXPECT_FALSE(game.progress.levels[1].completed);
     EXPECT_FALSE(run.endOfGame);
     EXPECT_EQ(run.curGame, 1);
     EXPECT_TRUE(game.cardGame.cards.empty());

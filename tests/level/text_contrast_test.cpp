@@ -32,7 +32,7 @@ std::vector<std::pair<std::string, content::GameRecord>> oneOfEachKind(const cor
 class TextContrast : public ::testing::TestWithParam<int> {};
 
 TEST_P(TextContrast, EveryShownTextReadsAtFourAndAHalfToOneInEveryKindOfGame) {
-    testing_support::ScenarioOptions options = PlayedLevel::optionsFor("Google Play", 7, 0);
+    testing_support::ScenarioOptions options = PlayedLevel::optionsFor(core::Store::googlePlay, 7, 0);
     options.pixelWidth = 1024;
     options.pixelHeight = 768;
     const auto kinds = oneOfEachKind(PlayedLevel(options).game());

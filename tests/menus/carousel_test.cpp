@@ -30,7 +30,7 @@ TEST(Carousel, DragDistancesTapSpringBackOrMoveOneItem) {
         EXPECT_EQ(menus.carousel().centredIndex, c.settlesOn);
         EXPECT_NEAR(menus.carousel().menuGroup->x, -c.settlesOn * core::Carousel::itemSpacing, 1e-9);
         // A tap on a sleeper wakes it; no drag does.
-        EXPECT_EQ(menus.game().progress.entry(100 + c.startAt + 1) == "not locked", c.tapped || c.startAt == 0);
+        EXPECT_EQ(menus.game().progress.levels[c.startAt + 1].awake, c.tapped || c.startAt == 0);
     }
 }
 
@@ -46,11 +46,11 @@ TEST(Carousel, ATapWakesASleeperWhichStaysAwakeAndTheNextTapStartsItsLevel) {
         menus.scenario().tap(menus.game().screen.halfW, y);
         menus.scenario().stepMs(300);
     }
-    EXPECT_EQ(menus.game().progress.entry(102), "locked");
+    EXPECT_FALSE(menus.game().progress.levels[2].awake);
     double tapped = menus.now();
     menus.tapCentre();
     menus.scenario().stepMs(500);
-    EXPECT_EQ(menus.game().progress.entry(102), "not locked");
+    EXPECT_TRUE(menus.game().progress.levels[2].awake);
     EXPECT_EQ(menus.state(), core::Screen::select);
     bool alarm = false;
     for (const auto& play : menus.scenario().journalOf(AudioJournalEntry::Action::play, 16))
@@ -58,8 +58,8 @@ TEST(Carousel, ATapWakesASleeperWhichStaysAwakeAndTheNextTapStartsItsLevel) {
     EXPECT_TRUE(alarm);
     EXPECT_EQ(menus.carousel().items[1].eyelids->alpha, 0);
 
-    Menus restarted(storeProfile("Desktop"), menus.scenario().dataDir());
-    EXPECT_EQ(restarted.game().progress.entry(102), "not locked");
+    Menus restarted(storeProfile(core::Store::desktop), menus.scenario().dataDir());
+    EXPECT_TRUE(restarted.game().progress.levels[2].awake);
     restarted.toCarousel();
     restarted.carousel().itemIndex = 1;
     restarted.scenario().stepMs(1500);
@@ -138,7 +138,7 @@ TEST(Carousel, WorldsChangeWithTheTargetCharacter) {
 
 // On a remote build the arrows step and any other key wakes or starts; the first item ignores "left".
 TEST(Carousel, KeysStepWakeAndStartOnRemoteBuilds) {
-    for (const char* store : {"Ouya", "Amazon FTV"}) {
+    for (core::Store store : {core::Store::ouya, core::Store::amazonFireTV}) {
         SCOPED_TRACE(store);
         Menus menus(storeProfile(store));
         menus.scenario().pressKey("return");  // any key on the title starts play
@@ -150,7 +150,7 @@ TEST(Carousel, KeysStepWakeAndStartOnRemoteBuilds) {
         menus.scenario().stepMs(1500);
         EXPECT_EQ(menus.carousel().centredIndex, 1);
         menus.scenario().pressKey("return");
-        EXPECT_EQ(menus.game().progress.entry(102), "not locked");
+        EXPECT_TRUE(menus.game().progress.levels[2].awake);
         menus.scenario().pressKey("return");
         EXPECT_EQ(menus.state(), core::Screen::game);
         EXPECT_EQ(menus.game().levelRun.level, 2);

@@ -86,7 +86,7 @@ TEST(HoldGate, ASecondPressDuringTheFadeShowsThePromptAgain) {
 
 // Without the hold setting there is no prompt and the menu opens on the next tick.
 TEST(HoldGate, WithoutTheHoldSettingTheMenuOpensAtOnce) {
-    testing_support::ScenarioOptions options = storeProfile("Google Play");
+    testing_support::ScenarioOptions options = storeProfile(core::Store::googlePlay);
     options.start = false;
     testing_support::Scenario scenario(options);
     std::vector<std::string> problems;
@@ -104,7 +104,7 @@ TEST(HoldGate, WithoutTheHoldSettingTheMenuOpensAtOnce) {
 
 // A quick tap on the promotion panel opens nothing; a full hold opens the promoted app's page.
 TEST(HoldGate, ThePromotionPanelOpensItsLinkOnlyAfterTheHold) {
-    Menus menus(withStorePages(storeProfile("Google Play")));
+    Menus menus(withStorePages(storeProfile(core::Store::googlePlay)));
     const auto& promo = *menus.game().menus.title.promo;
     menus.scenario().tap(promo.x, promo.y);
     menus.scenario().stepMs(3500);

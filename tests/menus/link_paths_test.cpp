@@ -57,7 +57,7 @@ void parentsMenuButton(Menus& menus, const std::string& name, double ms) {
 }
 
 // The rate prompt made due on this start, answered with "Rate 5 stars".
-std::unique_ptr<Menus> rateAnswered(const std::string& store) {
+std::unique_ptr<Menus> rateAnswered(core::Store store) {
     auto options = withStorePages(storeProfile(store));
     options.start = false;
     auto menus = std::make_unique<Menus>(options);
@@ -76,14 +76,14 @@ struct Address {
     bool storePage = true;
 };
 
-std::string suffixFor(const core::SettingsRecord& record, const std::string& store) {
-    if (store == "iTunes") return record.iTunes.affiliates.at("default");
-    if (store == "Google Play" || store == "Amazon") return record.googlePlay.affiliates.at("default");
+std::string suffixFor(const core::SettingsRecord& record, core::Store store) {
+    if (store == core::Store::iTunes) return record.iTunes.affiliates.at("default");
+    if (store == core::Store::googlePlay || store == core::Store::amazon) return record.googlePlay.affiliates.at("default");
     return "";
 }
 
 // A store page with the store's suffix: its parameters begin the page's query, or join the one it has.
-std::string withSuffix(const std::string& page, const core::SettingsRecord& record, const std::string& store) {
+std::string withSuffix(const std::string& page, const core::SettingsRecord& record, core::Store store) {
     std::string suffix = suffixFor(record, store);
     if (!suffix.empty() && suffix.front() == '&') suffix.erase(0, 1);
     if (suffix.empty()) return page;
@@ -96,7 +96,7 @@ std::string privacyPage() {
 }
 
 // Every address the settings record holds, each as the game may open it on this store.
-std::vector<std::string> openableAddresses(const core::SettingsRecord& record, const std::string& store) {
+std::vector<std::string> openableAddresses(const core::SettingsRecord& record, core::Store store) {
     std::vector<std::string> addresses{privacyPage()};
     std::vector<std::string> storePages{record.rateURL, record.bramblebyURL};
     for (const auto& [family, link] : record.promoLinks) storePages.push_back(link);
@@ -106,14 +106,14 @@ std::vector<std::string> openableAddresses(const core::SettingsRecord& record, c
 
 struct LinkPath {
     const char* path;
-    const char* store;
+    core::Store store;
     // Runs the path; gated says whether the parental hold is given its full time.
     std::function<void(Menus&, bool gated)> run;
     // The link the gated run opens, from the loaded record; none when the path stays shut on this build.
-    std::function<std::optional<Address>(const core::SettingsRecord&, const std::string& store)> expected;
+    std::function<std::optional<Address>(const core::SettingsRecord&, core::Store store)> expected;
 };
 
-std::optional<Address> promoLink(const core::SettingsRecord& record, const std::string& store) {
+std::optional<Address> promoLink(const core::SettingsRecord& record, core::Store store) {
     return Address{record.promoLinks.at(store)};
 }
 
@@ -122,38 +122,38 @@ constexpr double fullHold = 3100;
 
 const std::vector<LinkPath>& linkPaths() {
     static const std::vector<LinkPath> paths{
-        {"title promotion panel, held", "Google Play",
+        {"title promotion panel, held", core::Store::googlePlay,
          [](Menus& m, bool gated) { holdPromoPanel(m, gated ? fullHold : shortHold); }, promoLink},
-        {"title promotion panel, held", "Amazon",
+        {"title promotion panel, held", core::Store::amazon,
          [](Menus& m, bool gated) { holdPromoPanel(m, gated ? fullHold : shortHold); }, promoLink},
-        {"title promotion panel, held", "iTunes",
+        {"title promotion panel, held", core::Store::iTunes,
          [](Menus& m, bool gated) { holdPromoPanel(m, gated ? fullHold : shortHold); }, promoLink},
-        {"carousel promotional item, held", "Google Play",
+        {"carousel promotional item, held", core::Store::googlePlay,
          [](Menus& m, bool gated) {
              centrePromotionalItem(m);
              holdCarouselCentre(m, gated ? fullHold : shortHold);
          },
          promoLink},
-        {"carousel promotional item, held", "iTunes",
+        {"carousel promotional item, held", core::Store::iTunes,
          [](Menus& m, bool gated) {
              centrePromotionalItem(m);
              holdCarouselCentre(m, gated ? fullHold : shortHold);
          },
          promoLink},
-        {"parents menu privacy button", "iTunes",
+        {"parents menu privacy button", core::Store::iTunes,
          [](Menus& m, bool gated) { parentsMenuButton(m, "privacyPolicy", gated ? fullHold : shortHold); },
-         [](const core::SettingsRecord&, const std::string&) { return std::optional<Address>(Address{privacyPage(), false}); }},
-        {"parents menu rate button", "iTunes",
+         [](const core::SettingsRecord&, core::Store) { return std::optional<Address>(Address{privacyPage(), false}); }},
+        {"parents menu rate button", core::Store::iTunes,
          [](Menus& m, bool gated) { parentsMenuButton(m, "rateApp", gated ? fullHold : shortHold); },
-         [](const core::SettingsRecord& r, const std::string&) { return std::optional<Address>(Address{r.rateURL}); }},
-        {"parents menu rate button", "Google Play",
+         [](const core::SettingsRecord& r, core::Store) { return std::optional<Address>(Address{r.rateURL}); }},
+        {"parents menu rate button", core::Store::googlePlay,
          [](Menus& m, bool gated) { parentsMenuButton(m, "rateApp", gated ? fullHold : shortHold); },
-         [](const core::SettingsRecord& r, const std::string&) { return std::optional<Address>(Address{r.rateURL}); }},
+         [](const core::SettingsRecord& r, core::Store) { return std::optional<Address>(Address{r.rateURL}); }},
         // An alert answer is no hold: on a touch build the prompt's store link stays shut.
-        {"rate prompt, \"Rate 5 stars\"", "iTunes", {},
-         [](const core::SettingsRecord&, const std::string&) { return std::optional<Address>(); }},
-        {"rate prompt, \"Rate 5 stars\"", "Google Play", {},
-         [](const core::SettingsRecord&, const std::string&) { return std::optional<Address>(); }},
+        {"rate prompt, \"Rate 5 stars\"", core::Store::iTunes, {},
+         [](const core::SettingsRecord&, core::Store) { return std::optional<Address>(); }},
+        {"rate prompt, \"Rate 5 stars\"", core::Store::googlePlay, {},
+         [](const core::SettingsRecord&, core::Store) { return std::optional<Address>(); }},
     };
     return paths;
 }
@@ -162,7 +162,7 @@ const std::vector<LinkPath>& linkPaths() {
 // record's address with the store's suffix (none for the privacy page). The rate prompt never opens on touch.
 TEST(LinkPaths, OnTouchBuildsEveryLinkWaitsForTheParentalHold) {
     for (const auto& row : linkPaths()) {
-        SCOPED_TRACE(std::string(row.path) + " on " + row.store);
+        SCOPED_TRACE(std::string(row.path) + " on " + core::storeName(row.store));
         if (row.run) {
             Menus shortOfIt(withStorePages(storeProfile(row.store)));
             row.run(shortOfIt, false);
@@ -187,7 +187,7 @@ TEST(LinkPaths, OnTouchBuildsEveryLinkWaitsForTheParentalHold) {
 // Remote builds have no parents menu and no promotion: their only link is the rate prompt's, which opens the
 // record's store page with that store's suffix when the user chooses to rate.
 TEST(LinkPaths, OnRemoteBuildsTheRatePromptOpensTheStorePage) {
-    for (const char* store : {"Ouya", "Amazon FTV"}) {
+    for (core::Store store : {core::Store::ouya, core::Store::amazonFireTV}) {
         SCOPED_TRACE(store);
         auto answered = rateAnswered(store);
         const auto& record = answered->game().settings;
@@ -210,7 +210,7 @@ TEST(LinkPaths, TheRatePageComesFromTheSettingsFile) {
 // The game as it ships names no store page: on every build nothing is promoted, nothing asks to be rated,
 // and the only way out is the privacy page installed with the game.
 TEST(LinkPaths, TheShippedSettingsOfferOnlyThePrivacyPage) {
-    for (const char* store : {"Desktop", "Google Play", "Amazon", "iTunes", "Samsung", "Amazon FTV", "Ouya"}) {
+    for (core::Store store : core::allStores()) {
         SCOPED_TRACE(store);
         Menus menus(storeProfile(store));
         auto& game = menus.game();

@@ -10,7 +10,7 @@
 
 namespace menu_tests {
 
-inline testing_support::ScenarioOptions storeProfile(const std::string& store) {
+inline testing_support::ScenarioOptions storeProfile(core::Store store) {
     testing_support::ScenarioOptions options;
     options.profile.store = store;
     return options;
@@ -20,9 +20,9 @@ inline testing_support::ScenarioOptions storeProfile(const std::string& store) {
 inline testing_support::ScenarioOptions withStorePages(testing_support::ScenarioOptions options) {
     options.settings = [](core::SettingsRecord& settings) {
         settings.rateURL = "https://store.invalid/rate";
-        settings.promoLinks = {{"Google Play", "https://store.invalid/more/google-play"},
-                               {"Amazon", "https://store.invalid/more/amazon"},
-                               {"iTunes", "https://store.invalid/more/app-store?id=7"}};
+        settings.promoLinks = {{core::Store::googlePlay, "https://store.invalid/more/google-play"},
+                               {core::Store::amazon, "https://store.invalid/more/amazon"},
+                               {core::Store::iTunes, "https://store.invalid/more/app-store?id=7"}};
         settings.bramblebyURL = "https://store.invalid/brambleby";
     };
     return options;
@@ -31,7 +31,7 @@ inline testing_support::ScenarioOptions withStorePages(testing_support::Scenario
 // A started game on the title screen, input open.
 class Menus {
 public:
-    explicit Menus(testing_support::ScenarioOptions options = storeProfile("Desktop")) : scenario_(options) { settle(); }
+    explicit Menus(testing_support::ScenarioOptions options = storeProfile(core::Store::desktop)) : scenario_(options) { settle(); }
     Menus(testing_support::ScenarioOptions options, const std::filesystem::path& dataDir) : scenario_(options, dataDir) {
         settle();
     }

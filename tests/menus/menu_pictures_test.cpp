@@ -8,7 +8,7 @@ namespace {
 // Pictures at one pixel per canvas unit, on a touch build with pages to promote and rate, so every menu
 // element is on screen.
 testing_support::ScenarioOptions pictureScreen() {
-    return testing_support::referenceScreen(withStorePages(storeProfile("Google Play")));
+    return testing_support::referenceScreen(withStorePages(storeProfile(core::Store::googlePlay)));
 }
 
 void showParentsMenu(Menus& menus) {
@@ -32,7 +32,7 @@ TEST(MenuPictures, ParentsMenu) {
     Menus menus(pictureScreen());
     showParentsMenu(menus);
     EXPECT_TRUE(testing_support::matchesReference(menus.scenario(), "menus_parents"));
-    Menus desktop(testing_support::referenceScreen(storeProfile("Desktop")));
+    Menus desktop(testing_support::referenceScreen(storeProfile(core::Store::desktop)));
     showParentsMenu(desktop);
     EXPECT_TRUE(testing_support::matchesReference(desktop.scenario(), "menus_parents_desktop"));
 }

@@ -12,7 +12,7 @@ using engine::AudioJournalEntry;
 // the carousel, the next character woken and its level starting by itself — the menus gone through by the
 // menu player, the fixture game won by a tap, on a touch, a Fire TV and a controller build.
 TEST(MenusPath, TitleToCarouselToALevelWonAndTheNextStartingByItself) {
-    for (const char* store : {"Desktop", "Amazon FTV", "Ouya"}) {
+    for (core::Store store : {core::Store::desktop, core::Store::amazonFireTV, core::Store::ouya}) {
         SCOPED_TRACE(store);
         Menus menus(storeProfile(store));
         auto& game = menus.game();
@@ -41,8 +41,8 @@ TEST(MenusPath, TitleToCarouselToALevelWonAndTheNextStartingByItself) {
         EXPECT_EQ(won, 3);
         EXPECT_EQ(game.levelRun.level, 1);
         double closed = menus.now();
-        EXPECT_EQ(game.progress.entry(1), "completed");
-        EXPECT_EQ(game.progress.entry(102), "not locked");
+        EXPECT_TRUE(game.progress.levels[1].completed);
+        EXPECT_TRUE(game.progress.levels[2].awake);
 
         bool openedOnTheWay = false;
         ASSERT_TRUE(menus.stepUntil([&] {

@@ -61,7 +61,7 @@ TEST(ParentsMenu, SwitchesActAtOnceAndSurviveARestart) {
     ASSERT_TRUE(menus.scenario().tapNamed("soundOn").missed.empty());
     EXPECT_NE(settingsFile(menus).find("\"enableMusic\":false"), std::string::npos);
 
-    Menus restarted(storeProfile("Desktop"), menus.scenario().dataDir());
+    Menus restarted(storeProfile(core::Store::desktop), menus.scenario().dataDir());
     EXPECT_FALSE(restarted.game().savedData.enableSounds);
     EXPECT_FALSE(restarted.game().savedData.enableMusic);
     EXPECT_EQ(restarted.scenario().rt().audio().volume(1), 0);
@@ -77,7 +77,7 @@ TEST(ParentsMenu, TheCalmMotionSwitchIsKept) {
     ASSERT_TRUE(menus.scenario().tapNamed("calmOff").missed.empty());
     EXPECT_TRUE(menus.game().savedData.calmMotion);
     EXPECT_NE(settingsFile(menus).find("\"calmMotion\":true"), std::string::npos) << settingsFile(menus);
-    Menus restarted(storeProfile("Desktop"), menus.scenario().dataDir());
+    Menus restarted(storeProfile(core::Store::desktop), menus.scenario().dataDir());
     EXPECT_TRUE(restarted.game().savedData.calmMotion);
     EXPECT_EQ(restarted.game().menus.parents.calmOnButton->alpha, 1);
 }
@@ -94,7 +94,7 @@ TEST(ParentsMenu, TheLoudnessBarsSetEachLoudnessApart) {
     EXPECT_DOUBLE_EQ(saved.voicesVolume, 1.0 / 3);
     EXPECT_EQ(saved.soundsVolume, 1) << "the sounds keep theirs";
     EXPECT_NE(settingsFile(menus).find("\"voicesVolume\":0.333"), std::string::npos) << settingsFile(menus);
-    Menus restarted(storeProfile("Desktop"), menus.scenario().dataDir());
+    Menus restarted(storeProfile(core::Store::desktop), menus.scenario().dataDir());
     EXPECT_DOUBLE_EQ(restarted.game().savedData.musicVolume, 2.0 / 3);
     EXPECT_DOUBLE_EQ(restarted.game().savedData.voicesVolume, 1.0 / 3);
     EXPECT_DOUBLE_EQ(restarted.scenario().rt().audio().volume(1), 2.0 / 3);
@@ -121,21 +121,21 @@ std::vector<MenuRow> rowsOf(core::Game& game) {
 // only those with a switch, centred on the stripes one spacing apart, each label beside its switch.
 TEST(ParentsMenu, EachBuildOffersItsOwnButtonsRowsAndItems) {
     struct Case {
-        const char* store;
+        core::Store store;
         bool storePages, promo;
         bool parentsButton, rateButton, promoPanel;
         std::size_t items;
     };
     const std::vector<Case> cases{
-        {"Desktop", true, true, true, false, false, 14},     {"Google Play", true, true, true, true, true, 15},
-        {"Google Play", true, false, true, true, false, 14}, {"iTunes", true, true, true, true, true, 15},
-        {"Samsung", true, true, true, false, true, 15},      {"Amazon", true, true, true, true, true, 14},
-        {"Amazon FTV", true, true, false, true, false, 15},  {"Ouya", true, true, false, true, false, 14},
-        {"Ouya", true, false, false, true, false, 14},       {"Google Play", false, true, true, false, false, 14},
-        {"iTunes", false, true, true, false, false, 14},     {"Desktop", false, true, true, false, false, 14},
+        {core::Store::desktop, true, true, true, false, false, 14},     {core::Store::googlePlay, true, true, true, true, true, 15},
+        {core::Store::googlePlay, true, false, true, true, false, 14}, {core::Store::iTunes, true, true, true, true, true, 15},
+        {core::Store::samsung, true, true, true, false, true, 15},      {core::Store::amazon, true, true, true, true, true, 14},
+        {core::Store::amazonFireTV, true, true, false, true, false, 15},  {core::Store::ouya, true, true, false, true, false, 14},
+        {core::Store::ouya, true, false, false, true, false, 14},       {core::Store::googlePlay, false, true, true, false, false, 14},
+        {core::Store::iTunes, false, true, true, false, false, 14},     {core::Store::desktop, false, true, true, false, false, 14},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.store) + (c.storePages ? " with store pages" : " as shipped") +
+        SCOPED_TRACE(core::storeName(c.store) + std::string(c.storePages ? " with store pages" : " as shipped") +
                      (c.promo ? ", promo on" : ", promo off"));
         testing_support::TempDir data;
         {
@@ -154,7 +154,7 @@ TEST(ParentsMenu, EachBuildOffersItsOwnButtonsRowsAndItems) {
         const auto& parents = game.menus.parents;
         EXPECT_EQ(parents.privacyPolicyButton->y, stripes + 173);
         // The promotion is offered wherever there is something to promote, switched on or off.
-        const bool promoRow = c.storePages && std::string(c.store) != "Desktop";
+        const bool promoRow = c.storePages && c.store != core::Store::desktop;
         // Four rows and more stand closer than three, on taller stripes.
         std::vector<MenuRow> expected =
             promoRow ? std::vector<MenuRow>{{"Music", stripes - 56}, {"Sounds", stripes - 28}, {"Voices", stripes},
@@ -175,7 +175,7 @@ TEST(ParentsMenu, EachBuildOffersItsOwnButtonsRowsAndItems) {
 
 // The privacy link opens the page installed with the game; the rate button's link takes the store's suffix.
 TEST(ParentsMenu, TheLinkButtonsOpenTheirPages) {
-    Menus menus(withStorePages(storeProfile("iTunes")));
+    Menus menus(withStorePages(storeProfile(core::Store::iTunes)));
     openParentsMenu(menus);
     ASSERT_TRUE(menus.scenario().tapNamed("privacyPolicy").missed.empty());
     menus.scenario().stepMs(200);

@@ -10,7 +10,7 @@ namespace {
 using testing_support::Scenario;
 using testing_support::ScenarioOptions;
 
-ScenarioOptions withStore(const std::string& store) {
+ScenarioOptions withStore(core::Store store) {
     ScenarioOptions options;
     options.profile.store = store;
     return options;
@@ -36,7 +36,7 @@ TEST(RatePrompt, TwentyStartsShowThePromptWhenDueUntilItIsAnsweredOrSpent) {
         std::vector<int> shown;
         std::size_t opened = 0;
         for (int start = 1; start <= 20; ++start) {
-            Scenario scenario(withStore("iTunes"), data.path());
+            Scenario scenario(withStore(core::Store::iTunes), data.path());
             core::Game& game = scenario.game();
             game.settings.alertLinkValues.frequency = c.frequency;
             game.settings.alertLinkValues.iterations = 3;
@@ -55,14 +55,14 @@ TEST(RatePrompt, TwentyStartsShowThePromptWhenDueUntilItIsAnsweredOrSpent) {
         }
         EXPECT_EQ(shown, c.shownOn);
         EXPECT_EQ(opened, c.storePagesOpened);
-        Scenario last(withStore("iTunes"), data.path());
+        Scenario last(withStore(core::Store::iTunes), data.path());
         EXPECT_EQ(last.game().savedData.appOpenNum, c.appOpenNum);
     }
 }
 
 // On a remote build (where the prompt may open the store) rating opens the page once and ends the prompting.
 TEST(RatePrompt, RatingOpensTheStorePageOnceAndEndsThePrompting) {
-    Scenario scenario(withStore("Ouya"));
+    Scenario scenario(withStore(core::Store::ouya));
     scenario.stepMs(1200);
     core::Game& game = scenario.game();
     core::AlertLinkValues values;
@@ -90,12 +90,12 @@ TEST(RatePrompt, ThisBuildNeverPromptsButCountsEveryStart) {
 
 TEST(StoreLinks, AffiliateSuffixFollowsTheStore) {
     struct Case {
-        const char* store;
+        core::Store store;
         const char* expected;
     };
-    for (Case c : {Case{"Google Play", "https://s/app"}, Case{"Amazon", "https://s/app"},
-                   Case{"iTunes", "https://s/app?at=hayloft&ct=game"}, Case{"Ouya", "https://s/app"},
-                   Case{"Samsung", "https://s/app"}, Case{"Amazon FTV", "https://s/app"}}) {
+    for (Case c : {Case{core::Store::googlePlay, "https://s/app"}, Case{core::Store::amazon, "https://s/app"},
+                   Case{core::Store::iTunes, "https://s/app?at=hayloft&ct=game"}, Case{core::Store::ouya, "https://s/app"},
+                   Case{core::Store::samsung, "https://s/app"}, Case{core::Store::amazonFireTV, "https://s/app"}}) {
         Scenario scenario(withStore(c.store));
         scenario.stepMs(1200);
         EXPECT_EQ(menus::storeLinkWithAffiliate(scenario.game(), "https://s/app"), c.expected) << c.store;
@@ -103,7 +103,7 @@ TEST(StoreLinks, AffiliateSuffixFollowsTheStore) {
 }
 
 TEST(StoreLinks, ACountryEntryWinsOverTheDefault) {
-    Scenario scenario(withStore("iTunes"));
+    Scenario scenario(withStore(core::Store::iTunes));
     scenario.stepMs(1200);
     scenario.game().settings.appStore->affiliates["US"] = "&at=us";
     menus::openAppStoreURL(scenario.game(), "https://s/app");
@@ -117,7 +117,7 @@ TEST(StoreLinks, TheSuffixJoinsTheLinksQuery) {
         const char* suffix;
         const char* opened;
     };
-    Scenario scenario(withStore("iTunes"));
+    Scenario scenario(withStore(core::Store::iTunes));
     scenario.stepMs(1200);
     for (Case c : {Case{"https://s/app", "&at=us", "https://s/app?at=us"},
                    Case{"https://s/app?id=7", "&at=us", "https://s/app?id=7&at=us"},

@@ -16,11 +16,11 @@ struct FirstTitle {
 // Starts the game with the sound switch as it was saved, waits for the title to take input, then switches
 // sounds on and goes to the carousel and back.
 FirstTitle firstTitle(bool sounds) {
-    testing_support::Scenario saved(storeProfile("Desktop"));
+    testing_support::Scenario saved(storeProfile(core::Store::desktop));
     saved.game().savedData.enableSounds = sounds;
     saved.stepMs(1200);
 
-    testing_support::Scenario run(storeProfile("Desktop"), saved.dataDir());
+    testing_support::Scenario run(storeProfile(core::Store::desktop), saved.dataDir());
     auto& game = run.game();
     EXPECT_EQ(game.savedData.enableSounds, sounds);
     FirstTitle seen;

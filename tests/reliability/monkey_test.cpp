@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/version.h"
+#include "core/store.h"
 #include "support/monkey.h"
 #include "support/test_seed.h"
 
@@ -19,11 +19,8 @@ double fromEnvironment(const char* name, double fallback) {
 }
 
 // Every kind of device: touch screens, a Fire TV remote, a controller console.
-std::vector<std::string> profiles() {
-    std::vector<std::string> stores;
-    for (const char* store : {"Desktop", "Google Play", "Amazon FTV", "Ouya"})
-        if (core::isKnownStore(store)) stores.push_back(store);
-    return stores;
+std::vector<core::Store> profiles() {
+    return {core::Store::desktop, core::Store::googlePlay, core::Store::amazonFireTV, core::Store::ouya};
 }
 
 // A few minutes of game time on every profile in the suite; scripts/monkey.sh runs more seeds for longer
@@ -37,7 +34,7 @@ TEST(Monkey, RandomTouchesAndKeysOnEveryProfileKeepTheGameHealthy) {
     for (const auto& store : profiles()) {
         for (int n = 0; n < seeds; ++n) {
             testing_support::MonkeyOptions options{store, seed.value() + static_cast<std::uint32_t>(n), minutes * 60'000};
-            std::string label = store + "-" + std::to_string(options.seed);
+            std::string label = std::string(core::storeName(store)) + "-" + std::to_string(options.seed);
             for (char& c : label) c = c == ' ' ? '_' : c;
             options.scriptFile = folder / (label + ".txt");
             std::cout << "monkey: " << store << ", seed " << options.seed << " (HAYLOFT_SEED=" << options.seed

@@ -9,6 +9,7 @@
 
 #include "app/input_script.h"
 #include "autoplay/stuck_watch.h"
+#include "core/progress_file.h"
 #include "core/save_data.h"
 #include "input/desktop_keys.h"
 #include "support/scenario.h"
@@ -65,12 +66,12 @@ std::optional<std::string> saveFileFault(const std::filesystem::path& folder) {
             if (!record.contains(number) || !record[number].is_number()) return std::string(core::settingsFileName) + ": " + number;
     }
     if (auto lines = files.readDocumentLines(core::progressFileName)) {
-        if (lines->size() != static_cast<std::size_t>(core::Progress::entryCount))
+        if (lines->size() != static_cast<std::size_t>(core::progressLineCount))
             return std::string(core::progressFileName) + " has " + std::to_string(lines->size()) + " lines";
         for (std::size_t i = 0; i < lines->size(); ++i) {
             const std::string& value = (*lines)[i];
-            bool known = i < 100 ? (value == "completed" || value == "not completed") : (value == "locked" || value == "not locked");
-            if (!known) return std::string(core::progressFileName) + " line " + std::to_string(i + 1) + ": " + value;
+            if (!core::isProgressWord(static_cast<int>(i + 1), value))
+                return std::string(core::progressFileName) + " line " + std::to_string(i + 1) + ": " + value;
         }
     }
     return std::nullopt;

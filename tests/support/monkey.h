@@ -12,7 +12,7 @@ namespace testing_support {
 // frame and every second. What it does is written, as it does it, to scriptFile as an input script (the
 // game binary's --input), so that even a run a sanitizer ends leaves its replay behind.
 struct MonkeyOptions {
-    std::string store;
+    core::Store store = core::Store::desktop;
     std::uint32_t seed = 1;
     double gameMs = 60'000;
     std::filesystem::path scriptFile;

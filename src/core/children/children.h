@@ -14,6 +14,9 @@ inline constexpr int childPictureCount = 8;
 inline constexpr std::size_t maxChildNameLength = 20;  // letters, not bytes
 inline constexpr const char* childrenFileName = "children.json";
 inline constexpr const char* removedFolderName = "removed";
+// What each picture shows (Images/UI/childFace1 ... 8), for lists a parent reads.
+inline constexpr const char* childPictureNames[childPictureCount] = {"pig", "cow", "frog", "cat",
+                                                                     "dog", "bunny", "owl", "bird"};
 
 // One child of the family. The slot names the child's files and never changes while the child is kept.
 struct Child {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state/one_based_list.h"
+
 namespace core {
 
 // The settings record, as kept in "savedData.txt".
@@ -20,18 +22,17 @@ struct SavedData {
     double voicesVolume = 1;
 };
 
-// The progress list: entry n (1-based) is the state of level n, entry 100 + n its lock state.
-struct Progress {
-    static constexpr int entryCount = 200;
-    std::vector<std::string> levels = defaults();
+// One level's progress: whether it was ever finished, and whether its character is awake on the carousel.
+struct LevelProgress {
+    bool completed = false;
+    bool awake = false;
+    bool operator==(const LevelProgress&) const = default;
+};
 
-    const std::string& entry(int n) const { return levels.at(static_cast<std::size_t>(n - 1)); }
-    void setEntry(int n, std::string value) { levels.at(static_cast<std::size_t>(n - 1)) = std::move(value); }
-    static std::vector<std::string> defaults() {
-        std::vector<std::string> list(100, "not completed");
-        list.resize(entryCount, "locked");
-        return list;
-    }
+// The progress of every level the progress file has room for; the course uses the first 15.
+struct Progress {
+    static constexpr int levelCount = 100;
+    OneBasedList<LevelProgress> levels{std::vector<LevelProgress>(levelCount)};
 };
 
 // What this run may still do with one save file.

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/store.h"
+
 namespace core {
 
 struct AlertLinkValues {
@@ -29,7 +31,7 @@ struct SettingsRecord {
     std::string rateURL;  // this app's store page, for the rate button and the rate prompt
     AffiliateTable iTunes;
     AffiliateTable googlePlay;
-    std::map<std::string, std::string> promoLinks;  // by store family
+    std::map<Store, std::string> promoLinks;  // by store family
     std::string bramblebyURL;
     std::optional<AffiliateTable> appStore;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/children/answers_csv.h"
 #include "core/children/progress_summary.h"
 
 namespace {
@@ -69,6 +70,20 @@ TEST(ProgressSummary, DaysFollowLocalTime) {
     auto east = core::summarise(log, {}, noon + day, 2 * 3600);
     EXPECT_EQ(utc.minutesByDay[core::summaryDays - 2], 2);
     EXPECT_EQ(east.minutesByDay[core::summaryDays - 1], 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnswersCsv, OneRowAPickQuotedWhereTheTextNeedsIt) {
+    std::vector<core::AnswerRecord> log = {at(noon, 6, 2, "3 + 2 = ?", true), at(noon + 61, 3, 1, "1, 2, 3, ?", false)};
+    log[1].picked = "-5";
+    auto csv = core::answersCsv(log, 3600);
+    EXPECT_EQ(csv,
+              "time,level,game,kind,problem,picked,right,first try,helped,milliseconds,demonstration\r\n"
+              "2027-01-02 13:00,6,2,counting,3 + 2 = ?,,yes,yes,no,0,no\r\n"
+              "2027-01-02 13:01,3,1,counting,\"1, 2, 3, ?\",'-5,no,yes,no,0,no\r\n");
 }
 
 }  // namespace

@@ -16,13 +16,14 @@ from common.raster import render_all  # noqa: E402
 import edge_check  # noqa: E402
 import family_backgrounds  # noqa: E402
 import family_characters  # noqa: E402
+import family_faces  # noqa: E402
 import family_sky  # noqa: E402
 import family_ui  # noqa: E402
 import presenter  # noqa: E402
 import previews  # noqa: E402
 
 FAMILIES = {"backgrounds": family_backgrounds, "sky": family_sky,
-            "ui": family_ui, "presenter": presenter}
+            "ui": family_ui, "presenter": presenter, "faces": family_faces}
 
 
 def collect():

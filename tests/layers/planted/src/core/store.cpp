@@ -1,0 +1,1 @@
+constexpr Entry storeTable[] = {{Store::ouya, "Ouya"}, {Store::googlePlay, "Google Play"}};
