@@ -1,9 +1,9 @@
-// Memory benchmark: the bot plays the whole course in one window (hayloft --window --autoplay --fast, with
-// SDL's dummy sound device, so sounds are decoded as on a machine with a sound card), and a bare window
-// made by the same engine code (the same window, renderer and flags, drawing an empty stage) is the
-// baseline. Prints the game's resident set at the close of the last level and its peak, the bare
-// window's peak, and the game's own share (the difference). Needs a display: scripts/bench.sh memory
-// runs it under Xvfb.
+// Memory benchmark: the game at its title for a while, then the bot playing the whole course in one
+// window (hayloft --window --autoplay --fast), both with SDL's dummy sound device, so sounds are decoded
+// as on a machine with a sound card; a bare window made by the same engine code (the same window,
+// renderer and flags, drawing an empty stage) is the baseline. Prints the game's resident set at the
+// title, at the close of the last level and its peak, the bare window's, and the game's own share (the
+// difference). Needs a display: scripts/bench.sh memory runs it under Xvfb.
 //
 //   build/release/bench/memory [WxH]
 
@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* bareWindowArg = "--bare-window";
 constexpr double bareWindowMs = 3000;
-constexpr double targetTotalMiB = 180, targetShareMiB = 60;
+constexpr double targetTotalMiB = 180, targetShareMiB = 50, targetTitleMiB = 30;
+constexpr const char* titleRunMs = "8000";  // the title has come in, its pictures read, the sky moving
 constexpr int levels = 14;
 
 double mib(long kib) { return static_cast<double>(kib) / 1024; }
@@ -70,6 +71,17 @@ int main(int argc, char** argv) {
 
     auto folder = std::filesystem::temp_directory_path() / "hayloft-bench-memory";
     std::filesystem::remove_all(folder);
+    bench::Resident atTitle;
+    auto title = bench::launch(bench::gameBinary(), {"--window", size, "--seed", "1", "--run-ms", titleRunMs, "--data-dir",
+                                                     folder.string()},
+                               env, {.tick = [&atTitle](int pid) {
+                                   if (auto now = bench::resident(pid); now.totalKiB > 0) atTitle = now;
+                               }});
+    std::filesystem::remove_all(folder);
+    if (title.exitCode != 0) {
+        std::printf("  the game at its title failed (exit %d): %s\n", title.exitCode, title.err.c_str());
+        return 1;
+    }
     bench::Resident atLastClose;
     int closes = 0;
     bench::Watch watch{.line = [&](int pid, const std::string& line) {
@@ -97,6 +109,8 @@ int main(int argc, char** argv) {
     }
     std::printf("  game: %d levels in %.0f s wall; peak RSS %.1f MiB (target < %.0f)\n", closes, wall, mib(game.peakRssKiB),
                 targetTotalMiB);
+    std::printf("  game at the title after %s ms: %s; over the bare window %.1f MiB (target <= %.0f)\n", titleRunMs,
+                parts(atTitle).c_str(), mib(atTitle.totalKiB - bareNow.totalKiB), targetTitleMiB);
     std::printf("  game at the last level's close: %s\n", parts(atLastClose).c_str());
     std::printf("  bare window (the same window and renderer, an empty stage): peak %.1f MiB; at its end %s\n",
                 mib(bare.peakRssKiB), parts(bareNow).c_str());

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "level/level_run.h"
+#include "level/introduction.h"
 
 namespace app {
 

@@ -124,8 +124,14 @@ void Events::deliverTouch(const QueuedTouch& touch, double now) {
 void Events::deliverKey(KeyEvent event, double now) {
     event.time = now;
     if (keyTranslator_) guard_.run("key translator", [&] { keyTranslator_(event); });
-    bool consumed =
-        deliverTo(keyListeners_, [&](auto& listener) { return guard_.run("key listener", [&] { return listener(event); }); });
+    bool consumed = false;
+    if (keyCapture_) {
+        KeyListener capture = keyCapture_;  // it may end the capture while it runs
+        consumed = guard_.run("key capture", [&] { return capture(event); });
+    }
+    if (!consumed) {
+        consumed = deliverTo(keyListeners_, [&](auto& listener) { return guard_.run("key listener", [&] { return listener(event); }); });
+    }
     if (keyObserver_) keyObserver_(KeyDelivery{std::move(event), consumed});
 }
 

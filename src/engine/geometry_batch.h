@@ -17,6 +17,7 @@ struct TextureRegion {
     std::array<int, 2> texels{0, 0};
     std::array<int, 2> clearTexels{0, 0};
     bool opaque = false;  // every texel wholly opaque
+    bool ringed = false;  // a repeated edge and then a transparent texel lie around it (an atlas picture)
 };
 
 // Gathers the triangles of consecutive quads that share one texture and blend mode and hands them to SDL

@@ -8,11 +8,12 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr int gutter = 1;
+constexpr int gutter = 2;
 
-// The picture in ARGB with every edge pixel repeated one pixel outwards. The renderer hands over ARGB
-// already, so a copy in that format is made only for a picture in another.
-SurfacePtr withRepeatedEdges(SDL_Surface& picture) {
+// The picture in ARGB with every edge pixel repeated one pixel outwards and a wholly transparent pixel
+// beyond that. The renderer hands over ARGB already, so a copy in that format is made only for a
+// picture in another.
+SurfacePtr framedPicture(SDL_Surface& picture) {
     SurfacePtr converted(nullptr, SDL_FreeSurface);
     if (picture.format->format != SDL_PIXELFORMAT_ARGB8888) {
         converted.reset(SDL_ConvertSurfaceFormat(&picture, SDL_PIXELFORMAT_ARGB8888, 0));
@@ -27,7 +28,11 @@ SurfacePtr withRepeatedEdges(SDL_Surface& picture) {
         int fromY = std::clamp(y - gutter, 0, height - 1);
         auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + fromY * argb->pitch);
         auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(framed->pixels) + y * framed->pitch);
-        for (int x = 0; x < framed->w; ++x) to[x] = from[std::clamp(x - gutter, 0, width - 1)];
+        bool outerRow = y == 0 || y == framed->h - 1;
+        for (int x = 0; x < framed->w; ++x) {
+            bool outer = outerRow || x == 0 || x == framed->w - 1;
+            to[x] = outer ? 0 : from[std::clamp(x - gutter, 0, width - 1)];
+        }
     }
     return framed;
 }
@@ -37,7 +42,7 @@ SurfacePtr withRepeatedEdges(SDL_Surface& picture) {
 std::optional<PictureAtlas::Placement> PictureAtlas::place(SDL_Surface& picture, int pageSide) {
     int width = picture.w + 2 * gutter, height = picture.h + 2 * gutter;
     if (picture.w <= 0 || picture.h <= 0 || 2 * width > pageSide || 2 * height > pageSide) return std::nullopt;
-    SurfacePtr framed = withRepeatedEdges(picture);
+    SurfacePtr framed = framedPicture(picture);
     if (!framed) return std::nullopt;
     std::optional<int> chosen;
     std::optional<SDL_Rect> where;

@@ -11,8 +11,9 @@
 namespace engine {
 
 // Packs pictures onto shared texture pages, so that sprites of different pictures can be drawn in one call.
-// Each picture is copied with its edge pixels repeated one pixel out: filtering at its edge then sees what
-// a texture of its own would, and never a neighbour. Pages are let go whole.
+// Each picture is copied with its edge pixels repeated one pixel out, so that filtering at its edge sees
+// what a texture of its own would and never a neighbour, and a ring of transparent pixels beyond: a
+// turned picture drawn out to that ring fades out at its edges by filtering alone. Pages are let go whole.
 class PictureAtlas {
 public:
     struct Placement {

@@ -149,6 +149,32 @@ void drawTurned(FrameRecording& batch, const TextureRegion& region, const Affine
     batch.add(region.texture, SDL_BLENDMODE_BLEND, vertices, indices);
 }
 
+// A turned atlas picture as one quad reaching to the middle of the transparent ring around it: filtering
+// between its repeated edge and the ring fades the edge out across the texel beyond the box, and inside
+// the box it is drawn texel for texel as upright.
+void drawTurnedRinged(FrameRecording& batch, const TextureRegion& region, const Affine& toContent, Point origin, double width,
+                      double height, SDL_Color colour, const ScreenFit& fit) {
+    // In texels beyond the picture's edge: the middle of the transparent ring.
+    constexpr double ringMiddle = 1.5;
+    auto axis = [](double start, double length, int texels, float uvStart, float uvLength) {
+        double reach = ringMiddle * length / texels;
+        float outside = static_cast<float>(ringMiddle / texels) * uvLength;
+        return std::array<std::pair<double, float>, 2>{{{start - reach, uvStart - outside},
+                                                        {start + length + reach, uvStart + uvLength + outside}}};
+    };
+    auto across = axis(origin.x, width, region.texels[0], region.uv.x, region.uv.w);
+    auto down = axis(origin.y, height, region.texels[1], region.uv.y, region.uv.h);
+    std::array<SDL_Vertex, 4> vertices{};
+    static constexpr std::array<std::array<std::size_t, 2>, 4> corners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& [x, u] = across[corners[i][0]];
+        const auto& [y, v] = down[corners[i][1]];
+        vertices[i] = {screenPoint(toContent, {x, y}, fit), colour, {u, v}};
+    }
+    static constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    batch.add(region.texture, SDL_BLENDMODE_BLEND, vertices, indices);
+}
+
 // A picture's quad on screen: its box in local units and the part of its texture it shows.
 struct Quad {
     Point origin;
@@ -243,11 +269,11 @@ void Renderer::finishFrame(const ScreenFit& fit, std::uint64_t drawStartedAt) {
 
 void Renderer::draw(const Group& stage, const ScreenFit& fit) {
     std::uint64_t startedAt = SDL_GetPerformanceCounter();
-    FrameRecording frame;
-    record(stage, fit, frame);
+    // A snapshot drawn before the walk draws a frame of its own with the same recording, done by then.
+    record(stage, fit, *next_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    frame.replay(*batch_);
+    next_->replay(*batch_);
     batch_->flush();
     finishFrame(fit, startedAt);
 }
@@ -349,21 +375,26 @@ void Renderer::drawObject(const DisplayObject& object, double parentAlpha, const
 
 void Renderer::drawQuad(const DisplayObject& object, const Affine& toContent, const TextureRegion& region, const Color& color,
                         double alpha, const ScreenFit& fit) {
-    Quad quad{{-object.anchorX * object.width(), -object.anchorY * object.height()}, object.width(), object.height(), region};
+    const Quad whole{{-object.anchorX * object.width(), -object.anchorY * object.height()}, object.width(), object.height(), region};
     SDL_Color colour{channel(color.r), channel(color.g), channel(color.b), channel(alpha)};
     bool upright = isAxisAligned(toContent);
-    if (!snapsCorners_) {
-        // Texels that are wholly transparent draw nothing: the quad leaves out what it need not cover, and a
-        // turned picture whose margin is deeper than the fading rim reaches needs no rim.
-        double scaleAcross = std::hypot(toContent.a, toContent.b) * fit.pixelsPerUnit;
-        double scaleDown = std::hypot(toContent.c, toContent.d) * fit.pixelsPerUnit;
-        trimClearMargins(quad, quad.width * scaleAcross, quad.height * scaleDown);
-        upright = upright ||
-                  (marginHidesRim(quad.region.clearTexels[0], quad.region.texels[0], quad.width * scaleAcross) &&
-                   marginHidesRim(quad.region.clearTexels[1], quad.region.texels[1], quad.height * scaleDown));
+    if (snapsCorners_) {
+        (upright ? drawUpright : drawTurned)(*recording_, region, toContent, whole.origin, whole.width, whole.height, colour, fit);
+        return;
     }
-    auto draw = upright ? drawUpright : drawTurned;
-    draw(*recording_, quad.region, toContent, quad.origin, quad.width, quad.height, colour, fit);
+    // Texels that are wholly transparent draw nothing: the quad leaves out what it need not cover, and a
+    // turned picture whose margin is deeper than the fading rim reaches needs no rim.
+    Quad quad = whole;
+    double scaleAcross = std::hypot(toContent.a, toContent.b) * fit.pixelsPerUnit;
+    double scaleDown = std::hypot(toContent.c, toContent.d) * fit.pixelsPerUnit;
+    trimClearMargins(quad, quad.width * scaleAcross, quad.height * scaleDown);
+    upright = upright || (marginHidesRim(quad.region.clearTexels[0], quad.region.texels[0], quad.width * scaleAcross) &&
+                          marginHidesRim(quad.region.clearTexels[1], quad.region.texels[1], quad.height * scaleDown));
+    if (!upright && region.ringed) {
+        drawTurnedRinged(*recording_, region, toContent, whole.origin, whole.width, whole.height, colour, fit);
+        return;
+    }
+    (upright ? drawUpright : drawTurned)(*recording_, quad.region, toContent, quad.origin, quad.width, quad.height, colour, fit);
 }
 
 void Renderer::queueWarmUp(const DisplayObject& object) {
@@ -477,7 +508,8 @@ std::optional<TextureRegion> Renderer::imageRegion(const std::string& path, doub
                              {picture.uv[0], picture.uv[1], picture.uv[2], picture.uv[3]},
                              {picture.texels[0], picture.texels[1]},
                              {picture.clearTexels[0], picture.clearTexels[1]},
-                             picture.opaque};
+                             picture.opaque,
+                             true};
     }
     if (!picture.texture) return std::nullopt;
     return TextureRegion{picture.texture.get(),

@@ -5,7 +5,7 @@
 #include "content/sounds.h"
 #include "effects/particles.h"
 #include "level/balloons.h"
-#include "level/level_run.h"
+#include "level/good_job.h"
 #include "level/path_player.h"
 #include "level/star_bob.h"
 #include "engine/forget.h"

@@ -1,5 +1,6 @@
+#include "level/game_clear.h"
+
 #include "level/instructions.h"
-#include "level/level_run.h"
 #include "engine/forget.h"
 
 namespace level {
@@ -52,7 +53,7 @@ void resetGameItems(core::Game& game) {
     // curGame already names the next game: the pictures of a question at an odd place stay up for the
     // question after it, which asks about them again.
     const auto* question = std::get_if<core::QuestionGameOptions>(&game.options.kind);
-    if (question && question->question == "How many" && run.curGame % 2 == 0) {
+    if (question && question->ask() == core::Ask::howMany && run.curGame % 2 == 0) {
         auto& pictures = game.choices.pictures;
         engine::removeAndForget(pictures.howManyBackground);
         removeAll(pictures.howManyImages);

@@ -1,3 +1,5 @@
+#include "level/game_setup.h"
+
 #include <string>
 
 #include "content/records.h"
@@ -5,7 +7,6 @@
 #include "content/shuffle.h"
 #include "level/cursor.h"
 #include "level/instructions.h"
-#include "level/level_run.h"
 #include "level/star_bob.h"
 
 namespace level {

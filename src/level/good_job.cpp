@@ -4,7 +4,9 @@
 #include "content/records.h"
 #include "content/sounds.h"
 #include "level/celebration.h"
-#include "level/level_run.h"
+#include "level/game_clear.h"
+#include "level/game_setup.h"
+#include "level/level_close.h"
 #include "level/path_player.h"
 #include "engine/forget.h"
 #include "core/look.h"
@@ -20,9 +22,11 @@ const engine::Color litMarker = engine::Color::fromRgb255(254, 237, 44);
 void walkToNextStop(core::Game& game) {
     auto& run = game.levelRun;
     const auto& map = *game.content->levelMap(run.level);
-    animateCharacter(game, run.gameIcon, map.waypoints.at(static_cast<std::size_t>(run.currentWaypoint - 1)), pathAnimDone);
-    if (run.curWaypoint >= 1 && run.curWaypoint <= static_cast<int>(run.gamePathText.size())) {
-        run.gamePathText[static_cast<std::size_t>(run.curWaypoint - 1)]->tint = litMarker;
+    const int leg = run.currentWaypoint;
+    const int marker = run.curWaypoint;
+    animateCharacter(game, run.gameIcon, map.waypoints.at(static_cast<std::size_t>(leg - 1)), pathAnimDone);
+    if (marker >= 1 && marker <= static_cast<int>(run.gamePathText.size())) {
+        run.gamePathText[static_cast<std::size_t>(marker - 1)]->tint = litMarker;
     }
     run.currentWaypoint += 1;
     game.levelRun.turns.currentEquationVO = 1;

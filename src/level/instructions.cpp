@@ -109,27 +109,28 @@ Voice fruitVoice(const core::Game& game, engine::SoundRef SoundBank::*apples, en
 }
 
 Voice questionVoice(const core::Game& game) {
+    using core::Ask;
     const auto& o = game.options.question();
     const auto& s = game.sounds;
-    if (o.question == "How many more apples do you need to make") {
-        return fruitVoice(game, &SoundBank::howManyMoreApplesSound, &SoundBank::howManyMoreBananasSound, 2300);
-    }
-    if (o.question == "How many apples do you need to take away to leave") {
-        return fruitVoice(game, &SoundBank::howManyApplesSound, &SoundBank::howManyBananasSound, 2900);
-    }
-    if (o.question == "How many") return {{s.howManySound}, {s.word(o.questionTwo), 800}};
-    if (o.question == "How many are") return {{s.howManyAreSound}, {s.word(o.questionTwo), 1000}};
-    if (o.questionTwo == "first") return {{s.whichNumberFirstSound}};
-    if (o.questionTwo == "last") return {{s.whichNumberLastSound}};
-    if (o.questionTwo == "most") return {{s.whichCardMostSound}};
-    if (o.questionTwo == "least") return {{s.whichCardLeastSound}};
-    if (o.question == "Which 2 numbers add up to") return {{s.whichTwoAddSound}, {numberWord(game), 2000}};
-    if (o.question == "Which one is a" || o.question == "Which one is an") {
-        bool shape = o.numOrGroup == "shape" || o.numOrGroup == "shapeItem";
-        engine::SoundRef first = !shape                                                  ? s.whichOneIsSound
-                                 : (o.questionTwo == "oval" || o.questionTwo == "octagon") ? s.whichOneIsAnSound
-                                                                                           : s.whichOneIsASound;
-        return {{first}, {s.word(o.questionTwo), 1100}};
+    switch (o.ask()) {
+        case Ask::applesToMake:
+            return fruitVoice(game, &SoundBank::howManyMoreApplesSound, &SoundBank::howManyMoreBananasSound, 2300);
+        case Ask::applesToTakeAway: return fruitVoice(game, &SoundBank::howManyApplesSound, &SoundBank::howManyBananasSound, 2900);
+        case Ask::howMany: return {{s.howManySound}, {s.word(o.questionTwo), 800}};
+        case Ask::howManyAre: return {{s.howManyAreSound}, {s.word(o.questionTwo), 1000}};
+        case Ask::first: return {{s.whichNumberFirstSound}};
+        case Ask::last: return {{s.whichNumberLastSound}};
+        case Ask::most: return {{s.whichCardMostSound}};
+        case Ask::least: return {{s.whichCardLeastSound}};
+        case Ask::sum: return {{s.whichTwoAddSound}, {numberWord(game), 2000}};
+        case Ask::whichOne: {
+            bool shape = o.numOrGroup == content::CardCategory::shape || o.numOrGroup == content::CardCategory::shapeItem;
+            engine::SoundRef first = !shape                                                  ? s.whichOneIsSound
+                                     : (o.questionTwo == "oval" || o.questionTwo == "octagon") ? s.whichOneIsAnSound
+                                                                                               : s.whichOneIsASound;
+            return {{first}, {s.word(o.questionTwo), 1100}};
+        }
+        case Ask::other: break;
     }
     return {};
 }

@@ -1,7 +1,9 @@
+#include "level/introduction.h"
+
 #include "content/channels.h"
 #include "content/records.h"
 #include "content/sounds.h"
-#include "level/level_run.h"
+#include "level/level_picture.h"
 #include "core/look.h"
 
 namespace level {

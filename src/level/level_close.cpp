@@ -1,9 +1,11 @@
+#include "level/level_close.h"
+
 #include "content/channels.h"
 #include "content/sounds.h"
 #include "core/save_data.h"
 #include "level/after_level.h"
 #include "level/cursor.h"
-#include "level/level_run.h"
+#include "level/game_clear.h"
 #include "engine/forget.h"
 #include "core/look.h"
 

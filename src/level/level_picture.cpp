@@ -1,10 +1,12 @@
+#include "level/level_picture.h"
+
 #include <string>
 
 #include "content/channels.h"
 #include "content/records.h"
 #include "content/sounds.h"
 #include "level/cursor.h"
-#include "level/level_run.h"
+#include "level/game_setup.h"
 #include "level/walk_points.h"
 
 namespace level {

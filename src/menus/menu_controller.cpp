@@ -3,7 +3,7 @@
 #include "content/channels.h"
 #include "core/input_gate.h"
 #include "effects/presenter.h"
-#include "level/level_run.h"
+#include "level/level_close.h"
 #include "menus/carousel.h"
 #include "menus/hold_gate.h"
 #include "menus/parents_menu.h"

@@ -23,7 +23,8 @@ engine::Ref<engine::Group> newSign(core::Game& game) {
     text->tint = core::textGrey;
     text->anchorX = 0;
     text->anchorY = 1;
-    background->setSize(text->width() + 2 * padding, text->height() + padding);
+    // Drawn glyphs reach a little past the measured width: the right margin is a touch wider.
+    background->setSize(text->width() + 3 * padding, text->height() + padding);
     background->anchorX = 0;
     background->anchorY = 1;
     background->x = -padding;

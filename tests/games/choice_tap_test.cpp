@@ -212,7 +212,7 @@ TEST_F(ChoiceTap, DotCardsShowZeroAndTheShownNumbersGetStrips) {
     const auto& o = game().options.equationRow();
     std::size_t strips = 1 + (*o.choiceOne.value != 0) + (*o.choiceTwo.value != 0);
     EXPECT_EQ(game().cardGame.dots.size(), strips) << "a shown 0 gets no strip, the blank a transparent one";
-    auto zero = games::categoryFace(game(), "numbersDots")(*game().layers.cardGroup, 0);
+    auto zero = games::categoryFace(game(), content::CardCategory::numbersDots)(*game().layers.cardGroup, 0);
     auto image = std::dynamic_pointer_cast<engine::Image>(zero->object.shared());
     ASSERT_TRUE(image);
     EXPECT_EQ(image->path(), "Images/dotsCard0.png");

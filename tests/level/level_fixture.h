@@ -10,7 +10,7 @@
 #include "content/records.h"
 #include "core/input_gate.h"
 #include "level/good_job.h"
-#include "level/level_run.h"
+#include "level/introduction.h"
 #include "support/scenario.h"
 
 namespace level_tests {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "level/level_close.h"
 #include "level/path_player.h"
 #include "level_fixture.h"
 

@@ -30,8 +30,9 @@ struct LevelRunState {
 
     int level = 1;
     int curGame = 1;
-    int curWaypoint = 1;      // the marker that lights at the next won stop
-    int currentWaypoint = 1;  // the leg the character walks next
+    // Two counters that move in step, one a won stop (side games move neither), counting different things:
+    int curWaypoint = 1;      // the number marker on the path that lights when the next stop is won
+    int currentWaypoint = 1;  // the leg of the path the character walks when the next stop is won
     int numGames = 0;         // stops on the path
     int numGamesLeft = 0;     // stops not yet won
     bool charWakeUp = false;

@@ -35,7 +35,9 @@ struct Wiggle {
     std::optional<engine::FrameListenerHandle> animateActors;
 };
 
-// The current card game's cards and counters.
+// The board every kind of card game shares: its cards, the level's card backs, the float and the slide,
+// and the handles of the matching hints, which the level run clears with the game. What a kind counts for
+// itself is in its KindState.
 struct CardGameState {
     std::vector<CardRef> cards;
     std::vector<std::string> cardBacks;

@@ -40,10 +40,9 @@ engine::Ref<engine::DisplayObject> asObject(const engine::Ref<engine::Group>& gr
 bool showsPictures(const core::Game& game) {
     if (game.options.gameplayMode() == core::GameplayMode::sequence) return true;
     if (game.options.gameplayMode() != core::GameplayMode::question) return false;
-    const auto& o = game.options.question();
-    return o.question == "How many" || o.question == "How many more apples do you need to make" ||
-           o.question == "How many apples do you need to take away to leave" ||
-           (o.question == "How many are" && game.levelRun.curGame % 2 == 0);
+    auto ask = game.options.question().ask();
+    return ask == core::Ask::howMany || ask == core::Ask::applesToMake || ask == core::Ask::applesToTakeAway ||
+           (ask == core::Ask::howManyAre && game.levelRun.curGame % 2 == 0);
 }
 
 }  // namespace
