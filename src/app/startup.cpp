@@ -2,7 +2,8 @@
 
 #include "app/hooks.h"
 #include "content/sounds.h"
-#include "content/text_objects.h"
+#include "level/sound_player.h"
+#include "level/text_objects.h"
 #include "content/vocabulary.h"
 #include "core/save_data.h"
 #include "effects/sky.h"
@@ -50,7 +51,7 @@ void startMenuMusic(core::Game& game) {
     game.sounds.introMenuSound = audio.load("Audio/outdoors.mp3");
     audio.play(menuMusicChannel, game.sounds.introMenuSound, -1);
     // The music keeps running silently when switched off, so switching it on needs only the volume.
-    if (double loudness = content::musicLoudness(game); loudness != 1) audio.setVolume(menuMusicChannel, loudness);
+    if (double loudness = level::musicLoudness(game); loudness != 1) audio.setVolume(menuMusicChannel, loudness);
 }
 
 }  // namespace
@@ -109,11 +110,10 @@ void finishInit(core::Game& game) {
     rt.audio().reserveChannels(reservedAudioChannels);
     menus::loadMenu(game);
     menus::loadSelectScreen(game);
-    content::loadFonts(game);
+    level::loadFonts(game);
     content::loadMenuSounds(game);
     content::loadGameSounds(game);
     content::loadImageOptions(game);
-    game.screenState.currentState = core::Screen::title;
     rt.tweenTo(game.layers.logoMain, {.values = {.alpha = 0},
                                       .time = logoFadeMs,
                                       .easing = engine::Easing::inExpo,

@@ -1,7 +1,5 @@
 #include "content/sounds.h"
 
-#include <algorithm>
-
 #include "content/records.h"
 #include "content/sound_names.h"
 #include "content/vocabulary_lists.h"
@@ -59,25 +57,5 @@ void loadGameSounds(core::Game& game) {
     for (int n = 1; n <= gameNumSoundCount && n <= vocabulary.firstImageSet.size(); ++n)
         game.sounds.gameNumSounds.items.push_back(game.sounds.word(vocabulary.firstImageSet[n]));
 }
-
-double loudnessOf(const core::Game& game, const engine::Sound& sound) {
-    const auto& sorted = catalogue(game);
-    auto among = [&](const std::vector<std::string>& files) { return std::find(files.begin(), files.end(), sound.path) != files.end(); };
-    if (among(sorted.effectFiles)) return game.savedData.soundsVolume;
-    if (among(sorted.musicFiles)) return game.savedData.musicVolume;
-    return game.savedData.voicesVolume;
-}
-
-double musicLoudness(const core::Game& game) { return game.savedData.enableMusic ? game.savedData.musicVolume : 0; }
-
-void playReservedChannel(core::Game& game, const engine::SoundRef& sound, int channel, int loops) {
-    if (!game.savedData.enableSounds) return;
-    auto& audio = game.rt.audio();
-    if (audio.isPlaying(channel)) audio.stop(channel);
-    audio.setVolume(channel, sound ? loudnessOf(game, *sound) : 1);
-    if (sound) audio.play(channel, sound, loops);
-}
-
-void stopButtonSound(core::Game& game) { game.rt.audio().stopShort(); }
 
 }  // namespace content

@@ -4,9 +4,9 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "level/cursor.h"
 #include "level/game_setup.h"
+#include "level/sound_player.h"
 #include "level/walk_points.h"
 
 namespace level {
@@ -53,7 +53,7 @@ void startLevelMusic(core::Game& game, const std::string& picture) {
         if (picture != music.picture) continue;
         audio.play(music.channel, game.sounds.*music.sound, -1);
         for (int channel = content::channel::levelMusicFirst; channel <= content::channel::levelMusicLast; ++channel) {
-            audio.setVolume(channel, channel == music.channel ? content::musicLoudness(game) : 0);
+            audio.setVolume(channel, channel == music.channel ? level::musicLoudness(game) : 0);
         }
     }
 }
@@ -96,7 +96,7 @@ void placeGoalStar(core::Game& game, const content::LevelMap& map) {
     run.worldStarInitY = run.worldStar->y;
     run.worldStarFrame = 0;
     run.worldStar->alpha = 1;
-    run.worldStarFloat = game.rt.addFrameListener([&game] { worldStarFloat(game); });
+    run.worldStarFloat = game.rt.own(game.rt.addFrameListener([&game] { worldStarFloat(game); }));
 }
 
 // From the back: the three skies, the sun, the clouds, the level picture, the bird, then the rest.
