@@ -3,6 +3,7 @@
 
 #include "app/hooks.h"
 #include "content/sounds.h"
+#include "level/sound_player.h"
 #include "level/text_objects.h"
 #include "content/vocabulary.h"
 #include "core/save_data.h"
@@ -51,7 +52,7 @@ void startMenuMusic(core::Game& game) {
     game.sounds.introMenuSound = audio.load("Audio/outdoors.mp3");
     audio.play(menuMusicChannel, game.sounds.introMenuSound, -1);
     // The music keeps running silently when switched off, so switching it on needs only the volume.
-    if (!game.savedData.enableMusic) audio.setVolume(menuMusicChannel, 0);
+    if (double loudness = level::musicLoudness(game); loudness != 1) audio.setVolume(menuMusicChannel, loudness);
 }
 
 void forgetBackdrop(core::Game& game) {

@@ -174,6 +174,26 @@ SavedData decodeSettings(const json& record, const SavedData& fallback, const st
     flag("enableSounds", decoded.enableSounds);
     flag("enableMusic", decoded.enableMusic);
     flag("enablePromo", decoded.enablePromo);
+    // Added later: a file from before them keeps the defaults without a word; a value there that is not one
+    // counts as undecodable like any other.
+    if (auto found = record.find("calmMotion"); found != record.end()) {
+        if (found->is_boolean()) {
+            decoded.calmMotion = found->get<bool>();
+        } else {
+            problem("calmMotion", "true or false");
+        }
+    }
+    for (auto [name, field] : {std::pair{"musicVolume", &decoded.musicVolume}, std::pair{"soundsVolume", &decoded.soundsVolume},
+                               std::pair{"voicesVolume", &decoded.voicesVolume}}) {
+        auto found = record.find(name);
+        if (found == record.end()) continue;
+        auto value = numberField(*found);
+        if (value && *value >= 0 && *value <= 1) {
+            *field = *value;
+        } else {
+            problem(name, "a loudness from 0 to 1");
+        }
+    }
     number("showPopupAt", decoded.showPopupAt);
     number("appOpenNum", decoded.appOpenNum);
     return decoded;
@@ -192,13 +212,22 @@ SavedData readDefaults(engine::Runtime& rt) {
     return defaults;
 }
 
+// A settings file that has never held the calm-motion switch (a first start, or a file from before it)
+// takes it from the desktop; asking may start a program, so only then.
+SavedData withDesktopMotion(const engine::Runtime& rt, SavedData data) {
+    if (const auto& ask = rt.device().prefersCalmMotion) data.calmMotion = ask();
+    return data;
+}
+
 void loadSettings(Game& game) {
     SavedData defaults = readDefaults(game.rt);
     auto text = readSaveFile(game, settingsFile, game.saveFiles.settings);
+    auto record = text ? firstObject(*text) : std::nullopt;
+    if (!record || !record->contains("calmMotion")) defaults = withDesktopMotion(game.rt, defaults);
     game.savedData = defaults;
     if (!text) return;
     Undecodable problems;
-    if (auto record = firstObject(*text)) {
+    if (record) {
         game.savedData = decodeSettings(*record, defaults, *text, problems);
     } else {
         problems.add("line 1, " + shown(text->substr(0, text->find('\n'))) + ", not a settings record");
@@ -263,6 +292,10 @@ void save(Game& game) {
     json record{{"enableSounds", data.enableSounds},
                 {"enableMusic", data.enableMusic},
                 {"enablePromo", data.enablePromo},
+                {"calmMotion", data.calmMotion},
+                {"musicVolume", numberJson(data.musicVolume)},
+                {"soundsVolume", numberJson(data.soundsVolume)},
+                {"voicesVolume", numberJson(data.voicesVolume)},
                 {"showPopupAt", numberJson(data.showPopupAt)},
                 {"appOpenNum", numberJson(data.appOpenNum)}};
     writeSaveFile(game, settingsFile, game.saveFiles.settings, record.dump());

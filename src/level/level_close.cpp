@@ -8,6 +8,7 @@
 #include "level/cursor.h"
 #include "level/game_clear.h"
 #include "level/instructions.h"
+#include "level/sound_player.h"
 #include "engine/forget.h"
 #include "core/look.h"
 
@@ -143,7 +144,7 @@ void resumeTitleMusic(core::Game& game) {
     auto& audio = game.rt.audio();
     for (int channel = content::channel::levelMusicFirst; channel <= content::channel::levelMusicLast; ++channel) audio.stop(channel);
     audio.play(content::channel::menuMusic, game.sounds.introMenuSound, -1);
-    audio.setVolume(content::channel::menuMusic, 1);
+    audio.setVolume(content::channel::menuMusic, level::musicLoudness(game));
 }
 
 }  // namespace level

@@ -33,8 +33,8 @@ from concurrent.futures import ThreadPoolExecutor
 SETTINGS = "savedData.txt"
 PROGRESS = "levelData.txt"
 LEVELS = 14
-FLAGS = ("enableSounds", "enableMusic", "enablePromo")
-NUMBERS = ("showPopupAt", "appOpenNum")
+FLAGS = ("enableSounds", "enableMusic", "enablePromo", "calmMotion")
+NUMBERS = ("showPopupAt", "appOpenNum", "musicVolume", "soundsVolume", "voicesVolume")
 
 
 class Failure(Exception):
