@@ -41,7 +41,13 @@ function(hayloft_web_page target)
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
     # SDL's sound needs these, and names them with a $, which the build's shell lines would eat.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/library_functions.json"
-    -lidbfs.js --pre-js "${page}/pre.js"
-    --preload-file "${CMAKE_SOURCE_DIR}/resources@/resources")
-  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${page}/pre.js")
+    -lidbfs.js --pre-js "${page}/pre.js")
+  # Only what the first frame needs is packed with the program (scripts/web.sh packs the rest). The
+  # packer takes @ for the end of a path; a name's own @ is written twice.
+  file(STRINGS "${page}/first_frame_files.txt" first_frame_files REGEX "^[^#]")
+  foreach(file ${first_frame_files})
+    string(REPLACE "@" "@@" escaped "${file}")
+    target_link_options(${target} PRIVATE "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/resources/${escaped}@/resources/${escaped}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" LINK_DEPENDS "${page}/pre.js;${page}/first_frame_files.txt")
 endfunction()

@@ -33,6 +33,14 @@ rm -rf "$site"
 mkdir -p "$site"
 cp build/web/hayloft.js build/web/hayloft.wasm build/web/hayloft.data packaging/web/index.html "$site/"
 cp resources/Images/UI/playButtonColorLogo@2x.png "$site/start.png"
+
+# The game's other files, packed on their own: the page loads them after the first frame.
+rest=build/web/rest-files
+rm -rf "$rest"
+cp -r resources "$rest"
+grep -v '^#' packaging/web/first_frame_files.txt | while read -r file; do rm -rf "${rest:?}/$file"; done
+(cd "$site" && python3 /usr/share/emscripten/tools/file_packager.py rest.data --preload "../rest-files@/resources" \
+  --js-output=rest.js --no-node 2>&1 | { grep -v -e FORCE_FILESYSTEM -e "^$" || true; })
 echo "web: the site is in $site ($(du -sh "$site" | cut -f1))"
 
 if [ "$serve" -eq 1 ]; then

@@ -60,7 +60,7 @@ core::EquationGameOptions decodeEquation(const GameRecord& record, core::DrawMem
     core::EquationGameOptions o{.equationsOptions = &equations,
                                 .numChoices = equations.numChoices,
                                 .choicesOrderRand = equations.choicesRandom,
-                                .numOrGroup = std::string(nameOf(record.cards.category))};
+                                .numOrGroup = record.cards.category};
     o.row = {.equationSign = drawnSign(equations.sign, memory, draws),
              .numBlanks = equations.numBlanks,
              .choiceOneBlank = equations.choiceOneBlank,
@@ -224,7 +224,7 @@ core::QuestionGameOptions decodeQuestion(QuestionDecoding d) {
     auto second = questions.questionType2.form;
     core::QuestionGameOptions o{.questionsOptions = &questions,
                                 .numChoices = questions.numChoices,
-                                .numOrGroup = std::string(nameOf(d.record.cards.category)),
+                                .numOrGroup = d.record.cards.category,
                                 .question = std::string(nameOf(kind)),
                                 .questionTwo = questions.questionType2.text(),
                                 .numAnswers = questions.numAnswers,

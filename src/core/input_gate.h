@@ -6,5 +6,7 @@ namespace core {
 
 // Opens the input gate: every handler ignores input while it is closed.
 inline void makeButtonsActive(Game& game) { game.screenState.buttonsActive = true; }
+// Shuts it: a pick being judged, a game being won, a screen changing.
+inline void makeButtonsInactive(Game& game) { game.screenState.buttonsActive = false; }
 
 }  // namespace core

@@ -1,17 +1,15 @@
 #include "core/save_data.h"
 
-#include "core/kept_original.h"
-#include "core/progress_file.h"
-#include "core/children/playing_child.h"
-#include "core/save_text.h"
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
+#include "core/children/playing_child.h"
+#include "core/kept_original.h"
+#include "core/progress_file.h"
+#include "core/save_text.h"
 #include "engine/number_text.h"
 
 namespace core {
@@ -152,9 +150,9 @@ SavedData decodeSettings(const json& record, const SavedData& fallback, const st
     SavedData decoded = fallback;
     auto problem = [&](const char* name, const char* wanted) {
         auto found = record.find(name);
-        problems.add("line " + std::to_string(lineOfField(text, name)) + ", " + name + " " +
-                     (found == record.end() ? std::string("(missing)")
-                                              : shown(found->is_string() ? found->get<std::string>() : found->dump())) + ", not " + wanted);
+        std::string value = "(missing)";
+        if (found != record.end()) value = shown(found->is_string() ? found->get<std::string>() : found->dump());
+        problems.add("line " + std::to_string(lineOfField(text, name)) + ", " + name + " " + value + ", not " + wanted);
     };
     auto flag = [&](const char* name, bool& field) {
         auto found = record.find(name);
@@ -217,8 +215,12 @@ void writeProgress(Game& game) {
 // end aside): what is missing or extra is noted as undecodable too, so the file is kept before a save.
 void checkLineCount(std::size_t lineCount, Undecodable& problems) {
     const auto expected = static_cast<std::size_t>(progressLineCount);
-    if (lineCount < expected) problems.add("the end after line " + std::to_string(lineCount) + " of " + std::to_string(expected));
-    if (lineCount > expected) problems.add(std::to_string(lineCount - expected) + " lines past line " + std::to_string(expected));
+    if (lineCount < expected) {
+        problems.add("lines " + std::to_string(lineCount + 1) + " to " + std::to_string(expected) + ", missing");
+    }
+    if (lineCount > expected) {
+        problems.add("lines " + std::to_string(expected + 1) + " to " + std::to_string(lineCount) + ", past the last entry");
+    }
 }
 
 void loadProgress(Game& game) {

@@ -25,6 +25,7 @@ struct AlertRequest {
     std::string message;
     std::vector<std::string> buttons;  // up to three
     std::function<void(int)> onChoice;  // 1-based index of the chosen button
+    std::string font;                   // of its words, where the game draws it
 };
 
 }  // namespace engine

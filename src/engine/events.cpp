@@ -124,8 +124,14 @@ void Events::deliverTouch(const QueuedTouch& touch, double now) {
 void Events::deliverKey(KeyEvent event, double now) {
     event.time = now;
     if (keyTranslator_) guard_.run("key translator", [&] { keyTranslator_(event); });
-    bool consumed =
-        deliverTo(keyListeners_, [&](auto& listener) { return guard_.run("key listener", [&] { return listener(event); }); });
+    bool consumed = false;
+    if (keyCapture_) {
+        KeyListener capture = keyCapture_;  // it may end the capture while it runs
+        consumed = guard_.run("key capture", [&] { return capture(event); });
+    }
+    if (!consumed) {
+        consumed = deliverTo(keyListeners_, [&](auto& listener) { return guard_.run("key listener", [&] { return listener(event); }); });
+    }
     if (keyObserver_) keyObserver_(KeyDelivery{std::move(event), consumed});
 }
 
@@ -165,6 +171,17 @@ std::size_t Events::listenerCount() const {
     std::size_t count = live(screenListeners_) + live(keyListeners_);
     for (const auto& [name, list] : namedListeners_) count += live(list);
     return count;
+}
+
+bool Events::isListening(const AnyListenerHandle& handle) const {
+    auto in = [](const auto& list, std::uint64_t id) {
+        return std::any_of(list.begin(), list.end(),
+                           [id](const auto& entry) { return entry.id == id && !(entry.owner && !*entry.owner); });
+    };
+    if (auto* touch = std::get_if<TouchListenerHandle>(&handle)) return in(screenListeners_, touch->id);
+    if (auto* key = std::get_if<KeyListenerHandle>(&handle)) return in(keyListeners_, key->id);
+    auto id = std::get<EventListenerHandle>(handle).id;
+    return std::any_of(namedListeners_.begin(), namedListeners_.end(), [&](const auto& named) { return in(named.second, id); });
 }
 
 void Events::removeListener(TouchListenerHandle handle) { eraseId(screenListeners_, handle.id); }

@@ -85,6 +85,10 @@ public:
     KeyListenerHandle addKeyListener(KeyListener listener, Owner owner = std::nullopt);
     // Rewrites every key event before any listener sees it (a keyboard standing in for a controller).
     void setKeyTranslator(std::function<void(KeyEvent&)> translator) { keyTranslator_ = std::move(translator); }
+    // While set, every key (after translation) goes to this listener first, and to the others only when
+    // it does not take it: an alert on screen answers the keys, and the screen behind it hears none. An
+    // empty one ends it.
+    void setKeyCapture(KeyListener capture) { keyCapture_ = std::move(capture); }
     EventListenerHandle addListener(const std::string& eventName, NamedListener listener, Owner owner = std::nullopt);
     void removeListener(TouchListenerHandle handle);
     void removeListener(KeyListenerHandle handle);
@@ -95,6 +99,8 @@ public:
     // The screen-wide touch, key and named-event listeners that would still be called (those of a removed
     // owner no longer count), for tools that look for listeners left behind.
     std::size_t listenerCount() const;
+    // Whether this listener would still be called.
+    bool isListening(const AnyListenerHandle& handle) const;
 
     // One observer of each kind at a time; an empty one stops it. They only watch: nothing they do
     // changes delivery. Setting a touch observer returns the one it replaces, so that a second watcher
@@ -138,6 +144,7 @@ private:
     std::vector<Registered<ScreenTouchListener>> screenListeners_;
     std::vector<Registered<KeyListener>> keyListeners_;
     std::function<void(KeyEvent&)> keyTranslator_;
+    KeyListener keyCapture_;
     std::map<std::string, std::vector<Registered<NamedListener>>> namedListeners_;
     std::uint64_t nextId_ = 1;
     TouchObserver touchObserver_;

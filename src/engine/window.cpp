@@ -9,6 +9,7 @@
 #include <emscripten.h>
 #endif
 
+#include "engine/alert_view.h"
 #include "engine/controller_input.h"
 #include "engine/pointer_input.h"
 #include "engine/renderer.h"
@@ -31,17 +32,6 @@ constexpr double warmUpBudgetMs = 6;
 // The size a window opens at before it is fitted to the display, or when the display cannot say.
 constexpr int fallbackWidth = 1280;
 constexpr int fallbackHeight = 720;
-
-void showAlertBox(SDL_Window* window, Runtime& runtime, const AlertRequest& alert) {
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (std::size_t i = 0; i < alert.buttons.size() && i < 3; ++i) {
-        buttons.push_back({0, static_cast<int>(i + 1), alert.buttons[i].c_str()});
-    }
-    SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, alert.title.c_str(), alert.message.c_str(),
-                           static_cast<int>(buttons.size()), buttons.data(), nullptr};
-    int chosen = 0;
-    if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen > 0) runtime.answerAlert(chosen);
-}
 
 }  // namespace
 
@@ -137,8 +127,7 @@ void Window::attach(Runtime& runtime) {
     auto renderer = std::make_unique<Renderer>(SDL_GetRenderer(window_), nullptr, runtime.files(), runtime.log(), runtime.fonts());
     renderer->setWarmUpBudget(warmUpBudgetMs);
     runtime.attachRenderer(std::move(renderer));
-    SDL_Window* window = window_;
-    runtime.setAlertPresenter([window, &runtime](const AlertRequest& alert) { showAlertBox(window, runtime, alert); });
+    runtime.setAlertPresenter([&runtime](const AlertRequest& alert) { AlertView::show(runtime, alert); });
     runtime.setUrlOpener([&runtime](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) runtime.print("cannot open " + url + ": " + SDL_GetError());
     });
@@ -198,6 +187,10 @@ bool Window::startsTheGame(const SDL_Event& event) {
     bool press = event.type == SDL_FINGERDOWN || event.type == SDL_KEYDOWN ||
                  (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID);
     if (!press) return false;
+#ifdef __EMSCRIPTEN__
+    // Only the first frame's files come with the program; the page says when the rest are in.
+    if (!EM_ASM_INT({ return Module.gameFilesReady ? 1 : 0; })) return true;
+#endif
     waitingForFirstTouch_ = false;
 #ifdef __EMSCRIPTEN__
     EM_ASM({

@@ -2,12 +2,15 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
+#include "core/input_gate.h"
 #include "level/celebration.h"
-#include "level/level_run.h"
+#include "level/game_clear.h"
+#include "level/game_setup.h"
+#include "level/level_close.h"
 #include "level/path_player.h"
 #include "engine/forget.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -20,9 +23,11 @@ const engine::Color litMarker = engine::Color::fromRgb255(254, 237, 44);
 void walkToNextStop(core::Game& game) {
     auto& run = game.levelRun;
     const auto& map = *game.content->levelMap(run.level);
-    animateCharacter(game, run.gameIcon, map.waypoints.at(static_cast<std::size_t>(run.currentWaypoint - 1)), pathAnimDone);
-    if (run.curWaypoint >= 1 && run.curWaypoint <= static_cast<int>(run.gamePathText.size())) {
-        run.gamePathText[static_cast<std::size_t>(run.curWaypoint - 1)]->tint = litMarker;
+    const int leg = run.currentWaypoint;
+    const int marker = run.curWaypoint;
+    animateCharacter(game, run.gameIcon, map.waypoints.at(static_cast<std::size_t>(leg - 1)), pathAnimDone);
+    if (marker >= 1 && marker <= static_cast<int>(run.gamePathText.size())) {
+        run.gamePathText[static_cast<std::size_t>(marker - 1)]->tint = litMarker;
     }
     run.currentWaypoint += 1;
     game.levelRun.turns.currentEquationVO = 1;
@@ -31,12 +36,12 @@ void walkToNextStop(core::Game& game) {
 void praise(core::Game& game) {
     const auto& voices = game.sounds.goodJobSounds;
     int pick = game.rt.random().range(1, std::min(praiseVoices, voices.size()));
-    if (voices.contains(pick)) content::playReservedChannel(game, voices[pick], content::channel::praise);
+    if (voices.contains(pick)) level::playReservedChannel(game, voices[pick], content::channel::praise);
     if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, game.cardGame.peekButton);
     core::fadeOut(game.rt, game.layers.backButton);
-    game.screenState.buttonsActive = false;
+    core::makeButtonsInactive(game);
     if (game.screenState.currentState == core::Screen::game) {
-        game.levelRun.goodJobTimer = game.rt.after(closeDelayMs, [&game] { goodJobSequenceClose(game); });
+        game.levelRun.goodJobTimer = game.rt.own(game.rt.after(closeDelayMs, [&game] { goodJobSequenceClose(game); }));
     }
 }
 
@@ -81,13 +86,13 @@ void goodJobSequenceClose(core::Game& game) {
         return;
     }
     // The next game waits on a fade of the introduction's last line, long transparent by now.
-    run.nextGameTween = game.rt.tweenTo(game.texts.line5, {.values = {.alpha = 0},
+    run.nextGameTween = game.rt.own(game.rt.tweenTo(game.texts.line5, {.values = {.alpha = 0},
                                                            .time = nextGameMs,
                                                            .easing = engine::Easing::outExpo,
                                                            .onComplete = [&game] {
                                                                game.levelRun.nextGameTween.reset();
                                                                nextGame(game);
-                                                           }});
+                                                           }}));
 }
 
 }  // namespace level

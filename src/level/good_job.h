@@ -9,5 +9,7 @@ namespace level {
 void goodJobSequence(core::Game& game);
 // The walk's completion; the walk needs nothing more.
 void pathAnimDone(engine::Ref<engine::DisplayObject> character);
+// Ends a won game: the next game, or the level's close when its last stop is won.
+void goodJobSequenceClose(core::Game& game);
 
 }  // namespace level

@@ -5,8 +5,8 @@
 
 #include "content/channels.h"
 #include "content/game_record.h"
-#include "content/sounds.h"
 #include "input/game_keys.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -109,49 +109,53 @@ Voice fruitVoice(const core::Game& game, engine::SoundRef SoundBank::*apples, en
 }
 
 Voice questionVoice(const core::Game& game) {
+    using core::Ask;
     const auto& o = game.options.question();
     const auto& s = game.sounds;
-    if (o.question == "How many more apples do you need to make") {
-        return fruitVoice(game, &SoundBank::howManyMoreApplesSound, &SoundBank::howManyMoreBananasSound, 2300);
-    }
-    if (o.question == "How many apples do you need to take away to leave") {
-        return fruitVoice(game, &SoundBank::howManyApplesSound, &SoundBank::howManyBananasSound, 2900);
-    }
-    if (o.question == "How many") return {{s.howManySound}, {s.word(o.questionTwo), 800}};
-    if (o.question == "How many are") return {{s.howManyAreSound}, {s.word(o.questionTwo), 1000}};
-    if (o.questionTwo == "first") return {{s.whichNumberFirstSound}};
-    if (o.questionTwo == "last") return {{s.whichNumberLastSound}};
-    if (o.questionTwo == "most") return {{s.whichCardMostSound}};
-    if (o.questionTwo == "least") return {{s.whichCardLeastSound}};
-    if (o.question == "Which 2 numbers add up to") return {{s.whichTwoAddSound}, {numberWord(game), 2000}};
-    if (o.question == "Which one is a" || o.question == "Which one is an") {
-        bool shape = o.numOrGroup == "shape" || o.numOrGroup == "shapeItem";
-        engine::SoundRef first = !shape                                                  ? s.whichOneIsSound
-                                 : (o.questionTwo == "oval" || o.questionTwo == "octagon") ? s.whichOneIsAnSound
-                                                                                           : s.whichOneIsASound;
-        return {{first}, {s.word(o.questionTwo), 1100}};
+    switch (o.ask()) {
+        case Ask::applesToMake:
+            return fruitVoice(game, &SoundBank::howManyMoreApplesSound, &SoundBank::howManyMoreBananasSound, 2300);
+        case Ask::applesToTakeAway: return fruitVoice(game, &SoundBank::howManyApplesSound, &SoundBank::howManyBananasSound, 2900);
+        case Ask::howMany: return {{s.howManySound}, {s.word(o.questionTwo), 800}};
+        case Ask::howManyAre: return {{s.howManyAreSound}, {s.word(o.questionTwo), 1000}};
+        case Ask::first: return {{s.whichNumberFirstSound}};
+        case Ask::last: return {{s.whichNumberLastSound}};
+        case Ask::most: return {{s.whichCardMostSound}};
+        case Ask::least: return {{s.whichCardLeastSound}};
+        case Ask::sum: return {{s.whichTwoAddSound}, {numberWord(game), 2000}};
+        case Ask::whichOne: {
+            bool shape = o.numOrGroup == content::CardCategory::shape || o.numOrGroup == content::CardCategory::shapeItem;
+            engine::SoundRef first = !shape                                                  ? s.whichOneIsSound
+                                     : (o.questionTwo == "oval" || o.questionTwo == "octagon") ? s.whichOneIsAnSound
+                                                                                               : s.whichOneIsASound;
+            return {{first}, {s.word(o.questionTwo), 1100}};
+        }
+        case Ask::other: break;
     }
     return {};
 }
 
 // Plays part `index` now and schedules the next one through the one question timer.
 void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t index) {
-    content::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
+    level::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
     if (index + 1 >= voice->size()) return;
-    game.levelRun.questionAudioTimer = game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
+    game.levelRun.questionAudioTimer = game.rt.own(game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
         game.levelRun.questionAudioTimer.reset();
         speak(game, voice, index + 1);
-    });
+    }));
 }
 
 bool replayAllowed(const core::Game& game) { return game.screenState.buttonsActive; }
 
 }  // namespace
 
-void cancelQuestionAudio(core::Game& game) {
-    auto& timer = game.levelRun.questionAudioTimer;
-    if (timer) game.rt.cancel(*timer);
-    timer.reset();
+void cancelQuestionAudio(core::Game& game) { game.levelRun.questionAudioTimer.reset(); }
+
+void silenceInstruction(core::Game& game) {
+    // Short enough to be over before the next voice, long enough not to click.
+    constexpr double cutMs = 15;
+    cancelQuestionAudio(game);
+    game.rt.audio().fadeOut(content::channel::instruction, cutMs);
 }
 
 void playInstructionsAudio(core::Game& game, bool replay) {
@@ -177,15 +181,14 @@ void attachInstructionsTouch(core::Game& game) {
         if (event.phase == engine::TouchPhase::began && replayAllowed(game)) playInstructionsAudio(game, true);
         return true;
     });
-    auto keys = input::listenForGameKeys(game, [&game](const input::GameKey& key) {
+    auto keys = game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) {
         if (key.pressed && key.keyName == "buttonY" && replayAllowed(game)) playInstructionsAudio(game, true);
-    });
-    if (keys) game.levelRun.instructionKeys.push_back(*keys);
+    }));
+    if (keys) game.levelRun.instructionKeys.push_back(std::move(keys));
 }
 
 void detachInstructionsTouch(core::Game& game) {
     if (game.texts.questionHitBox) game.texts.questionHitBox->setTouchListener(nullptr);
-    for (auto handle : game.levelRun.instructionKeys) game.rt.events().removeListener(handle);
     game.levelRun.instructionKeys.clear();
 }
 

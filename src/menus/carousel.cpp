@@ -2,10 +2,11 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "core/input_gate.h"
 #include "effects/particles.h"
-#include "level/level_run.h"
+#include "level/introduction.h"
+#include "level/sound_player.h"
+#include "menus/screens.h"
 #include "menus/title_screen.h"
 #include "menus/worlds.h"
 #include "engine/forget.h"
@@ -18,16 +19,53 @@ namespace {
 constexpr double offScreenX = 1000;
 constexpr double armingMs = 700;
 
+// The texts under the centred character, below the screen's middle (higher on Android, whose type is
+// taller), and the star that stands before a completed character's name.
+constexpr double nameFontSize = 33;
+constexpr double nameBelowMiddle = 126;
+constexpr double nameBelowMiddleAndroid = 52;
+constexpr double levelTitleFontSize = 20;
+constexpr double levelTitleBelowMiddle = 155;
+constexpr double levelTitleBelowMiddleAndroid = 108;
+constexpr double starWidth = 31;
+constexpr double starHeight = 29;
+constexpr double starLeftOfMiddle = 60;
+constexpr double starBelowMiddle = 123;
+
+// A sleeper's three z's, each starting higher, larger and fainter than the one before.
+constexpr double zWidth = 28;
+constexpr double zHeight = 25;
 struct ZStart {
     double rise, scale, alpha;
 };
 constexpr std::array<ZStart, 3> zStarts{{{0, 0.4, 1}, {30, 0.7, 0.6}, {60, 1.0, 0.2}}};
 
-template <class Handle>
-void removeListener(core::Game& game, std::optional<Handle>& listener) {
-    if (listener) game.rt.events().removeListener(*listener);
-    listener.reset();
-}
+// Starting a level: the chosen character swells, the row slides away to the right past the screen's
+// edge (slower when the level starts by itself), and the menu music fades.
+constexpr double chosenScale = 1.5;
+constexpr double snapBackMs = 1;  // once hidden, the character is at its own size again at once
+constexpr double slideAwayPerItem = 256;
+constexpr double slideAwayBeyond = 1000;
+constexpr double slideAwayTapMs = 700;
+constexpr double slideAwayAutomaticMs = 900;
+constexpr double slideAwayDelayMs = 710;
+constexpr double menuMusicFadeMs = 1000;
+
+// The star pop of a first completion: the star shrinks into place from larger, in a burst of confetti.
+constexpr double starPopScale = 1.5;
+constexpr double starPopMs = 500;
+constexpr double starSettleScale = 1.15;
+constexpr double starSettleMs = 100;
+constexpr const char* confettiImage = "Images/confettiParticle.png";
+constexpr double confettiSize = 12;
+constexpr int confettiCount = 40;
+constexpr int confettiBlue = 200;  // full red and green: a warm white
+
+// The next character waking on screen: its z's fade, it swells a little, then its eyes open.
+constexpr double zFadeMs = 250;
+constexpr double wakeScale = 1.3;
+constexpr double wakeMs = 100;
+constexpr double eyesOpenMs = 250;
 
 void menuInit(core::Game& game, engine::Group& container) {
     auto& c = game.menus.carousel;
@@ -36,16 +74,16 @@ void menuInit(core::Game& game, engine::Group& container) {
     c.menuGroup = game.rt.newGroup(container);
     c.items.clear();
     c.currentWorld = "World1";
-    c.nameText = game.rt.newText(container, "", c.selectFont, 33);
+    c.nameText = game.rt.newText(container, "", c.selectFont, nameFontSize);
     c.nameText->x = s.halfW;
-    c.nameText->y = s.halfH + (android ? 52 : 126);
-    c.levelTitleText = game.rt.newText(container, "", c.selectFont, 20);
+    c.nameText->y = s.halfH + (android ? nameBelowMiddleAndroid : nameBelowMiddle);
+    c.levelTitleText = game.rt.newText(container, "", c.selectFont, levelTitleFontSize);
     c.levelTitleText->x = s.halfW;
-    c.levelTitleText->y = s.halfH + (android ? 108 : 155);
+    c.levelTitleText->y = s.halfH + (android ? levelTitleBelowMiddleAndroid : levelTitleBelowMiddle);
     for (const auto& text : {c.nameText, c.levelTitleText}) text->tint = worldTextColour(game);
-    c.star = game.rt.newImage(container, "Images/UI/selectionStar.png", 31, 29);
-    c.star->x = s.halfW - 60;
-    c.star->y = s.halfH + 123;
+    c.star = game.rt.newImage(container, "Images/UI/selectionStar.png", starWidth, starHeight);
+    c.star->x = s.halfW - starLeftOfMiddle;
+    c.star->y = s.halfH + starBelowMiddle;
     c.star->alpha = 0;
 }
 
@@ -56,8 +94,8 @@ void addMenuItem(core::Game& game, const content::CarouselRow& row, double pictu
     item.group->x = game.screen.center + core::Carousel::itemSpacing * static_cast<double>(c.items.size());
     item.group->y = game.screen.halfH;
     item.item = game.rt.newImage(*item.group, row.picture, pictureWidth, pictureHeight);
-    for (std::size_t k = 0; k < 3; ++k) {
-        auto z = game.rt.newImage(*item.group, "Images/UI/z.png", 28, 25);
+    for (std::size_t k = 0; k < zStarts.size(); ++k) {
+        auto z = game.rt.newImage(*item.group, "Images/UI/z.png", zWidth, zHeight);
         z->x = row.z.x;
         z->y = row.z.y - zStarts[k].rise;
         z->xScale = z->yScale = zStarts[k].scale;
@@ -101,20 +139,24 @@ bool completed(const core::Game& game, const core::CarouselItem& item) {
     return game.progress.levels[item.levelID].completed;
 }
 
+// The carousel takes input again on every return but one: from the first completion of a level (its star
+// pop still pending) whose next character was asleep, not yet completed and not the last, the after-level
+// sequence goes on to start that character's level by itself.
 bool shouldArm(const core::Game& game) {
     const auto& run = game.levelRun;
+    if (!run.endOfGame) return true;
     const auto& c = game.menus.carousel;
     const auto* after = carouselItemAt(game, c.itemIndex + 1);
-    return (!run.levelNotCompleted && run.endOfGame) ||
-           (after && completed(game, *after) && run.endOfGame && !isPromotional(*after)) ||
-           (run.levelNotCompleted && !run.nextCharLocked && run.endOfGame) || c.itemIndex + 1 == c.totalAvailLevels ||
-           !run.endOfGame;
+    bool afterCompleted = after && completed(game, *after) && !isPromotional(*after);
+    bool targetIsLast = c.itemIndex + 1 == c.totalAvailLevels;
+    bool nextStartsByItself = run.levelNotCompleted && run.nextCharLocked && !afterCompleted && !targetIsLast;
+    return !nextStartsByItself;
 }
 
 void arm(core::Game& game) {
     if (!shouldArm(game)) return;
     listenToCarousel(game);
-    game.screenState.currentState = core::Screen::select;
+    changeScreen(game, core::Screen::select);
     core::makeButtonsActive(game);
 }
 
@@ -175,9 +217,9 @@ void loadScrollMenu(core::Game& game) {
 
 void menuUnload(core::Game& game) {
     auto& c = game.menus.carousel;
-    engine::removeAndForget(game.rt, c.positionMenu);
-    engine::removeAndForget(game.rt, c.itemCentered);
-    removeListener(game, c.touchListener);
+    c.positionMenu.reset();
+    c.itemCentered.reset();
+    c.touchListener.reset();
     stopCarouselKeys(game);
     stopSleepingAnimations(game);
 }
@@ -187,15 +229,14 @@ void menuReset(core::Game& game) {
     if (game.menus.carousel.menuGroup) game.menus.carousel.menuGroup->x = 0;
 }
 
-void stopCarouselKeys(core::Game& game) { removeListener(game, game.menus.carousel.keyListener); }
+void stopCarouselKeys(core::Game& game) { game.menus.carousel.keyListener.reset(); }
 
 void selectAnimation1(core::Game& game) {
     auto& c = game.menus.carousel;
     game.rt.tweenTo(game.layers.mainContainer, core::easeOut({.x = 0, .alpha = 1}));
     if (showsParentsButton(game)) game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 1}));
     game.levelRun.fromMenu = true;
-    engine::removeAndForget(game.rt, c.positionMenu);
-    c.positionMenu = game.rt.addFrameListenerFor(c.menuGroup, [&game] { positionMenu(game); });
+    c.positionMenu = game.rt.own(game.rt.addFrameListenerFor(c.menuGroup, [&game] { positionMenu(game); }));
     game.rt.after(armingMs, [&game] { arm(game); });
 }
 
@@ -203,10 +244,10 @@ void carouselClick(core::Game& game) {
     const auto& store = game.version.appStore;
     if (!game.savedData.enableSounds) return;
     if (store == core::Store::googlePlay || store == core::Store::amazon || store == core::Store::samsung) {
-        game.rt.audio().playShort(game.sounds.clickSound, [&game] { content::stopButtonSound(game); });
+        game.rt.audio().playShort(game.sounds.clickSound, [&game] { level::stopButtonSound(game); });
         return;
     }
-    content::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick);
+    level::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick);
 }
 
 void startCentredLevel(core::Game& game, LevelStart form) {
@@ -221,36 +262,32 @@ void startCentredLevel(core::Game& game, LevelStart form) {
     for (int side : {-1, 1}) {
         if (const auto* neighbour = carouselItemAt(game, c.centredIndex + side)) neighbour->group->xScale = neighbour->group->yScale = 1;
     }
-    game.screenState.currentState = core::Screen::game;
-    if (form == LevelStart::tap) game.screenState.buttonsActive = false;
-    // The carousel is hidden for the whole level, so nothing of it runs meanwhile, in either form.
-    menuUnload(game);
+    changeScreen(game, core::Screen::game);
     layers.bgWhite->toFront();
     for (const auto& line : {game.texts.line1, game.texts.line3, game.texts.line5}) {
         if (line) line->toFront();
     }
     game.rt.tweenTo(layers.backButton, core::easeOut({.alpha = 0}));
     auto character = centred->group;
-    game.rt.tweenTo(character, core::easeOut({.xScale = 1.5, .yScale = 1.5}, core::fadeMs, [&game, character] {
-        game.rt.tweenTo(character, {.values = {.xScale = 1, .yScale = 1}, .time = 1});
+    game.rt.tweenTo(character, core::easeOut({.xScale = chosenScale, .yScale = chosenScale}, core::fadeMs, [&game, character] {
+        game.rt.tweenTo(character, {.values = {.xScale = 1, .yScale = 1}, .time = snapBackMs});
     }));
-    engine::TweenSpec away = core::easeOut({.x = (c.centredIndex + 1) * 256.0 + 1000}, form == LevelStart::tap ? 700 : 900);
-    away.delay = 710;
+    engine::TweenSpec away = core::easeOut({.x = (c.centredIndex + 1) * slideAwayPerItem + slideAwayBeyond},
+                                           form == LevelStart::tap ? slideAwayTapMs : slideAwayAutomaticMs);
+    away.delay = slideAwayDelayMs;
     game.rt.tweenTo(layers.mainContainer, away);
     game.rt.tweenTo(layers.bgWhite, core::easeOut({.alpha = 1}, core::fadeMs, [&game] { level::gameStartAnim1(game); }));
     for (const auto& text : {engine::Ref<engine::DisplayObject>(c.nameText), engine::Ref<engine::DisplayObject>(c.levelTitleText),
                              engine::Ref<engine::DisplayObject>(c.star)}) {
         game.rt.tweenTo(text, core::easeOut({.alpha = 0}));
     }
-    game.rt.audio().fadeTo(content::channel::menuMusic, 0, 1000);
+    game.rt.audio().fadeTo(content::channel::menuMusic, 0, menuMusicFadeMs);
     if (form == LevelStart::tap) carouselClick(game);
-    content::playReservedChannel(game, game.sounds.harpTransitionSound, content::channel::levelStart);
+    level::playReservedChannel(game, game.sounds.harpTransitionSound, content::channel::levelStart);
     run.endOfGame = false;
     run.endZZZ = false;
     centred->eyelids->alpha = 0;
     for (const auto& z : centred->z) z->alpha = 0;
-    if (run.endGameTimer) game.rt.cancel(*run.endGameTimer);
-    if (run.endGameTransition) game.rt.cancel(*run.endGameTransition);
     run.endGameTimer.reset();
     run.endGameTransition.reset();
 }
@@ -265,15 +302,17 @@ std::optional<int> carouselItemLevel(const core::Game& game, int offset) {
 
 void starPop(core::Game& game) {
     auto& star = game.menus.carousel.star;
-    game.rt.tweenFrom(star, {.values = {.xScale = 1.5, .yScale = 1.5}, .time = 500, .easing = engine::Easing::inExpo});
+    game.rt.tweenFrom(star, {.values = {.xScale = starPopScale, .yScale = starPopScale}, .time = starPopMs,
+                             .easing = engine::Easing::inExpo});
     engine::Point at = star->localToContent({0, 0});
-    effects::newEmitter(game, {.image = "Images/confettiParticle.png", .width = 12, .height = 12, .count = 40,
-                               .x = at.x, .y = at.y, .red = 255, .green = 255, .blue = 200});
+    effects::newEmitter(game, {.image = confettiImage, .width = confettiSize, .height = confettiSize,
+                               .count = confettiCount, .x = at.x, .y = at.y, .red = 255, .green = 255,
+                               .blue = confettiBlue});
 }
 
 void starSettle(core::Game& game) {
-    game.levelRun.endGameTransition = game.rt.tweenTo(
-        game.menus.carousel.star, core::easeOut({.xScale = 1.15, .yScale = 1.15}, 100));
+    game.levelRun.endGameTransition = game.rt.own(game.rt.tweenTo(
+        game.menus.carousel.star, core::easeOut({.xScale = starSettleScale, .yScale = starSettleScale}, starSettleMs)));
 }
 
 void stepToNext(core::Game& game) { game.menus.carousel.itemIndex += 1; }
@@ -281,22 +320,21 @@ void stepToNext(core::Game& game) { game.menus.carousel.itemIndex += 1; }
 void nextStopsSnoring(core::Game& game) {
     auto* next = targetItem(game);
     if (!next) return;
-    for (const auto& z : next->z) game.rt.tweenTo(z, core::easeOut({.alpha = 0}, 250));
-    game.rt.tweenTo(next->group, core::easeOut({.xScale = 1, .yScale = 1}, 250));
+    for (const auto& z : next->z) game.rt.tweenTo(z, core::easeOut({.alpha = 0}, zFadeMs));
+    game.rt.tweenTo(next->group, core::easeOut({.xScale = 1, .yScale = 1}, zFadeMs));
     auto& pulse = game.menus.carousel.char2Transition;
-    if (pulse) game.rt.cancel(*pulse);
     pulse.reset();
 }
 
 void nextWakes(core::Game& game) {
-    if (auto* next = targetItem(game)) game.rt.tweenTo(next->group, core::easeOut({.xScale = 1.3, .yScale = 1.3}, 100));
+    if (auto* next = targetItem(game)) game.rt.tweenTo(next->group, core::easeOut({.xScale = wakeScale, .yScale = wakeScale}, wakeMs));
 }
 
 void nextOpensEyes(core::Game& game) {
     auto* next = targetItem(game);
     if (!next) return;
-    game.rt.tweenTo(next->eyelids, core::easeOut({.alpha = 0}, 250));
-    game.rt.tweenTo(next->group, {.values = {.xScale = 1, .yScale = 1}, .time = 100, .easing = engine::Easing::inExpo});
+    game.rt.tweenTo(next->eyelids, core::easeOut({.alpha = 0}, eyesOpenMs));
+    game.rt.tweenTo(next->group, {.values = {.xScale = 1, .yScale = 1}, .time = wakeMs, .easing = engine::Easing::inExpo});
 }
 
 const core::CarouselItem* carouselItemAt(const core::Game& game, int index) {

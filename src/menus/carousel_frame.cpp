@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "content/channels.h"
-#include "content/sounds.h"
+#include "level/sound_player.h"
 #include "menus/carousel.h"
 #include "menus/worlds.h"
 
@@ -13,6 +13,7 @@ namespace {
 constexpr double springKeep = 0.82;
 constexpr double springPull = 0.04;
 constexpr double settled = 2;
+constexpr double starGapBeforeName = 3;
 
 int nearestItem(double menuX) { return static_cast<int>(std::floor(-menuX / core::Carousel::itemSpacing + 0.5)); }
 
@@ -62,30 +63,33 @@ void starAndName(core::Game& game, int centred) {
     auto showStar = [&] {
         c.nameText->setText(" " + item->text);
         c.star->alpha = 1;
-        c.star->x = game.screen.halfW - c.nameText->width() / 2 - 3;
+        c.star->x = game.screen.halfW - c.nameText->width() / 2 - starGapBeforeName;
     };
-    if (playableCompleted(game, item) && !run.levelCompleted) return showStar();
+    // levelCompleted stays true through a won level's close; levelNotCompleted tells a first completion,
+    // whose star waits for its pop, from a replay, whose star is there at once.
+    bool closingWon = run.levelCompleted;
+    bool firstCompletionClosing = closingWon && run.levelNotCompleted;
+    bool replayClosing = closingWon && !run.levelNotCompleted;
+    if (playableCompleted(game, item) && !closingWon) return showStar();
     bool targetPlayable = target && !isPromotional(*target);
-    if (item && run.levelCompleted && run.levelNotCompleted && targetPlayable && !playableCompleted(game, target)) {
+    if (item && firstCompletionClosing && targetPlayable && !playableCompleted(game, target)) {
         c.nameText->setText(" " + item->text);
         c.star->alpha = 0;
         return;
     }
-    if (item && run.levelCompleted && !run.levelNotCompleted && playableCompleted(game, target)) return showStar();
+    if (item && replayClosing && playableCompleted(game, target)) return showStar();
     c.star->alpha = 0;
 }
 
 void sayName(core::Game& game) {
     auto& c = game.menus.carousel;
-    if (c.itemCentered) game.rt.removeFrameListener(*c.itemCentered);
-    c.itemCentered = game.rt.addFrameListenerFor(c.menuGroup, [&game] {
+    c.itemCentered = game.rt.own(game.rt.addFrameListenerFor(c.menuGroup, [&game] {
         auto& carousel = game.menus.carousel;
-        if (carousel.itemCentered) game.rt.removeFrameListener(*carousel.itemCentered);
         carousel.itemCentered.reset();
         if (const auto* item = carouselItemAt(game, carousel.centredIndex)) {
-            content::playReservedChannel(game, item->sound, content::takeCharNameChannel(game.tunables));
+            level::playReservedChannel(game, item->sound, content::takeCharNameChannel(game.tunables));
         }
-    });
+    }));
 }
 
 void newCentre(core::Game& game) {

@@ -1,6 +1,6 @@
 #include "menus/save_sign.h"
 
-#include "content/text_objects.h"
+#include "level/text_objects.h"
 #include "core/look.h"
 #include "engine/forget.h"
 
@@ -19,11 +19,12 @@ engine::Ref<engine::Group> newSign(core::Game& game) {
     auto background = rt.newRect(*sign, 0, 0, 1, 1);
     background->tint = engine::Color::fromRgb255(255, 255, 255);
     background->alpha = 0.85;
-    auto text = rt.newText(*sign, signText, content::fontName(game), textSize);
+    auto text = rt.newText(*sign, signText, level::fontName(game), textSize);
     text->tint = core::textGrey;
     text->anchorX = 0;
     text->anchorY = 1;
-    background->setSize(text->width() + 2 * padding, text->height() + padding);
+    // Drawn glyphs reach a little past the measured width: the right margin is a touch wider.
+    background->setSize(text->width() + 3 * padding, text->height() + padding);
     background->anchorX = 0;
     background->anchorY = 1;
     background->x = -padding;

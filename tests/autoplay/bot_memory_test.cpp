@@ -4,7 +4,7 @@
 
 #include "autoplay/bot.h"
 #include "games/play_fixture.h"
-#include "level/level_run.h"
+#include "level/introduction.h"
 
 namespace {
 

@@ -252,7 +252,8 @@ TEST(SaveFiles, LinesPastTheListAreToldAndDropped) {
     Scenario scenario(testing_support::unstarted(), data.path());
     core::load(scenario.game());
     EXPECT_TRUE(scenario.game().progress.levels[1].completed);
-    EXPECT_EQ(countContaining(scenario.warnings(), "2 lines past line 200"), 1) << testing::PrintToString(scenario.warnings());
+    EXPECT_EQ(countContaining(scenario.warnings(), "lines 201 to 202, past the last entry"), 1)
+        << testing::PrintToString(scenario.warnings());
 }
 
 TEST(SaveFiles, LinkedSaveFilesStayLinks) {
@@ -291,7 +292,6 @@ TEST(SaveFiles, TemporariesLeftByAKilledSaveGoAtTheNextStart) {
 TEST(SaveFiles, AWriteThatFailsHalfWayLeavesTheOldFiles) {
     Scenario scenario;
     scenario.stepMs(1200);
-    TempDir unused;
     std::string settingsBefore = engine::Files({}, scenario.dataDir()).readDocument("savedData.txt").value();
     auto progressBefore = progressLines(scenario);
     {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/renderer.h"
 #include "engine/window.h"
 #include "engine_fixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "content/records.h"
 #include "core/game.h"
-#include "level/level_run.h"
+#include "level/introduction.h"
 #include "support/scenario.h"
 
 namespace testing_support {

@@ -1,7 +1,8 @@
 #include "games/choice_fixture.h"
 #include "games/choices/choice_tap.h"
 #include "games/question/add_question.h"
-#include "level/level_run.h"
+#include "level/game_clear.h"
+#include "level/game_setup.h"
 
 namespace {
 

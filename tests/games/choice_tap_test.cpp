@@ -105,7 +105,7 @@ TEST_F(ChoiceTap, TwoBlanksFillInOrderAndAMissingPartnerIsWrong) {
     touch(card(2));
     EXPECT_EQ(game().options.equationRow().choiceTwo, N::of(2));
     ASSERT_TRUE(stepUntil([&] { return game().screenState.buttonsActive; }, 1500)) << "a fill that does not complete reopens input";
-    EXPECT_TRUE(game().levelRun.countTime.has_value()) << "the game goes on";
+    EXPECT_TRUE(game().levelRun.countTime) << "the game goes on";
     touch(card(4));
     EXPECT_EQ(game().options.equationRow().answer, N::of(4));
     ASSERT_TRUE(stepUntil([&] { return !game().levelRun.countTime; }, 1500));
@@ -212,7 +212,7 @@ TEST_F(ChoiceTap, DotCardsShowZeroAndTheShownNumbersGetStrips) {
     const auto& o = game().options.equationRow();
     std::size_t strips = 1 + (*o.choiceOne.value != 0) + (*o.choiceTwo.value != 0);
     EXPECT_EQ(game().cardGame.dots.size(), strips) << "a shown 0 gets no strip, the blank a transparent one";
-    auto zero = games::categoryFace(game(), "numbersDots")(*game().layers.cardGroup, 0);
+    auto zero = games::categoryFace(game(), content::CardCategory::numbersDots)(*game().layers.cardGroup, 0);
     auto image = std::dynamic_pointer_cast<engine::Image>(zero->object.shared());
     ASSERT_TRUE(image);
     EXPECT_EQ(image->path(), "Images/dotsCard0.png");

@@ -15,7 +15,7 @@
 #include "content/records.h"
 #include "games/game_records.h"
 #include "input/game_keys.h"
-#include "level/level_run.h"
+#include "level/introduction.h"
 #include "support/scenario.h"
 
 namespace games_tests {

@@ -61,7 +61,7 @@ void prepare(core::Game& game, const InstructionCase& c, content::GameRecord& re
     game.options.gameOptions = &record;
     if (record.gameType == content::GameKind::question) {
         game.options.kind =
-            core::QuestionGameOptions{.numOrGroup = c.category, .question = c.question, .questionTwo = c.questionTwo, .appleGameImage = c.appleGameImage};
+            core::QuestionGameOptions{.numOrGroup = record.cards.category, .question = c.question, .questionTwo = c.questionTwo, .appleGameImage = c.appleGameImage};
     }
     game.levelRun.turns.currentEquationVO = c.equationVO;
     game.levelRun.turns.currentSequenceVO = c.sequenceVO;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "level/level_close.h"
 #include "level/path_player.h"
 #include "level_fixture.h"
 
@@ -136,7 +137,7 @@ TEST(LevelRun, AbandoningBetweenGamesSetsUpNoFurtherGame) {
     level::closeGameScreen(game);
     level.scenario().stepMs(3000);
     EXPECT_TRUE(game.cardGame.cards.empty());
-    EXPECT_FALSE(game.levelRun.countTime.has_value());
+    EXPECT_FALSE(game.levelRun.countTime);
 }
 
 TEST(LevelRun, AGameWithoutItsSetUpOperationIsReportedByName) {

@@ -1,5 +1,6 @@
 #include "menu_fixture.h"
 
+#include "engine/alert_view.h"
 #include "support/reference_image.h"
 
 namespace menu_tests {
@@ -24,6 +25,18 @@ TEST(MenuPictures, TitleScreen) {
     Menus menus(pictureScreen());
     menus.scenario().stepMs(1000);
     EXPECT_TRUE(testing_support::matchesReference(menus.scenario(), "menus_title"));
+}
+
+// The rate prompt as the game draws it, over the title it comes up on.
+TEST(MenuPictures, RatePrompt) {
+    testing_support::Scenario scenario(testing_support::referenceScreen(storeProfile(core::Store::iTunes)));
+    scenario.rt().setAlertPresenter([&scenario](const engine::AlertRequest& alert) { engine::AlertView::show(scenario.rt(), alert); });
+    scenario.game().settings.alertLinkValues.frequency = 1;
+    scenario.game().settings.alertLinkValues.iterations = 3;
+    scenario.game().settings.rateURL = "https://store.invalid/rate";
+    scenario.stepMs(2500);
+    ASSERT_TRUE(scenario.rt().pendingAlert());
+    EXPECT_TRUE(testing_support::matchesReference(scenario, "menus_rate_prompt"));
 }
 
 // Every row a store build can offer, each label beside its switch; and the desktop's two rows, closed up,

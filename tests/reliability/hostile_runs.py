@@ -30,7 +30,7 @@ class Case:
         self.args = args      # with {data} and {work} filled in
         self.code = code      # the exit code the run must end with
         self.told = told      # a pattern standard error must hold, or a test of its whole text
-        self.setup = setup    # makes what the case needs in the work folder; may return another binary to run
+        self.setup = setup    # (work, hayloft): makes what the case needs; may return another binary to run
         self.check = check    # looks at what the run left; returns a complaint or None
         self.env = env or {}
         self.run = run        # runs the process itself (signals); returns (code, stderr)
@@ -122,7 +122,7 @@ def plays_documented_script(command, env, work):
     return result.returncode, said
 
 
-def damaged_progress(work):
+def damaged_progress(work, _hayloft):
     lines = read(os.path.join(work, "data", PROGRESS)).decode().splitlines()
     lines[2] = "banana"
     with open(os.path.join(work, "data", PROGRESS), "w") as f:
@@ -143,23 +143,23 @@ def told_once(pattern):
     return lambda err: len(re.findall(pattern, err)) == 1
 
 
-def make_fifo(work):
+def make_fifo(work, _hayloft):
     os.mkfifo(os.path.join(work, "fifo"))
 
 
-def make_folder(work):
+def make_folder(work, _hayloft):
     os.mkdir(os.path.join(work, "folder"))
 
 
-def link_to_progress(work):
+def link_to_progress(work, _hayloft):
     os.symlink(os.path.join("data", PROGRESS), os.path.join(work, "link.png"))
 
 
-def hard_link_to_settings(work):
+def hard_link_to_settings(work, _hayloft):
     os.link(os.path.join(work, "data", SETTINGS), os.path.join(work, "second-name"))
 
 
-def huge_script(work):
+def huge_script(work, _hayloft):
     with open(os.path.join(work, "huge.txt"), "wb") as f:
         f.truncate(64 * 1024 * 1024 + 1)
 
@@ -238,7 +238,7 @@ def run_case(hayloft, root, index, case, start):
     shutil.copytree(start, os.path.join(work, "original"))
     binary = hayloft
     if case.setup:
-        binary = (case.setup(work, hayloft) if case.setup.__code__.co_argcount == 2 else case.setup(work)) or hayloft
+        binary = case.setup(work, hayloft) or hayloft
     args = [a.format(data=os.path.join(work, "data"), work=work) for a in case.args]
     command = [binary] + (["--headless"] if case.headless else []) + ["--run-ms", "1500", "--data-dir",
                                                                        os.path.join(work, "data")] + args

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/store.h"
+
 namespace testing_support {
 
 // A seeded monkey: a whole game on one store setting, played for gameMs of game time by random touches,

@@ -97,8 +97,10 @@ class GamePage {
     else await this.page.mouse.click(x, y);
   }
 
-  // The first touch starts the game (and its sound); it reaches nothing in the game.
+  // The first touch once all the game's files are in starts the game (and its sound); it reaches nothing
+  // in the game.
   async start() {
+    await this.page.waitForFunction(() => Module.gameFilesReady, null, { timeout: 60000 });
     await this.press(viewport.width / 2, viewport.height / 2);
     await this.page.waitForFunction(() => shown.startedAt !== null, null, { timeout: 10000 });
   }
@@ -218,8 +220,14 @@ async function run(mode, url, figures) {
   try {
     const firstFrameMs = await game.open(url);
     figures.firstFrameMs.push(firstFrameMs);
+    await samePicture(page, "first-frame.png", await page.screenshot(), mode);
     check(game.screenLine("title", 0), `${mode}: the title appears (first frame ${firstFrameMs.toFixed(0)} ms after navigation)`);
+    await page.waitForFunction(() => Module.gameFilesReady, null, { timeout: 60000 });
+    await page.waitForTimeout(1000);
+    const stillAt = Math.max(...game.trace.map((line) => line.t));
+    check(stillAt <= 50, `${mode}: before the first touch the game stands still at its first frame (game time ${stillAt} ms)`);
     await game.start();
+    figures.filesReadyMs.push(await page.evaluate(() => shown.filesReadyAt));
     await page.waitForTimeout(4500);
     await samePicture(page, "title.png", await page.screenshot(), mode);
     figures.fps.push(await page.evaluate(() => new Promise((done) => {
@@ -287,19 +295,20 @@ async function run(mode, url, figures) {
 function gzipBytes(file) { return zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length; }
 
 const server = await serve(site);
-const figures = { firstFrameMs: [], fps: [] };
+const figures = { firstFrameMs: [], filesReadyMs: [], fps: [] };
 try {
   for (const mode of ["touch", "mouse"]) await run(mode, server.url, figures);
 } finally {
   server.stop();
 }
 // Everything the page loads before its first frame: the page, its start picture, the script, the
-// program and the game's packed files.
+// program and the first frame's files (the rest, rest.data, comes after).
 const before = ["index.html", "start.png", "hayloft.js", "hayloft.wasm", "hayloft.data"].map((name) => path.join(site, name));
 const bytes = before.reduce((sum, file) => sum + fs.statSync(file).size, 0);
 const gzipped = before.reduce((sum, file) => sum + gzipBytes(file), 0);
 const mib = (n) => (n / 1048576).toFixed(1);
 console.log(`figures: first frame after navigation ${figures.firstFrameMs.map((ms) => ms.toFixed(0)).join(", ")} ms; ` +
+  `all files in ${figures.filesReadyMs.map((ms) => ms.toFixed(0)).join(", ")} ms; ` +
   `title ${figures.fps.map((fps) => fps.toFixed(1)).join(", ")} frames per second; ` +
   `${mib(bytes)} MiB before the first frame (${mib(gzipped)} MiB gzip)`);
 process.exit(failures === 0 ? 0 : 1);

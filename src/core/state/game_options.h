@@ -9,6 +9,7 @@
 #include "core/state/modes.h"
 
 namespace content {
+enum class CardCategory;
 struct LevelGames;
 struct GameRecord;
 struct QuestionLines;
@@ -65,7 +66,7 @@ struct EquationGameOptions {
     EquationRow row;
     int numChoices = 4;
     bool choicesOrderRand = true;
-    std::string numOrGroup = "both";  // the record's category
+    content::CardCategory numOrGroup{};  // the record's category
 };
 
 struct CountingGameOptions {
@@ -88,11 +89,14 @@ struct SequenceGameOptions {
     int imageCount = 0;  // the items of the row
 };
 
+// What a question asks, from its text and its second part.
+enum class Ask { howMany, howManyAre, applesToMake, applesToTakeAway, whichOne, most, least, first, last, sum, other };
+
 struct QuestionGameOptions {
     const content::QuestionsOptions* questionsOptions = nullptr;
     EquationRow row;  // the two-number question's sum
     int numChoices = 4;
-    std::string numOrGroup = "both";  // the record's category
+    content::CardCategory numOrGroup{};  // the record's category
     std::string question;
     // The question's second part: a picture or category name, "most", "least", "first", "last", or a number
     // written out in digits (the apples targets, the sum to make).
@@ -105,6 +109,20 @@ struct QuestionGameOptions {
     std::string appleGameImage;
     int howManyAnswer = 0;
     int shapeAnswer = 0;
+
+    Ask ask() const {
+        if (question == "How many") return Ask::howMany;
+        if (question == "How many are") return Ask::howManyAre;
+        if (question == "How many more apples do you need to make") return Ask::applesToMake;
+        if (question == "How many apples do you need to take away to leave") return Ask::applesToTakeAway;
+        if (questionTwo == "most") return Ask::most;
+        if (questionTwo == "least") return Ask::least;
+        if (questionTwo == "first") return Ask::first;
+        if (questionTwo == "last") return Ask::last;
+        if (question == "Which 2 numbers add up to") return Ask::sum;
+        if (question == "Which one is a" || question == "Which one is an") return Ask::whichOne;
+        return Ask::other;
+    }
 
     // The second part as a number, for the questions whose second part is one.
     std::optional<int> questionTwoNumber() const {

@@ -60,15 +60,16 @@ core::CardRef numberFace(core::Game& game, engine::Group& group, int value) {
     return card;
 }
 
-ChoiceFace categoryFace(core::Game& game, const std::string& category) {
+ChoiceFace categoryFace(core::Game& game, content::CardCategory category) {
+    using content::CardCategory;
     return [&game, category](engine::Group& group, int value) -> core::CardRef {
         const auto& v = game.vocabulary;
-        if (category == "dots") return pictureCard(game, group, v.fifthImageSet[value], wordOf(game, value));
-        if (category == "numbersDots") {
+        if (category == CardCategory::dots) return pictureCard(game, group, v.fifthImageSet[value], wordOf(game, value));
+        if (category == CardCategory::numbersDots) {
             return pictureCard(game, group, value == 0 ? "dotsCard0" : v.sixthImageSet[value], wordOf(game, value));
         }
-        if (category == "groups") return groupPicture(game, group, value);
-        if (category == "both") {
+        if (category == CardCategory::groups) return groupPicture(game, group, value);
+        if (category == CardCategory::both) {
             if (game.rt.random().range(1, 6) <= 3) return groupPicture(game, group, value);
         }
         return numberFace(game, group, value);
@@ -166,8 +167,8 @@ void closeGap(core::Game& game, int rowNumber, double cursorDelay, const core::C
             }
         });
     }
-    if (game.isRemote()) state.showCursorTimer = game.rt.afterFor(game.layers.cardGroup, cursorDelay, [&game] { level::showCursor(game); });
-    state.buttonsActiveTimer = game.rt.afterFor(game.layers.cardGroup, gateMs, [&game] { core::makeButtonsActive(game); });
+    if (game.isRemote()) state.showCursorTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, cursorDelay, [&game] { level::showCursor(game); }));
+    state.buttonsActiveTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, gateMs, [&game] { core::makeButtonsActive(game); }));
 }
 
 }  // namespace games

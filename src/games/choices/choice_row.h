@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/game_record.h"
 #include "core/game.h"
 #include "games/cards/picture_card.h"
 
@@ -26,7 +27,7 @@ using ChoiceFace = std::function<core::CardRef(engine::Group& group, int value)>
 core::CardRef numberFace(core::Game& game, engine::Group& group, int value);
 // The equation games' categories: "numbers", "dots", "numbersDots", "groups" (a die picks one of the three
 // group pictures) and "both" (a die picks a group picture or a number card).
-ChoiceFace categoryFace(core::Game& game, const std::string& category);
+ChoiceFace categoryFace(core::Game& game, content::CardCategory category);
 
 // Lays the values out in one row or two (the first row first), each card with its own transparent cross,
 // into the card list and the card group; centres the group on its cards and puts it off screen right.

@@ -1,7 +1,7 @@
 #include "games/equation/add_equation.h"
 
 #include "content/records.h"
-#include "content/shuffle.h"
+#include "level/shuffle.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
 #include "games/choices/choice_tap.h"
@@ -85,7 +85,7 @@ void showPlace(const engine::Ref<engine::Text>& text, const engine::Ref<engine::
 void placeRow(core::Game& game) {
     const auto& record = *game.options.gameOptions;
     auto& texts = game.texts;
-    bool dots = game.options.equation().numOrGroup == "numbersDots";
+    bool dots = game.options.equation().numOrGroup == content::CardCategory::numbersDots;
     bool android = game.isAndroid();
     double lineY = texts.choiceOneText->y;
     const double drops[2][3] = {{-5, -5, -5}, {0, 0, -15}};
@@ -168,8 +168,8 @@ void slideInLinesAndCards(core::Game& game) {
     auto& cards = game.cardGame;
     cards.cardGroupTargetX = halfW + game.options.cardOptions->offsetX;
     game.layers.cardGroup->x = core::offScreenX;
-    cards.cardTrans = game.rt.tweenTo(game.layers.cardGroup,
-                                      {.values = {.x = cards.cardGroupTargetX}, .time = core::slideMs, .easing = engine::Easing::outExpo});
+    cards.cardTrans = game.rt.own(game.rt.tweenTo(game.layers.cardGroup,
+                                      {.values = {.x = cards.cardGroupTargetX}, .time = core::slideMs, .easing = engine::Easing::outExpo}));
     if (!game.isRemote() && game.layers.backButton) {
         game.rt.tweenTo(game.layers.backButton, {.values = {.alpha = 1}, .time = core::slideMs, .easing = engine::Easing::outExpo});
     }
@@ -202,7 +202,7 @@ void decideChoices(core::Game& game) {
     game.choices.choiceOneComplete = false;
     const auto* question = std::get_if<core::QuestionGameOptions>(&game.options.kind);
     const int numChoices = question ? question->numChoices : game.options.equation().numChoices;
-    const std::string& category = question ? question->numOrGroup : game.options.equation().numOrGroup;
+    const auto category = question ? question->numOrGroup : game.options.equation().numOrGroup;
     auto& row = game.options.equationRow();
     std::vector<int> values;
     if (!question && isTableMode(cards.endRange)) {
@@ -212,11 +212,11 @@ void decideChoices(core::Game& game) {
         ChoiceRules rules{.numChoices = numChoices,
                           .endRange = game.options.endRange,
                           .answerRange = cards.answerRange,
-                          .numbersCategory = category == "numbers",
+                          .numbersCategory = category == content::CardCategory::numbers,
                           .sumQuestion = question != nullptr};
         values = drawnChoiceValues(random, currentEquation(game), rules);
     }
-    content::randomizeTable(game.rt, values);
+    level::randomizeTable(game.rt, values);
     layOutChoices(game, values, categoryFace(game, category), true);
 }
 
@@ -228,7 +228,7 @@ void AddEquation(core::Game& game) {
     slideInLinesAndCards(game);
     const auto& o = game.options;
     const auto& equation = o.equation();
-    if (equation.numOrGroup == "numbersDots") {
+    if (equation.numOrGroup == content::CardCategory::numbersDots) {
         makeDotStrips(game);
         auto& dots = *game.layers.dotsGroup;
         dots.y = o.gameOptions->grayBGY + equation.equationsOptions->dotsOffsetY;

@@ -4,8 +4,7 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
-#include "content/shuffle.h"
+#include "level/shuffle.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
 #include "games/choices/choice_tap.h"
@@ -15,6 +14,7 @@
 #include "games/cards/card_motion.h"
 #include "core/look.h"
 #include "games/cards/picture_card.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -25,7 +25,7 @@ constexpr double firstLineRise = 70;
 constexpr double secondLineRise = 20;
 constexpr double questionBurstLeft = 13;
 
-Ask ask(const core::Game& game) { return askOf(game.options.question()); }
+Ask ask(const core::Game& game) { return game.options.question().ask(); }
 
 // A "How many are" at an even place asks about the pictures the game before it left.
 bool reusesPictures(const core::Game& game) {
@@ -143,21 +143,22 @@ core::CardRef questionCard(core::Game& game, engine::Group& group, int v) {
     const auto& o = game.options.question();
     const auto& vocabulary = game.vocabulary;
     auto& random = game.rt.random();
-    const std::string& category = o.numOrGroup;
+    using content::CardCategory;
+    const auto category = o.numOrGroup;
     auto named = [&](const std::string& picture) { return pictureCard(game, group, picture, game.sounds.word(picture)); };
     switch (ask(game)) {
         case Ask::applesToMake:
         case Ask::applesToTakeAway:
-            if (category == "numbers") return numberFace(game, group, v);
-            if (category == "numbersDots") {
+            if (category == CardCategory::numbers) return numberFace(game, group, v);
+            if (category == CardCategory::numbersDots) {
                 return pictureCard(game, group, vocabulary.sixthImageSet[v], game.sounds.word(vocabulary.firstImageSet[v]));
             }
             return pictureCard(game, group, o.appleGameImage + std::to_string(v),
                                game.sounds.gameNumSounds.contains(v) ? game.sounds.gameNumSounds[v] : nullptr);
         case Ask::whichOne:
-            if (category == "shape") return named(vocabulary.firstShapeSet[v]);
-            if (category == "shapeItem") return named(random.range(1, 2) == 1 ? vocabulary.secondShapeSet[v] : vocabulary.thirdShapeSet[v]);
-            if (category == "color") return named(vocabulary.firstColorSet[v]);
+            if (category == CardCategory::shape) return named(vocabulary.firstShapeSet[v]);
+            if (category == CardCategory::shapeItem) return named(random.range(1, 2) == 1 ? vocabulary.secondShapeSet[v] : vocabulary.thirdShapeSet[v]);
+            if (category == CardCategory::color) return named(vocabulary.firstColorSet[v]);
             return named(random.range(1, 2) == 1 ? vocabulary.secondColorSet[v] : vocabulary.thirdColorSet[v]);
         default: return categoryFace(game, category)(group, v);
     }
@@ -175,7 +176,7 @@ void landRightCard(core::Game& game, const core::CardRef& card) {
     starBurst(game, {at.x - questionBurstLeft, at.y});
     hideCard(*card);
     game.rt.afterFor(game.layers.cardGroup, 0, [&game] { equationWin(game); });
-    content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
+    level::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
     for (const auto& other : game.cardGame.cards) {
         for (const engine::Ref<engine::DisplayObject>& part :
              {engine::Ref<engine::DisplayObject>(other->object), engine::Ref<engine::DisplayObject>(other->textGroup)}) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/game_record.h"
 #include "games/equation/equation_draw.h"
 #include "games/draws.h"
 
@@ -10,24 +11,11 @@ namespace games {
 namespace {
 
 
-bool isShapeCategory(const std::string& category) { return category == "shape" || category == "shapeItem"; }
+bool isShapeCategory(content::CardCategory category) {
+    return category == content::CardCategory::shape || category == content::CardCategory::shapeItem;
+}
 
 }  // namespace
-
-Ask askOf(const core::QuestionGameOptions& o) {
-    const std::string& two = o.questionTwo;
-    if (o.question == "How many") return Ask::howMany;
-    if (o.question == "How many are") return Ask::howManyAre;
-    if (o.question == "How many more apples do you need to make") return Ask::applesToMake;
-    if (o.question == "How many apples do you need to take away to leave") return Ask::applesToTakeAway;
-    if (two == "most") return Ask::most;
-    if (two == "least") return Ask::least;
-    if (two == "first") return Ask::first;
-    if (two == "last") return Ask::last;
-    if (o.question == "Which 2 numbers add up to") return Ask::sum;
-    if (o.question == "Which one is a" || o.question == "Which one is an") return Ask::whichOne;
-    return Ask::other;
-}
 
 bool asksAboutPictures(Ask ask) {
     return ask == Ask::howMany || ask == Ask::howManyAre || ask == Ask::applesToMake || ask == Ask::applesToTakeAway;
@@ -47,7 +35,7 @@ std::string composedFirstLine(core::QuestionGameOptions& o) {
 
 std::pair<std::string, std::string> applesLines(const core::QuestionGameOptions& o) {
     const std::string& fruit = o.appleGameImage;
-    if (o.question == "How many more apples do you need to make")
+    if (o.ask() == Ask::applesToMake)
         return {"How many more " + fruit + " do ", "you need to make " + o.questionTwo + " " + fruit + "?"};
     std::string left = fruit;
     if (o.questionTwoNumber() == 1) left = fruit == "bananas" ? "banana" : "apple";

@@ -8,9 +8,7 @@
 
 namespace games {
 
-// What a question asks, from its decoded kind and second part.
-enum class Ask { howMany, howManyAre, applesToMake, applesToTakeAway, whichOne, most, least, first, last, sum, other };
-Ask askOf(const core::QuestionGameOptions& options);
+using core::Ask;
 // The questions that show pictures above the cards (a "How many are" at an even place asks about the
 // pictures of the one before it).
 bool asksAboutPictures(Ask ask);
