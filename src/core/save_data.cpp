@@ -1,5 +1,7 @@
 #include "core/save_data.h"
 
+#include "core/children/answer_log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -248,6 +250,9 @@ json numberJson(double value) {
 
 void load(Game& game) {
     loadFamily(game);
+    // The log is kept within its bound here, at start, so that no frame ever waits on it.
+    const Child& child = game.children.playing();
+    archiveOlderHalf(game.rt.files(), answerLogOf(child), answerArchiveOf(child));
     for (const SaveFile& file : {settingsFile, progressFile(game)}) {
         if (int removed = game.rt.files().removeLeftoverTemporaries(file.name); removed > 0) {
             game.rt.print("removed " + std::to_string(removed) + " temporary files an interrupted save of " +

@@ -19,6 +19,7 @@ namespace core {
 struct ScreenState {
     Screen currentState = Screen::title;
     bool buttonsActive = false;  // the input gate: every handler ignores input while it is closed
+    double pickableSinceMs = 0;  // game time at which the gate last opened: a pick's time counts from it
     bool hold = true;
     std::optional<engine::TimerHandle> holdTimer;
     bool titleCanPlay = true;

@@ -10,6 +10,7 @@
 #include "content/sounds.h"
 #include "core/input_gate.h"
 #include "games/card_game.h"
+#include "games/pick_report.h"
 #include "games/cards/card_float.h"
 #include "games/cards/number_card.h"
 #include "level/cursor.h"
@@ -242,7 +243,9 @@ void CheckCounting(core::Game& game, const core::CardRef& card) {
         game.screenState.buttonsActive = false;
     }
     finishSlide(game);
-    if (card->id == game.kindState.counting().currentCountingNumber) {
+    bool right = card->id == game.kindState.counting().currentCountingNumber;
+    reportPick(game, countingProblem(game), *card, right);
+    if (right) {
         rightPick(game, card);
     } else {
         wrongPick(game);
