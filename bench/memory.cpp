@@ -69,6 +69,19 @@ int main(int argc, char** argv) {
     env["SDL_AUDIODRIVER"] = "dummy";
     std::printf("memory: the bot's whole course in a %s window, flat out, dummy sound device\n", size.c_str());
 
+    bench::Resident bareNow;
+    auto bare = bench::launch("/proc/self/exe", {bareWindowArg, size}, env,
+                              {.tick = [&bareNow](int pid) {
+                                  if (auto now = bench::resident(pid); now.totalKiB > 0) bareNow = now;
+                              }});
+    if (bare.exitCode != 0) {
+        std::printf("  the bare window failed (exit %d): %s\n", bare.exitCode, bare.err.c_str());
+        return 1;
+    }
+    std::printf("  bare window (the same window and renderer, an empty stage): peak %.1f MiB; at its end %s\n",
+                mib(bare.peakRssKiB), parts(bareNow).c_str());
+    std::fflush(stdout);
+
     auto folder = std::filesystem::temp_directory_path() / "hayloft-bench-memory";
     std::filesystem::remove_all(folder);
     bench::Resident atTitle;
@@ -82,6 +95,9 @@ int main(int argc, char** argv) {
         std::printf("  the game at its title failed (exit %d): %s\n", title.exitCode, title.err.c_str());
         return 1;
     }
+    std::printf("  game at the title after %s ms: %s; over the bare window %.1f MiB (target <= %.0f)\n", titleRunMs,
+                parts(atTitle).c_str(), mib(atTitle.totalKiB - bareNow.totalKiB), targetTitleMiB);
+    std::fflush(stdout);
     bench::Resident atLastClose;
     int closes = 0;
     bench::Watch watch{.line = [&](int pid, const std::string& line) {
@@ -98,22 +114,9 @@ int main(int argc, char** argv) {
                     game.err.c_str());
         return 1;
     }
-    bench::Resident bareNow;
-    auto bare = bench::launch("/proc/self/exe", {bareWindowArg, size}, env,
-                              {.tick = [&bareNow](int pid) {
-                                  if (auto now = bench::resident(pid); now.totalKiB > 0) bareNow = now;
-                              }});
-    if (bare.exitCode != 0) {
-        std::printf("  the bare window failed (exit %d): %s\n", bare.exitCode, bare.err.c_str());
-        return 1;
-    }
     std::printf("  game: %d levels in %.0f s wall; peak RSS %.1f MiB (target < %.0f)\n", closes, wall, mib(game.peakRssKiB),
                 targetTotalMiB);
-    std::printf("  game at the title after %s ms: %s; over the bare window %.1f MiB (target <= %.0f)\n", titleRunMs,
-                parts(atTitle).c_str(), mib(atTitle.totalKiB - bareNow.totalKiB), targetTitleMiB);
     std::printf("  game at the last level's close: %s\n", parts(atLastClose).c_str());
-    std::printf("  bare window (the same window and renderer, an empty stage): peak %.1f MiB; at its end %s\n",
-                mib(bare.peakRssKiB), parts(bareNow).c_str());
     std::printf("  the game's own share: %.1f MiB at the last close, %.1f MiB at the peak (target < %.0f)\n",
                 mib(atLastClose.totalKiB - bareNow.totalKiB), mib(game.peakRssKiB - bare.peakRssKiB), targetShareMiB);
     return 0;

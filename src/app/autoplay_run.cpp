@@ -58,9 +58,8 @@ public:
     // Every player draws from the run's seed, so that the seed a trace names replays the whole run.
     AutoplayDemo(core::Game& game, const AppOptions& options, std::uint32_t seed, Tell tell)
         : game_(game), options_(options), seed_(seed), tell_(std::move(tell)), menus_(game, seed) {
-        watcher_ = game.rt.addFrameListener([this] { watch(); });
+        watcher_ = game.rt.own(game.rt.addFrameListener([this] { watch(); }));
     }
-    ~AutoplayDemo() { game_.rt.removeFrameListener(watcher_); }
     AutoplayDemo(const AutoplayDemo&) = delete;
     AutoplayDemo& operator=(const AutoplayDemo&) = delete;
 
@@ -102,7 +101,7 @@ private:
     bool stuck_ = false;
     std::string stuckReport_;
     int levelsFinished_ = 0;
-    engine::FrameListenerHandle watcher_;
+    engine::OwnedFrameListener watcher_;
 };
 
 int playHeadless(core::Game& game, const AppOptions& options, std::uint32_t seed, std::optional<double> limitMs) {

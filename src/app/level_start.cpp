@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/introduction.h"
+#include "menus/screens.h"
 
 namespace app {
 
@@ -14,9 +15,8 @@ void startLevelAfterTitle(core::Game& game, int level) {
         if (*started) return;
         *started = true;
         game.levelRun.level = level;
-        game.screenState.currentState = core::Screen::game;
         // As a tap on the character would: input stays shut until the level's first game opens it.
-        game.screenState.buttonsActive = false;
+        menus::changeScreen(game, core::Screen::game);
         level::gameStartAnim1(game);
     };
 }

@@ -16,10 +16,9 @@ constexpr double frameTimeSlackMs = 1e-6;
 ScriptPlayer::ScriptPlayer(engine::Runtime& runtime, std::vector<ScriptEvent> events, ProblemObserver onProblem)
     : runtime_(runtime), events_(std::move(events)), onProblem_(std::move(onProblem)) {
     queueDue();
-    listener_ = runtime_.addFrameListener([this] { queueDue(); });
+    listener_ = runtime_.own(runtime_.addFrameListener([this] { queueDue(); }));
 }
 
-ScriptPlayer::~ScriptPlayer() { runtime_.removeFrameListener(listener_); }
 
 void ScriptPlayer::queueDue() {
     for (const auto& half : std::exchange(secondHalves_, {})) queue(half);

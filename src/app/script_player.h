@@ -21,7 +21,6 @@ public:
     using ProblemObserver = std::function<void(int line, const std::string& problem)>;
 
     ScriptPlayer(engine::Runtime& runtime, std::vector<ScriptEvent> events, ProblemObserver onProblem = {});
-    ~ScriptPlayer();
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
@@ -39,7 +38,7 @@ private:
     ProblemObserver onProblem_;
     std::size_t next_ = 0;
     std::vector<ScriptEvent> secondHalves_;  // releases and key-ups of the last frame's taps and keys
-    engine::FrameListenerHandle listener_;
+    engine::OwnedFrameListener listener_;
 };
 
 }  // namespace app

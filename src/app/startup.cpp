@@ -2,7 +2,7 @@
 
 #include "app/hooks.h"
 #include "content/sounds.h"
-#include "content/text_objects.h"
+#include "level/text_objects.h"
 #include "content/vocabulary.h"
 #include "core/save_data.h"
 #include "effects/sky.h"
@@ -109,11 +109,10 @@ void finishInit(core::Game& game) {
     rt.audio().reserveChannels(reservedAudioChannels);
     menus::loadMenu(game);
     menus::loadSelectScreen(game);
-    content::loadFonts(game);
+    level::loadFonts(game);
     content::loadMenuSounds(game);
     content::loadGameSounds(game);
     content::loadImageOptions(game);
-    game.screenState.currentState = core::Screen::title;
     rt.tweenTo(game.layers.logoMain, {.values = {.alpha = 0},
                                       .time = logoFadeMs,
                                       .easing = engine::Easing::inExpo,

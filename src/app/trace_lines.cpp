@@ -21,6 +21,7 @@ const char* actionName(engine::AudioJournalEntry::Action action) {
     switch (action) {
         case Action::play: return "play";
         case Action::stop: return "stop";
+        case Action::fadeOut: return "fadeOut";
         case Action::volume: return "volume";
         case Action::fade: return "fade";
         case Action::reserve: return "reserve";
@@ -60,7 +61,7 @@ TraceLine audioLine(const engine::AudioJournalEntry& entry) {
     if (!entry.sound.empty()) out["sound"] = entry.sound;
     if (entry.action == Action::play) out["loops"] = entry.loops;
     if (entry.action == Action::volume || entry.action == Action::fade) out["volume"] = entry.volume;
-    if (entry.action == Action::fade) out["ms"] = entry.ms;
+    if (entry.action == Action::fade || entry.action == Action::fadeOut) out["ms"] = entry.ms;
     return out;
 }
 

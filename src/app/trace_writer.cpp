@@ -28,16 +28,16 @@ TraceWriter::TraceWriter(core::Game& game, std::ostream& out, std::uint32_t seed
         catchUp();
         write(alertLine(game_.rt.now(), alert, choice));
     });
-    frameListener_ = rt.addFrameListener([this] {
+    frameListener_ = rt.own(rt.addFrameListener([this] {
         catchUp();
         out_.flush();
-    });
+    }));
 }
 
 TraceWriter::~TraceWriter() {
     engine::Runtime& rt = game_.rt;
     catchUp();
-    rt.removeFrameListener(frameListener_);
+    frameListener_.reset();
     rt.files().setWriteObserver({});
     rt.events().setPostObserver({});
     rt.events().setTouchObserver({});

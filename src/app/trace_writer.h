@@ -40,7 +40,7 @@ private:
     // The pictures of the cards last written and whether they could be touched then.
     std::vector<const engine::DisplayObject*> cardsSeen_;
     bool cardsActiveSeen_ = false;
-    engine::FrameListenerHandle frameListener_;
+    engine::OwnedFrameListener frameListener_;
 };
 
 }  // namespace app

@@ -24,11 +24,7 @@ Bot::Bot(core::Game& game, StrategyTable strategies, BotOptions options)
     : game_(game), strategies_(std::move(strategies)), options_(options),
       keys_(options_.keys ? options_.keys : controllerKeys(game)), random_(options.seed),
       watch_(game.rt.now()) {
-    listener_ = game_.rt.addFrameListener([this] { tick(); });
-}
-
-Bot::~Bot() {
-    if (listener_) game_.rt.removeFrameListener(*listener_);
+    listener_ = game_.rt.own(game_.rt.addFrameListener([this] { tick(); }));
 }
 
 void Bot::tick() {

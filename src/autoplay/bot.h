@@ -34,7 +34,6 @@ public:
     static constexpr double keyIntervalMs = 150;
 
     Bot(core::Game& game, StrategyTable strategies, BotOptions options);
-    ~Bot();
     Bot(const Bot&) = delete;
     Bot& operator=(const Bot&) = delete;
 
@@ -68,7 +67,7 @@ private:
     KeySender keys_;
     engine::Random random_;
     StuckWatch watch_;
-    std::optional<engine::FrameListenerHandle> listener_;
+    engine::OwnedFrameListener listener_;
     BotStatus status_ = BotStatus::playing;
     std::string report_;
     bool levelSeen_ = false;

@@ -24,10 +24,9 @@ std::optional<int> firstUnplayed(const core::Game& game) {
 
 MenuPlayer::MenuPlayer(core::Game& game, std::uint32_t seed, KeySender keys)
     : game_(game), random_(seed), keys_(keys ? std::move(keys) : controllerKeys(game)) {
-    listener_ = game_.rt.addFrameListener([this] { tick(); });
+    listener_ = game_.rt.own(game_.rt.addFrameListener([this] { tick(); }));
 }
 
-MenuPlayer::~MenuPlayer() { game_.rt.removeFrameListener(listener_); }
 
 void MenuPlayer::tick() {
     if (liftTouch_) releaseAt(game_, *liftTouch_, menuTouchId);

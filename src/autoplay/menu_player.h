@@ -20,7 +20,6 @@ public:
 
     // Keys go through the given sender; when empty, the desktop controller's keys.
     MenuPlayer(core::Game& game, std::uint32_t seed, KeySender keys = {});
-    ~MenuPlayer();
     MenuPlayer(const MenuPlayer&) = delete;
     MenuPlayer& operator=(const MenuPlayer&) = delete;
 
@@ -37,7 +36,7 @@ private:
     core::Game& game_;
     engine::Random random_;
     KeySender keys_;
-    engine::FrameListenerHandle listener_;
+    engine::OwnedFrameListener listener_;
     std::optional<double> actAt_;
     std::optional<engine::Point> liftTouch_;
     std::optional<std::string> releaseKey_;

@@ -11,7 +11,7 @@ namespace {
 std::size_t skyMotions(const core::Game& game) {
     const auto& tweens = game.rt.tweens();
     std::size_t running = 0;
-    for (const auto& motion : game.sky.cloudMotions) running += tweens.isRunning(motion) ? 1 : 0;
+    for (const auto& motion : game.sky.cloudMotions) running += tweens.isRunning(*motion) ? 1 : 0;
     if (game.sky.birdFlight && tweens.isRunning(*game.sky.birdFlight)) ++running;
     return running;
 }

@@ -58,14 +58,4 @@ void loadGameSounds(core::Game& game) {
         game.sounds.gameNumSounds.items.push_back(game.sounds.word(vocabulary.firstImageSet[n]));
 }
 
-void playReservedChannel(core::Game& game, const engine::SoundRef& sound, int channel, int loops) {
-    if (!game.savedData.enableSounds) return;
-    auto& audio = game.rt.audio();
-    if (audio.isPlaying(channel)) audio.stop(channel);
-    audio.setVolume(channel, 1);
-    if (sound) audio.play(channel, sound, loops);
-}
-
-void stopButtonSound(core::Game& game) { game.rt.audio().stopShort(); }
-
 }  // namespace content

@@ -32,10 +32,7 @@ void moveParticles(core::Game& game) {
         return true;
     });
     state.numParticles = static_cast<int>(state.particles.size());
-    if (state.numParticles == 0 && state.frameHandler) {
-        game.rt.removeFrameListener(*state.frameHandler);
-        state.frameHandler.reset();
-    }
+    if (state.numParticles == 0) state.frameHandler.reset();
 }
 
 }  // namespace
@@ -61,7 +58,7 @@ void newEmitter(core::Game& game, const Burst& burst) {
         parent.toFront();
     }
     state.numParticles = static_cast<int>(state.particles.size());
-    if (!state.frameHandler) state.frameHandler = game.rt.addFrameListener([&game] { moveParticles(game); });
+    if (!state.frameHandler) state.frameHandler = game.rt.own(game.rt.addFrameListener([&game] { moveParticles(game); }));
 }
 
 }  // namespace effects

@@ -84,13 +84,13 @@ void blink(core::Game& game);
 void openEyes(core::Game& game) {
     auto& p = game.presenter;
     p.eyelids->isVisible = false;
-    p.blinkTimer = game.rt.afterFor(p.group, game.rt.random().range(1000, 10000), [&game] { blink(game); });
+    p.blinkTimer = game.rt.own(game.rt.afterFor(p.group, game.rt.random().range(1000, 10000), [&game] { blink(game); }));
 }
 
 void blink(core::Game& game) {
     auto& p = game.presenter;
     p.eyelids->isVisible = true;
-    p.eyeTimer = game.rt.afterFor(p.group, game.rt.random().range(140, 240), [&game] { openEyes(game); });
+    p.eyeTimer = game.rt.own(game.rt.afterFor(p.group, game.rt.random().range(140, 240), [&game] { openEyes(game); }));
 }
 
 void tiltHead(core::Game& game, double degrees) {
@@ -99,25 +99,20 @@ void tiltHead(core::Game& game, double degrees) {
         game.rt.tweenTo(turned, {.values = {.rotation = degrees}, .time = tiltMs, .easing = engine::Easing::inOutExpo});
     }
     double next = degrees == 2 ? 7 : 2;
-    p.tiltTimer = game.rt.afterFor(p.group, game.rt.random().range(5000, 12000), [&game, next] { tiltHead(game, next); });
+    p.tiltTimer = game.rt.own(game.rt.afterFor(p.group, game.rt.random().range(5000, 12000), [&game, next] { tiltHead(game, next); }));
 }
 
 void initAnimation(core::Game& game) {
     auto& p = game.presenter;
     p.rise.reset();
-    p.animateObject = game.rt.addFrameListenerFor(p.group, [&game] { animateObject(game); });
-    p.blinkTimer = game.rt.afterFor(p.group, 2000, [&game] { blink(game); });
+    p.animateObject = game.rt.own(game.rt.addFrameListenerFor(p.group, [&game] { animateObject(game); }));
+    p.blinkTimer = game.rt.own(game.rt.afterFor(p.group, 2000, [&game] { blink(game); }));
     tiltHead(game, 2);
 }
 
 void stop(core::Game& game) {
     auto& p = game.presenter;
-    if (p.rise) game.rt.cancel(*p.rise);
-    if (p.animateObject) game.rt.removeFrameListener(*p.animateObject);
-    for (auto* timer : {&p.blinkTimer, &p.eyeTimer, &p.tiltTimer}) {
-        if (*timer) game.rt.cancel(**timer);
-        timer->reset();
-    }
+    for (auto* timer : {&p.blinkTimer, &p.eyeTimer, &p.tiltTimer}) timer->reset();
     p.rise.reset();
     p.animateObject.reset();
 }
@@ -133,10 +128,10 @@ void startCharAnim(core::Game& game, double x) {
     p.waving = true;
     p.rightArm2Y = 165.5;
     build(game, x);
-    p.rise = game.rt.tweenTo(p.group, {.values = {.y = animatedYPosition()},
+    p.rise = game.rt.own(game.rt.tweenTo(p.group, {.values = {.y = animatedYPosition()},
                                        .time = riseMs,
                                        .easing = engine::Easing::outExpo,
-                                       .onComplete = [&game] { initAnimation(game); }});
+                                       .onComplete = [&game] { initAnimation(game); }}));
 }
 
 void removeCharAnim(core::Game& game, LeaveMode mode) {

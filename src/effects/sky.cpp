@@ -53,7 +53,7 @@ void crossing(core::Game& game, std::size_t cloud, double scale, double x, doubl
         engine::TweenSpec motion{.values = {.x = targetX, .y = endY}, .time = ms};
         if (k == 1) motion.onComplete = [&game, cloud] { repeatBgAnimation(game, cloud); };
         sky.cloudMotions.resize(sky.cir1.size());
-        sky.cloudMotions[2 * cloud + k] = game.rt.tweenTo(picture, std::move(motion));
+        sky.cloudMotions[2 * cloud + k] = game.rt.own(game.rt.tweenTo(picture, std::move(motion)));
     }
 }
 
@@ -90,7 +90,6 @@ void birdFloat(core::Game& game) {
 
 void stopBirdFloat(core::Game& game) {
     auto& sky = game.sky;
-    if (sky.birdFloat) game.rt.removeFrameListener(*sky.birdFloat);
     sky.birdFloat.reset();
 }
 
@@ -99,15 +98,15 @@ void flyBird(core::Game& game) {
     auto& bird = game.layers.birdGroup;
     Edges e = edges(game);
     stopBirdFloat(game);
-    sky.birdFloat = game.rt.addFrameListenerFor(bird, [&game] { birdFloat(game); });
-    sky.birdFlight = game.rt.tweenTo(bird, {.values = {.x = e.left - 30}, .time = static_cast<double>(draw(game, 2500, 3000)), .onComplete = [&game] {
+    sky.birdFloat = game.rt.own(game.rt.addFrameListenerFor(bird, [&game] { birdFloat(game); }));
+    sky.birdFlight = game.rt.own(game.rt.tweenTo(bird, {.values = {.x = e.left - 30}, .time = static_cast<double>(draw(game, 2500, 3000)), .onComplete = [&game] {
         Edges back = edges(game);
         game.layers.birdGroup->x = back.right + 30;
         game.sky.birdBaseY = draw(game, back.top + 70, back.bottom - 150);
         game.layers.birdGroup->y = game.sky.birdBaseY;
         game.sky.birdFrame = 0;
         stopBirdFloat(game);
-    }});
+    }}));
 }
 
 void buildLayers(core::Game& game) {
@@ -149,15 +148,15 @@ void bgAnimationStart(core::Game& game) {
 
     layers.sunGroup->x = 135 + game.screen.screenOriginX / 2;
     layers.sunGroup->y = sunY;
-    sky.sunFloat = game.rt.addFrameListenerFor(layers.sunGroup, [&game] { sunFloat(game); });
+    sky.sunFloat = game.rt.own(game.rt.addFrameListenerFor(layers.sunGroup, [&game] { sunFloat(game); }));
 
     for (int k = 0; k < cloudsAtOnce; ++k) makeCloud(game);
-    sky.cloudTimer = game.rt.afterFor(layers.cloudGroup, draw(game, 60000, 80000), [&game] { makeCloud(game); }, cloudsLater);
+    sky.cloudTimer = game.rt.own(game.rt.afterFor(layers.cloudGroup, draw(game, 60000, 80000), [&game] { makeCloud(game); }, cloudsLater));
 
     layers.birdGroup->x = e.right + 30;
     sky.birdBaseY = draw(game, e.top + 70, e.bottom - 100);
     layers.birdGroup->y = sky.birdBaseY;
-    sky.birdTimer = game.rt.afterFor(layers.birdGroup, draw(game, 15000, 20000), [&game] { flyBird(game); }, 0);
+    sky.birdTimer = game.rt.own(game.rt.afterFor(layers.birdGroup, draw(game, 15000, 20000), [&game] { flyBird(game); }, 0));
 
     orderBehindEverything(game);
     if (game.screenState.currentState == core::Screen::title) core::callHook(game.hooks.showTitle);

@@ -60,6 +60,13 @@ void Audio::stop(int channel) {
     if (device_) device_->stop(channel);
 }
 
+void Audio::fadeOut(int channel, double ms) {
+    if (!validChannel(channel)) return;
+    record({0, AudioJournalEntry::Action::fadeOut, channel, {}, 0, 0, ms});
+    channels_[static_cast<std::size_t>(channel)].sound = nullptr;
+    if (device_) device_->fadeOut(channel, ms);
+}
+
 void Audio::setVolume(int channel, double volume) {
     if (!validChannel(channel)) return;
     record({0, AudioJournalEntry::Action::volume, channel, {}, 0, volume});

@@ -24,14 +24,14 @@ using SoundRef = std::shared_ptr<const Sound>;
 // Every audio call, in order, with the game time it was made at. Tests and traces read it to hear the
 // game; a run that nobody listens to keeps none (it would grow for as long as the game runs).
 struct AudioJournalEntry {
-    enum class Action { play, stop, volume, fade, reserve, playShort, stopShort };
+    enum class Action { play, stop, fadeOut, volume, fade, reserve, playShort, stopShort };
     double time = 0;
     Action action = Action::play;
     int channel = 0;
     std::string sound;  // the resource path, for play and playShort
     int loops = 0;      // extra repeats: 0 plays once, -1 forever
     double volume = 0;  // for volume and fade: the target
-    double ms = 0;      // for fade: its length
+    double ms = 0;      // for fade and fadeOut: its length
 };
 
 // Numbered channels from 1, as the game numbers them. Channel state (what plays, volume, fades) is kept
@@ -48,6 +48,9 @@ public:
     // loops: extra repeats (0 plays once, -1 forever). A new sound on a busy channel replaces it.
     void play(int channel, const SoundRef& sound, int loops = 0);
     void stop(int channel);
+    // Stops the channel's sound by fading it out over ms, so that a voice cut off mid-word ends softly
+    // rather than with a click. The channel counts as silent at once: a new sound may start on it.
+    void fadeOut(int channel, double ms);
     void setVolume(int channel, double volume);
     double volume(int channel) const;
     // Moves the channel's volume to target over ms; the sound keeps playing.
@@ -103,6 +106,7 @@ public:
     virtual ~AudioDevice() = default;
     virtual void play(int channel, const Sound& sound, int loops) = 0;
     virtual void stop(int channel) = 0;
+    virtual void fadeOut(int channel, double ms) = 0;
     virtual void setVolume(int channel, double volume) = 0;
     virtual void reserve(int count) = 0;
     virtual bool isPlaying(int channel) const = 0;

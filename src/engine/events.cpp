@@ -173,6 +173,17 @@ std::size_t Events::listenerCount() const {
     return count;
 }
 
+bool Events::isListening(const AnyListenerHandle& handle) const {
+    auto in = [](const auto& list, std::uint64_t id) {
+        return std::any_of(list.begin(), list.end(),
+                           [id](const auto& entry) { return entry.id == id && !(entry.owner && !*entry.owner); });
+    };
+    if (auto* touch = std::get_if<TouchListenerHandle>(&handle)) return in(screenListeners_, touch->id);
+    if (auto* key = std::get_if<KeyListenerHandle>(&handle)) return in(keyListeners_, key->id);
+    auto id = std::get<EventListenerHandle>(handle).id;
+    return std::any_of(namedListeners_.begin(), namedListeners_.end(), [&](const auto& named) { return in(named.second, id); });
+}
+
 void Events::removeListener(TouchListenerHandle handle) { eraseId(screenListeners_, handle.id); }
 
 void Events::removeListener(KeyListenerHandle handle) { eraseId(keyListeners_, handle.id); }

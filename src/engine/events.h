@@ -99,6 +99,8 @@ public:
     // The screen-wide touch, key and named-event listeners that would still be called (those of a removed
     // owner no longer count), for tools that look for listeners left behind.
     std::size_t listenerCount() const;
+    // Whether this listener would still be called.
+    bool isListening(const AnyListenerHandle& handle) const;
 
     // One observer of each kind at a time; an empty one stops it. They only watch: nothing they do
     // changes delivery. Setting a touch observer returns the one it replaces, so that a second watcher

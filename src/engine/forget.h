@@ -1,29 +1,16 @@
 #pragma once
 
-#include <optional>
-
-#include "engine/runtime.h"
+#include "engine/display.h"
 
 namespace engine {
 
-// Teardown helpers for the slots screens keep their objects and handles in: each undoes what the slot
-// holds, if anything, and empties it, so a teardown may run twice or on a screen only half built.
+// The teardown of a slot a screen keeps an object in: removes what it holds, if anything, and empties it,
+// so a teardown may run twice or on a screen only half built. (Handles end themselves: see Owned.)
 
 template <class T>
 void removeAndForget(Ref<T>& object) {
     if (object) object->removeSelf();
     object.reset();
-}
-
-template <class Handle>
-void cancelAndForget(Runtime& rt, std::optional<Handle>& handle) {
-    if (handle) rt.cancel(*handle);
-    handle.reset();
-}
-
-inline void removeAndForget(Runtime& rt, std::optional<FrameListenerHandle>& listener) {
-    if (listener) rt.removeFrameListener(*listener);
-    listener.reset();
 }
 
 }  // namespace engine

@@ -42,6 +42,10 @@ public:
         if (channel == musicChannel_) stopMusic();
         Mix_HaltChannel(channel - 1);
     }
+    void fadeOut(int channel, double ms) override {
+        if (channel == musicChannel_) return stop(channel);
+        Mix_FadeOutChannel(channel - 1, static_cast<int>(ms + 0.5));
+    }
     void setVolume(int channel, double volume) override {
         int level = static_cast<int>(volume * MIX_MAX_VOLUME + 0.5);
         volumes_[static_cast<std::size_t>(channel)] = level;

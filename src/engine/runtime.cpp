@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/fonts.h"
@@ -85,6 +86,12 @@ FrameListenerHandle Runtime::addFrameListener(std::function<void()> listener) {
 FrameListenerHandle Runtime::addFrameListenerFor(const Ref<DisplayObject>& owner, std::function<void()> listener) {
     frameListeners_.push_back(FrameListener{nextListenerId_++, frame_, std::move(listener), owner});
     return {nextListenerId_ - 1};
+}
+
+bool Runtime::isListening(FrameListenerHandle handle) const {
+    return std::any_of(frameListeners_.begin(), frameListeners_.end(), [&](const FrameListener& listener) {
+        return listener.id == handle.id && !listener.removed && !(listener.owner && !*listener.owner);
+    });
 }
 
 void Runtime::removeFrameListener(FrameListenerHandle handle) {

@@ -14,6 +14,7 @@
 #include "engine/events.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/owned.h"
 #include "engine/random.h"
 #include "engine/screen_fit.h"
 #include "engine/timers.h"
@@ -93,6 +94,15 @@ public:
     TweenHandle tweenFrom(const Ref<DisplayObject>& object, TweenSpec motion) { return tweens_.from(object, std::move(motion), now()); }
     void cancel(TweenHandle handle) { tweens_.cancel(handle); }
     void cancelTweensOf(const Ref<DisplayObject>& object) { tweens_.cancelAllOf(object.get()); }
+    // Hands a handle to its holder, who then ends it by resetting or dropping it (see Owned).
+    template <class H>
+    Owned<H> own(H handle) {
+        return Owned<H>(*this, std::move(handle));
+    }
+    template <class H>
+    Owned<H> own(std::optional<H> handle) {
+        return handle ? own(std::move(*handle)) : Owned<H>();
+    }
     const Timers& timers() const { return timers_; }
     const Tweens& tweens() const { return tweens_; }
 
@@ -101,9 +111,11 @@ public:
     FrameListenerHandle addFrameListenerFor(const Ref<DisplayObject>& owner, std::function<void()> listener);
     void removeFrameListener(FrameListenerHandle handle);
     std::size_t frameListenerCount() const { return frameListeners_.size(); }
+    bool isListening(FrameListenerHandle handle) const;
 
     // --- input and events ---
     Events& events() { return events_; }
+    const Events& events() const { return events_; }
     void post(const NamedEvent& event) { events_.post(event); }
 
     // --- services ---

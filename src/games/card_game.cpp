@@ -58,10 +58,10 @@ void slideInCards(core::Game& game) {
     auto& group = game.layers.cardGroup;
     group->x = core::offScreenX;
     state.cardGroupTargetX = game.screen.halfW + game.options.cardOptions->offsetX;
-    state.cardTrans = game.rt.tweenTo(group, {.values = {.x = state.cardGroupTargetX},
+    state.cardTrans = game.rt.own(game.rt.tweenTo(group, {.values = {.x = state.cardGroupTargetX},
                                               .time = core::slideMs,
                                               .easing = engine::Easing::outExpo,
-                                              .onComplete = [&game] { game.cardGame.cardTrans.reset(); }});
+                                              .onComplete = [&game] { game.cardGame.cardTrans.reset(); }}));
     for (const auto& line : {game.texts.questionText, game.texts.questionTextTwo}) {
         if (line) game.rt.tweenTo(line, {.values = {.x = game.screen.halfW}, .time = core::slideMs, .easing = engine::Easing::outExpo});
     }
@@ -71,7 +71,6 @@ void slideInCards(core::Game& game) {
 void finishSlide(core::Game& game) {
     auto& state = game.cardGame;
     if (!state.cardTrans) return;
-    game.rt.cancel(*state.cardTrans);
     state.cardTrans.reset();
     if (game.layers.cardGroup) game.layers.cardGroup->x = state.cardGroupTargetX;
 }
@@ -86,17 +85,10 @@ void armInput(core::Game& game, std::function<void()> attachCards, std::function
         }
         game.rt.afterFor(group, remoteGateDelayMs, [&game, group, onKey] {
             core::makeButtonsActive(game);
-            if (auto keys = input::listenForGameKeys(game, onKey, engine::Ref<engine::DisplayObject>(group)))
-                game.cardGame.gameKeyListeners.push_back(*keys);
+            if (auto keys = game.rt.own(input::listenForGameKeys(game, onKey, engine::Ref<engine::DisplayObject>(group))))
+                game.cardGame.gameKeyListeners.push_back(std::move(keys));
         });
     });
-}
-
-void stopInstruction(core::Game& game) {
-    game.rt.audio().stop(content::channel::instruction);
-    auto& timer = game.levelRun.questionAudioTimer;
-    if (timer) game.rt.cancel(*timer);
-    timer.reset();
 }
 
 void fadeOutQuestionLines(core::Game& game) {
@@ -120,7 +112,6 @@ void starBurst(core::Game& game, const engine::DisplayObject& card) {
 
 void stopIdleClock(core::Game& game) {
     auto& clock = game.levelRun.countTime;
-    if (clock) game.rt.removeFrameListener(*clock);
     clock.reset();
 }
 

@@ -29,8 +29,6 @@ void finishSlide(core::Game& game);
 // touch device, 700 ms later on a remote device, which from then on passes its keys to onKey.
 void armInput(core::Game& game, std::function<void()> attachCards, std::function<void(const input::GameKey&)> onKey);
 
-// The instruction voice stops, and a second part still to come is dropped.
-void stopInstruction(core::Game& game);
 // The question lines fade away when a game is won.
 void fadeOutQuestionLines(core::Game& game);
 // The stars that burst from a card at its place on screen.

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "content/channels.h"
-#include "content/sounds.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -18,7 +18,7 @@ constexpr double wakeJoltMs = 100;
 constexpr double beforeNextLevelMs = 1000;
 
 void then(core::Game& game, double ms, std::function<void()> step) {
-    game.levelRun.endGameTimer = game.rt.after(ms, std::move(step));
+    game.levelRun.endGameTimer = game.rt.own(game.rt.after(ms, std::move(step)));
 }
 
 void startNextLevel(core::Game& game) { game.levelRun.startNextLevel = true; }
@@ -32,7 +32,7 @@ void openEyes(core::Game& game) {
 }
 
 void wake(core::Game& game) {
-    content::playReservedChannel(game, game.sounds.completedSound, content::channel::hop);
+    level::playReservedChannel(game, game.sounds.completedSound, content::channel::hop);
     core::callHook(game.hooks.carousel.nextWakes);
     then(game, wakeJoltMs, [&game] { openEyes(game); });
 }
@@ -77,7 +77,7 @@ std::optional<int> carouselItemLevel(const core::Game& game, int offset) {
 void startAfterLevelSequence(core::Game& game) {
     auto& run = game.levelRun;
     const auto& pops = game.sounds.popSounds;
-    if (!pops.empty()) content::playReservedChannel(game, pops[1], content::channel::levelStarPop);
+    if (!pops.empty()) level::playReservedChannel(game, pops[1], content::channel::levelStarPop);
     run.levelNotCompleted = false;
     core::callHook(game.hooks.carousel.starPop);
     run.levelCompleted = false;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "content/channels.h"
-#include "content/shuffle.h"
-#include "content/sounds.h"
+#include "level/shuffle.h"
 #include "effects/particles.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -89,10 +89,7 @@ void emptySky(core::Game& game) {
     state.balloonSpeedY = 0.3;
     state.balloonSpeedX = 0;
     state.totalBalloons = 10;
-    if (state.floatHandler) {
-        game.rt.removeFrameListener(*state.floatHandler);
-        state.floatHandler.reset();
-    }
+    state.floatHandler.reset();
 }
 
 void burstOut(core::Game& game, const engine::Ref<engine::Image>& image) {
@@ -106,14 +103,14 @@ void sayCount(core::Game& game) {
     auto& state = game.celebration;
     const auto& numbers = game.sounds.gameNumSounds;
     engine::SoundRef word = numbers.contains(state.popBalloonCount) ? numbers[state.popBalloonCount] : nullptr;
-    content::playReservedChannel(game, word, content::takeCountChannel(game.tunables));
+    level::playReservedChannel(game, word, content::takeCountChannel(game.tunables));
     state.popBalloonCount += 1;
 }
 
 void playPop(core::Game& game) {
     const auto& pops = game.sounds.popSounds;
     engine::SoundRef sound = pops.empty() ? nullptr : pops[game.rt.random().range(1, pops.size())];
-    content::playReservedChannel(game, sound, content::takePopChannel(game.tunables));
+    level::playReservedChannel(game, sound, content::takePopChannel(game.tunables));
 }
 
 }  // namespace
@@ -131,7 +128,7 @@ void makeBalloons(core::Game& game) {
     double base = firstRowTop;
     int row = 0;
     int side = 0;
-    content::randomizeTable(rt, game.tunables.colorsTable);
+    level::randomizeTable(rt, game.tunables.colorsTable);
     const auto& colours = game.tunables.colorsTable;
     for (int i = 1; i <= state.totalBalloons; ++i) {
         const SizeClass& size = sizeClasses[random.range(1, 3) - 1];
@@ -149,7 +146,7 @@ void makeBalloons(core::Game& game) {
         state.balloons.back().direction = direction;
     }
     game.layers.balloonGroup->toFront();
-    content::playReservedChannel(game, game.sounds.victoryMusicSound, content::channel::victoryMusic);
+    level::playReservedChannel(game, game.sounds.victoryMusicSound, content::channel::victoryMusic);
 }
 
 void balloonStart(core::Game& game) {
@@ -161,7 +158,7 @@ void balloonStart(core::Game& game) {
         balloon.object->y = 410;
         placeReflection(balloon);
     }
-    if (!state.floatHandler) state.floatHandler = game.rt.addFrameListener([&game] { floatBalloons(game); });
+    if (!state.floatHandler) state.floatHandler = game.rt.own(game.rt.addFrameListener([&game] { floatBalloons(game); }));
 }
 
 void floatBalloons(core::Game& game) {

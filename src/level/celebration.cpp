@@ -2,7 +2,7 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
+#include "core/input_gate.h"
 #include "effects/particles.h"
 #include "level/balloons.h"
 #include "level/good_job.h"
@@ -10,6 +10,7 @@
 #include "level/star_bob.h"
 #include "engine/forget.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -42,12 +43,12 @@ void goodJobAnimation1(core::Game& game) {
     auto& run = game.levelRun;
     const double centre = game.screen.halfW;
     game.rt.tweenTo(run.goodJobBackground, {.values = {.x = centre}, .time = bannerMs, .easing = engine::Easing::outExpo});
-    content::playReservedChannel(game, game.sounds.applauseSound, content::channel::applause);
+    level::playReservedChannel(game, game.sounds.applauseSound, content::channel::applause);
     game.rt.tweenTo(run.goodJobImage, {.values = {.x = centre},
                                        .time = bannerMs,
                                        .easing = engine::Easing::outExpo,
                                        .onComplete = [&game] {
-                                           content::playReservedChannel(game, game.sounds.youreDoingGreatSound,
+                                           level::playReservedChannel(game, game.sounds.youreDoingGreatSound,
                                                                         content::channel::doingGreat);
                                            game.rt.after(closeAfterBannerMs, [&game] { goodJobSequenceClose(game); });
                                        }});
@@ -74,7 +75,7 @@ void starPathAnim1Done(core::Game& game) {
         star->x = game.screen.halfW - 8;
         star->y = game.screen.halfH - 32;
         const auto& pops = game.sounds.popSounds;
-        if (!pops.empty()) content::playReservedChannel(game, pops[1], content::channel::levelStarPop);
+        if (!pops.empty()) level::playReservedChannel(game, pops[1], content::channel::levelStarPop);
         game.rt.tweenTo(star, {.values = {.xScale = 1.35, .yScale = 1.35},
                                .time = starPopMs,
                                .easing = engine::Easing::inExpo,
@@ -86,7 +87,7 @@ void starPathAnim1Done(core::Game& game) {
         effects::newEmitter(game, {.image = "Images/confettiParticle.png", .width = 21, .height = 21,
                                    .count = confettiCount, .x = star->x, .y = star->y, .red = 255, .green = 255, .blue = 200});
         run.victoryStarInitY = star->y;
-        run.victoryStarFloat = game.rt.addFrameListener([&game] { victoryStarFloat(game); });
+        run.victoryStarFloat = game.rt.own(game.rt.addFrameListener([&game] { victoryStarFloat(game); }));
     }
     game.rt.after(bannerDelayMs, [&game] { goodJobAnimation1(game); });
     balloonStart(game);
@@ -94,7 +95,7 @@ void starPathAnim1Done(core::Game& game) {
 
 void replaceGoalStar(core::Game& game) {
     auto& run = game.levelRun;
-    engine::removeAndForget(game.rt, run.worldStarFloat);
+    run.worldStarFloat.reset();
     run.victoryStar = game.rt.newImage(game.rt.stage(), "Images/UI/victoryStar.png", 15, 14);
     if (run.worldStar) {
         engine::Point at = run.worldStar->localToContent({0, 0});
@@ -139,7 +140,7 @@ void levelCelebration(core::Game& game) {
     game.levelRun.turns.currentEquationVO = 1;
     game.levelRun.turns.currentSequenceVO = 1;
     game.texts.questionHitBox->setTouchListener(nullptr);
-    content::playReservedChannel(game, game.sounds.magicSound, content::channel::victoryStar);
+    level::playReservedChannel(game, game.sounds.magicSound, content::channel::victoryStar);
     replaceGoalStar(game);
     flyVictoryStar(game, map);
     lastHop(game, map);
@@ -147,7 +148,7 @@ void levelCelebration(core::Game& game) {
     core::fadeOut(game.rt, game.layers.backButton);
     core::fadeOut(game.rt, game.texts.questionText);
     core::fadeOut(game.rt, game.texts.questionTextTwo);
-    game.screenState.buttonsActive = false;
+    core::makeButtonsInactive(game);
     if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, cards.peekButton);
     if (game.screenState.currentState != core::Screen::game) return;
     if (game.layers.backButton) game.layers.backButton->toFront();

@@ -53,8 +53,7 @@ void placeOn(core::Game& game, const core::Card& card) {
 
 void fadeIn(core::Game& game, double ms) {
     auto& state = game.cursorState;
-    if (state.cursorFade) game.rt.cancel(*state.cursorFade);
-    state.cursorFade = game.rt.tweenTo(state.cursor, {.values = {.alpha = 1.0}, .time = ms});
+    state.cursorFade = game.rt.own(game.rt.tweenTo(state.cursor, {.values = {.alpha = 1.0}, .time = ms}));
 }
 
 void select(core::Game& game, int index) {
@@ -155,15 +154,14 @@ void createCursor(core::Game& game) {
     state.cursor->name = "cursor";
     state.currentCardSelected = 1;
     state.trackCursor =
-        input::listenForGameKeys(game, [&game](const input::GameKey& key) { trackCursor(game, key); }, state.cursor);
+        game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) { trackCursor(game, key); }, state.cursor));
 }
 
 void startCursor(core::Game& game) {
     bool counting = game.options.gameplayMode() == core::GameplayMode::counting;
     auto& state = game.cursorState;
     if ((!game.isRemote() && !counting) || !state.cursor) return;
-    if (state.cursorTransition) game.rt.cancel(*state.cursorTransition);
-    state.cursorTransition = game.rt.afterFor(state.cursor, startDelay, [&game, counting] {
+    state.cursorTransition = game.rt.own(game.rt.afterFor(state.cursor, startDelay, [&game, counting] {
         auto& cursorState = game.cursorState;
         cursorState.cursorTransition.reset();
         cursorState.currentCardSelected = 1;
@@ -172,14 +170,11 @@ void startCursor(core::Game& game) {
         cursorState.cursor->xScale = cursorState.cursor->yScale = game.tunables.scaleCards;
         select(game, index);
         fadeIn(game, startFade);
-    });
+    }));
 }
 
 void removeCursor(core::Game& game) {
     auto& state = game.cursorState;
-    if (state.cursorTransition) game.rt.cancel(*state.cursorTransition);
-    if (state.cursorFade) game.rt.cancel(*state.cursorFade);
-    if (state.trackCursor) game.rt.events().removeListener(*state.trackCursor);
     if (state.cursor) {
         state.cursor->alpha = 0;
         state.cursor->removeSelf();
@@ -209,10 +204,9 @@ void showCursorOn(core::Game& game, const core::CardRef& card) {
 void hideCursorForPick(core::Game& game) {
     auto& state = game.cursorState;
     if (state.cursor) {
-        if (state.cursorFade) game.rt.cancel(*state.cursorFade);
-        state.cursorFade = game.rt.tweenTo(state.cursor, {.values = {.alpha = 0.0}, .time = pickFade});
+        state.cursorFade = game.rt.own(game.rt.tweenTo(state.cursor, {.values = {.alpha = 0.0}, .time = pickFade}));
     }
-    game.screenState.buttonsActive = false;
+    core::makeButtonsInactive(game);
 }
 
 void trackCursor(core::Game& game, const input::GameKey& key) {

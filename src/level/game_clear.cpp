@@ -47,9 +47,9 @@ void resetGameItems(core::Game& game) {
     }
     cards.floaters.clear();
     if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching) engine::removeAndForget(cards.peekButton);
-    engine::cancelAndForget(game.rt, run.goodJobTimer);
-    engine::cancelAndForget(game.rt, cards.showAgainTimer);
-    engine::cancelAndForget(game.rt, cards.automaticPeekTimer);
+    run.goodJobTimer.reset();
+    cards.showAgainTimer.reset();
+    cards.automaticPeekTimer.reset();
     // curGame already names the next game: the pictures of a question at an odd place stay up for the
     // question after it, which asks about them again.
     const auto* question = std::get_if<core::QuestionGameOptions>(&game.options.kind);
@@ -63,13 +63,11 @@ void resetGameItems(core::Game& game) {
     engine::removeAndForget(game.layers.cardGroup);
     clearEquationRow(game);
     cards.timeToComplete = 0;
-    engine::removeAndForget(game.rt, cards.cardFloat);
-    engine::removeAndForget(game.rt, run.countTime);
-    engine::cancelAndForget(game.rt, run.instructionsTimer);
+    cards.cardFloat.reset();
+    run.countTime.reset();
+    run.instructionsTimer.reset();
     detachInstructionsTouch(game);
-    if (cards.matchingKeys) game.rt.events().removeListener(*cards.matchingKeys);
     cards.matchingKeys.reset();
-    for (auto handle : cards.gameKeyListeners) game.rt.events().removeListener(handle);
     cards.gameKeyListeners.clear();
 }
 

@@ -4,7 +4,7 @@
 
 #include "content/records.h"
 #include "content/set_options.h"
-#include "content/shuffle.h"
+#include "level/shuffle.h"
 #include "level/cursor.h"
 #include "level/instructions.h"
 #include "level/star_bob.h"
@@ -97,7 +97,7 @@ void setUpEquationTables(core::Game& game) {
     auto& vocabulary = game.vocabulary;
     for (auto* list : {&vocabulary.additionEquations3, &vocabulary.additionEquations5, &vocabulary.subtractionEquations3,
                        &vocabulary.subtractionEquations5}) {
-        content::randomizeTable(game.rt, list->items);
+        level::randomizeTable(game.rt, list->items);
     }
 }
 
@@ -107,12 +107,11 @@ void nextGame(core::Game& game) {
     game.cardGame.correctAnswer.reset();
     game.tunables.scaleCards = record.cards.scale;
     newCardGroup(game);
-    if (run.countTime) game.rt.removeFrameListener(*run.countTime);
-    run.countTime = game.rt.addFrameListener([&game] { countTime(game); });
+    run.countTime = game.rt.own(game.rt.addFrameListener([&game] { countTime(game); }));
     content::setOptions(game);
     game.kindState = core::KindState::of(game.options.gameplayMode());
     runSetUpOperation(game);
-    run.instructionsTimer = game.rt.after(replayListenDelayMs, [&game] { attachInstructionsTouch(game); });
+    run.instructionsTimer = game.rt.own(game.rt.after(replayListenDelayMs, [&game] { attachInstructionsTouch(game); }));
     playInstructionsAudio(game, false);
     game.layers.cardGroup->y = game.screen.halfH + record.cards.offsetY;
     placeQuestionLines(game);
@@ -133,7 +132,6 @@ void countTime(core::Game& game) {
         core::callHook(game.hooks.games.wiggle, game);
         cards.timeToComplete = 0;
     } else if (!game.kindState.matching().showAllCards) {
-        if (cards.showAgainTimer) game.rt.cancel(*cards.showAgainTimer);
         cards.showAgainTimer.reset();
         core::callHook(game.hooks.games.flipOne, game);
         cards.timeToComplete = 0;

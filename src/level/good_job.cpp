@@ -2,7 +2,7 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
+#include "core/input_gate.h"
 #include "level/celebration.h"
 #include "level/game_clear.h"
 #include "level/game_setup.h"
@@ -10,6 +10,7 @@
 #include "level/path_player.h"
 #include "engine/forget.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -35,12 +36,12 @@ void walkToNextStop(core::Game& game) {
 void praise(core::Game& game) {
     const auto& voices = game.sounds.goodJobSounds;
     int pick = game.rt.random().range(1, std::min(praiseVoices, voices.size()));
-    if (voices.contains(pick)) content::playReservedChannel(game, voices[pick], content::channel::praise);
+    if (voices.contains(pick)) level::playReservedChannel(game, voices[pick], content::channel::praise);
     if (game.options.gameplayMode() == core::GameplayMode::traditionalMatching) core::fadeOut(game.rt, game.cardGame.peekButton);
     core::fadeOut(game.rt, game.layers.backButton);
-    game.screenState.buttonsActive = false;
+    core::makeButtonsInactive(game);
     if (game.screenState.currentState == core::Screen::game) {
-        game.levelRun.goodJobTimer = game.rt.after(closeDelayMs, [&game] { goodJobSequenceClose(game); });
+        game.levelRun.goodJobTimer = game.rt.own(game.rt.after(closeDelayMs, [&game] { goodJobSequenceClose(game); }));
     }
 }
 
@@ -85,13 +86,13 @@ void goodJobSequenceClose(core::Game& game) {
         return;
     }
     // The next game waits on a fade of the introduction's last line, long transparent by now.
-    run.nextGameTween = game.rt.tweenTo(game.texts.line5, {.values = {.alpha = 0},
+    run.nextGameTween = game.rt.own(game.rt.tweenTo(game.texts.line5, {.values = {.alpha = 0},
                                                            .time = nextGameMs,
                                                            .easing = engine::Easing::outExpo,
                                                            .onComplete = [&game] {
                                                                game.levelRun.nextGameTween.reset();
                                                                nextGame(game);
-                                                           }});
+                                                           }}));
 }
 
 }  // namespace level

@@ -5,8 +5,8 @@
 
 #include "content/channels.h"
 #include "content/game_record.h"
-#include "content/sounds.h"
 #include "input/game_keys.h"
+#include "level/sound_player.h"
 
 namespace level {
 
@@ -137,22 +137,25 @@ Voice questionVoice(const core::Game& game) {
 
 // Plays part `index` now and schedules the next one through the one question timer.
 void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t index) {
-    content::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
+    level::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
     if (index + 1 >= voice->size()) return;
-    game.levelRun.questionAudioTimer = game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
+    game.levelRun.questionAudioTimer = game.rt.own(game.rt.after((*voice)[index + 1].afterMs, [&game, voice, index] {
         game.levelRun.questionAudioTimer.reset();
         speak(game, voice, index + 1);
-    });
+    }));
 }
 
 bool replayAllowed(const core::Game& game) { return game.screenState.buttonsActive; }
 
 }  // namespace
 
-void cancelQuestionAudio(core::Game& game) {
-    auto& timer = game.levelRun.questionAudioTimer;
-    if (timer) game.rt.cancel(*timer);
-    timer.reset();
+void cancelQuestionAudio(core::Game& game) { game.levelRun.questionAudioTimer.reset(); }
+
+void silenceInstruction(core::Game& game) {
+    // Short enough to be over before the next voice, long enough not to click.
+    constexpr double cutMs = 15;
+    cancelQuestionAudio(game);
+    game.rt.audio().fadeOut(content::channel::instruction, cutMs);
 }
 
 void playInstructionsAudio(core::Game& game, bool replay) {
@@ -178,15 +181,14 @@ void attachInstructionsTouch(core::Game& game) {
         if (event.phase == engine::TouchPhase::began && replayAllowed(game)) playInstructionsAudio(game, true);
         return true;
     });
-    auto keys = input::listenForGameKeys(game, [&game](const input::GameKey& key) {
+    auto keys = game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) {
         if (key.pressed && key.keyName == "buttonY" && replayAllowed(game)) playInstructionsAudio(game, true);
-    });
-    if (keys) game.levelRun.instructionKeys.push_back(*keys);
+    }));
+    if (keys) game.levelRun.instructionKeys.push_back(std::move(keys));
 }
 
 void detachInstructionsTouch(core::Game& game) {
     if (game.texts.questionHitBox) game.texts.questionHitBox->setTouchListener(nullptr);
-    for (auto handle : game.levelRun.instructionKeys) game.rt.events().removeListener(handle);
     game.levelRun.instructionKeys.clear();
 }
 

@@ -2,8 +2,8 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "level/level_picture.h"
+#include "level/sound_player.h"
 #include "core/look.h"
 
 namespace level {
@@ -55,7 +55,7 @@ void gameStartAnim1(core::Game& game) {
     game.rt.after(introVoiceDelayMs, [&game] {
         const auto& intros = game.sounds.introSounds;
         int level = game.levelRun.level;
-        if (intros.contains(level)) content::playReservedChannel(game, intros[level], content::channel::levelIntroduction);
+        if (intros.contains(level)) level::playReservedChannel(game, intros[level], content::channel::levelIntroduction);
     });
     placeIntroductionBlock(game, record);
     fadeIn(game, texts.line1);

@@ -1,10 +1,12 @@
 #include "level/level_close.h"
 
 #include "content/channels.h"
+#include "core/input_gate.h"
 #include "core/save_data.h"
 #include "level/after_level.h"
 #include "level/cursor.h"
 #include "level/game_clear.h"
+#include "level/instructions.h"
 #include "engine/forget.h"
 #include "core/look.h"
 
@@ -38,15 +40,15 @@ void closeWonLevel(core::Game& game) {
     run.nextCharLocked = next && !game.progress.levels[*next].awake;
     auto resumeMusicLater = [&game] { game.rt.after(titleMusicMs, [&game] { resumeTitleMusic(game); }); };
     if (isFirstCompletion(game)) {
-        run.endGameTimer = game.rt.after(afterLevelMs, [&game] { startAfterLevelSequence(game); });
+        run.endGameTimer = game.rt.own(game.rt.after(afterLevelMs, [&game] { startAfterLevelSequence(game); }));
         run.levelNotCompleted = true;
-        game.screenState.buttonsActive = false;
+        core::makeButtonsInactive(game);
         // With the next character asleep its own level starts soon, so the title music would only interrupt.
         if ((next && !run.nextCharLocked) || run.level == core::LevelRunState::totalLevels) resumeMusicLater();
     } else {
         game.rt.after(replayFlagsMs, [&game] { game.levelRun.levelCompleted = false; });
         run.levelNotCompleted = false;
-        game.screenState.buttonsActive = false;
+        core::makeButtonsInactive(game);
         resumeMusicLater();
     }
     core::saveLevelData(game);
@@ -83,8 +85,8 @@ void tearDown(core::Game& game) {
     engine::removeAndForget(run.screenSnapshot);
     engine::removeAndForget(run.gameBackground);
     engine::removeAndForget(run.gameIcon);
-    engine::removeAndForget(game.rt, run.worldStarFloat);
-    engine::removeAndForget(game.rt, run.victoryStarFloat);
+    run.worldStarFloat.reset();
+    run.victoryStarFloat.reset();
     for (auto& marker : run.gamePathText) engine::removeAndForget(marker);
     run.gamePathText.clear();
     resetGameItems(game);
@@ -100,12 +102,10 @@ void tearDown(core::Game& game) {
 void closeGameScreen(core::Game& game) {
     auto& run = game.levelRun;
     auto& layers = game.layers;
-    game.screenState.buttonsActive = false;
-    game.rt.audio().stop(content::channel::instruction);
+    core::makeButtonsInactive(game);
+    silenceInstruction(game);
     // A game still to come, or the praise's close of the last one, has no place on the carousel.
-    if (run.nextGameTween) game.rt.cancel(*run.nextGameTween);
     run.nextGameTween.reset();
-    if (run.goodJobTimer) game.rt.cancel(*run.goodJobTimer);
     run.goodJobTimer.reset();
 
     auto snapshot = game.rt.snapshot(game.rt.stage());
@@ -116,7 +116,7 @@ void closeGameScreen(core::Game& game) {
     layers.bgWhiteTwo->toFront();
     snapshot->toFront();
 
-    engine::removeAndForget(game.rt, run.countTime);
+    run.countTime.reset();
     tween(game, layers.cardGroup, {.x = cardsAwayX});
     tween(game, layers.gamePathGroup, {.alpha = 0});
     if (run.levelCompleted) {
@@ -127,6 +127,13 @@ void closeGameScreen(core::Game& game) {
     slideGameAway(game);
     shrinkUnderVeil(game, snapshot);
     game.rt.after(teardownMs, [&game] { tearDown(game); });
+}
+
+void endLeftLevel(core::Game& game) {
+    resetGameItems(game);
+    removeCursor(game);
+    game.levelRun.worldStarFloat.reset();
+    game.levelRun.victoryStarFloat.reset();
 }
 
 void resumeTitleMusic(core::Game& game) {

@@ -95,7 +95,7 @@ void placeGoalStar(core::Game& game, const content::LevelMap& map) {
     run.worldStarInitY = run.worldStar->y;
     run.worldStarFrame = 0;
     run.worldStar->alpha = 1;
-    run.worldStarFloat = game.rt.addFrameListener([&game] { worldStarFloat(game); });
+    run.worldStarFloat = game.rt.own(game.rt.addFrameListener([&game] { worldStarFloat(game); }));
 }
 
 // From the back: the three skies, the sun, the clouds, the level picture, the bird, then the rest.

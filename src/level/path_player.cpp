@@ -93,10 +93,7 @@ void playWalks(core::Game& game) {
         advance(*walk);
     }
     std::erase_if(walks.playbacks, [](const auto& walk) { return isOver(*walk); });
-    if (walks.playbacks.empty() && walks.frameHandler) {
-        game.rt.removeFrameListener(*walks.frameHandler);
-        walks.frameHandler.reset();
-    }
+    if (walks.playbacks.empty()) walks.frameHandler.reset();
 }
 
 }  // namespace
@@ -162,7 +159,7 @@ void animateCharacter(core::Game& game, engine::Ref<engine::DisplayObject> objec
     walk->degrees = anim.degrees;
     walk->smoothing = anim.smoothing;
     game.walks.playbacks.push_back(std::move(walk));
-    if (!game.walks.frameHandler) game.walks.frameHandler = game.rt.addFrameListener([&game] { playWalks(game); });
+    if (!game.walks.frameHandler) game.walks.frameHandler = game.rt.own(game.rt.addFrameListener([&game] { playWalks(game); }));
 }
 
 bool isWalking(const core::Game& game, const engine::DisplayObject& object) {

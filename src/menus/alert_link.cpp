@@ -2,7 +2,7 @@
 
 #include "core/device_profile.h"
 #include "core/save_data.h"
-#include "content/text_objects.h"
+#include "level/text_objects.h"
 #include "menus/store_links.h"
 
 namespace menus {
@@ -25,7 +25,7 @@ void alertLinkNew(core::Game& game, const core::AlertLinkValues& values, const s
     // stays shut there and the parents rate from their menu, behind the hold.
     const bool answerMayOpenStore = core::isRemoteDevice(game.myData, game.version);
     engine::AlertRequest alert{values.title, values.description, {values.noButton, values.remindButton, values.yesButton}};
-    alert.font = content::fontName(game);
+    alert.font = level::fontName(game);
     alert.onChoice = [&game, limit, url, answerMayOpenStore](int choice) {
         if (choice != noThanksButton && choice != rateButton) return;  // "remind me later"
         game.savedData.appOpenNum = limit + 1;

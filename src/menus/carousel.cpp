@@ -2,10 +2,11 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "core/input_gate.h"
 #include "effects/particles.h"
 #include "level/introduction.h"
+#include "level/sound_player.h"
+#include "menus/screens.h"
 #include "menus/title_screen.h"
 #include "menus/worlds.h"
 #include "engine/forget.h"
@@ -65,12 +66,6 @@ constexpr double zFadeMs = 250;
 constexpr double wakeScale = 1.3;
 constexpr double wakeMs = 100;
 constexpr double eyesOpenMs = 250;
-
-template <class Handle>
-void removeListener(core::Game& game, std::optional<Handle>& listener) {
-    if (listener) game.rt.events().removeListener(*listener);
-    listener.reset();
-}
 
 void menuInit(core::Game& game, engine::Group& container) {
     auto& c = game.menus.carousel;
@@ -161,7 +156,7 @@ bool shouldArm(const core::Game& game) {
 void arm(core::Game& game) {
     if (!shouldArm(game)) return;
     listenToCarousel(game);
-    game.screenState.currentState = core::Screen::select;
+    changeScreen(game, core::Screen::select);
     core::makeButtonsActive(game);
 }
 
@@ -222,9 +217,9 @@ void loadScrollMenu(core::Game& game) {
 
 void menuUnload(core::Game& game) {
     auto& c = game.menus.carousel;
-    engine::removeAndForget(game.rt, c.positionMenu);
-    engine::removeAndForget(game.rt, c.itemCentered);
-    removeListener(game, c.touchListener);
+    c.positionMenu.reset();
+    c.itemCentered.reset();
+    c.touchListener.reset();
     stopCarouselKeys(game);
     stopSleepingAnimations(game);
 }
@@ -234,15 +229,14 @@ void menuReset(core::Game& game) {
     if (game.menus.carousel.menuGroup) game.menus.carousel.menuGroup->x = 0;
 }
 
-void stopCarouselKeys(core::Game& game) { removeListener(game, game.menus.carousel.keyListener); }
+void stopCarouselKeys(core::Game& game) { game.menus.carousel.keyListener.reset(); }
 
 void selectAnimation1(core::Game& game) {
     auto& c = game.menus.carousel;
     game.rt.tweenTo(game.layers.mainContainer, core::easeOut({.x = 0, .alpha = 1}));
     if (showsParentsButton(game)) game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 1}));
     game.levelRun.fromMenu = true;
-    engine::removeAndForget(game.rt, c.positionMenu);
-    c.positionMenu = game.rt.addFrameListenerFor(c.menuGroup, [&game] { positionMenu(game); });
+    c.positionMenu = game.rt.own(game.rt.addFrameListenerFor(c.menuGroup, [&game] { positionMenu(game); }));
     game.rt.after(armingMs, [&game] { arm(game); });
 }
 
@@ -250,10 +244,10 @@ void carouselClick(core::Game& game) {
     const auto& store = game.version.appStore;
     if (!game.savedData.enableSounds) return;
     if (store == core::Store::googlePlay || store == core::Store::amazon || store == core::Store::samsung) {
-        game.rt.audio().playShort(game.sounds.clickSound, [&game] { content::stopButtonSound(game); });
+        game.rt.audio().playShort(game.sounds.clickSound, [&game] { level::stopButtonSound(game); });
         return;
     }
-    content::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick);
+    level::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick);
 }
 
 void startCentredLevel(core::Game& game, LevelStart form) {
@@ -268,10 +262,7 @@ void startCentredLevel(core::Game& game, LevelStart form) {
     for (int side : {-1, 1}) {
         if (const auto* neighbour = carouselItemAt(game, c.centredIndex + side)) neighbour->group->xScale = neighbour->group->yScale = 1;
     }
-    game.screenState.currentState = core::Screen::game;
-    if (form == LevelStart::tap) game.screenState.buttonsActive = false;
-    // The carousel is hidden for the whole level, so nothing of it runs meanwhile, in either form.
-    menuUnload(game);
+    changeScreen(game, core::Screen::game);
     layers.bgWhite->toFront();
     for (const auto& line : {game.texts.line1, game.texts.line3, game.texts.line5}) {
         if (line) line->toFront();
@@ -292,13 +283,11 @@ void startCentredLevel(core::Game& game, LevelStart form) {
     }
     game.rt.audio().fadeTo(content::channel::menuMusic, 0, menuMusicFadeMs);
     if (form == LevelStart::tap) carouselClick(game);
-    content::playReservedChannel(game, game.sounds.harpTransitionSound, content::channel::levelStart);
+    level::playReservedChannel(game, game.sounds.harpTransitionSound, content::channel::levelStart);
     run.endOfGame = false;
     run.endZZZ = false;
     centred->eyelids->alpha = 0;
     for (const auto& z : centred->z) z->alpha = 0;
-    if (run.endGameTimer) game.rt.cancel(*run.endGameTimer);
-    if (run.endGameTransition) game.rt.cancel(*run.endGameTransition);
     run.endGameTimer.reset();
     run.endGameTransition.reset();
 }
@@ -322,8 +311,8 @@ void starPop(core::Game& game) {
 }
 
 void starSettle(core::Game& game) {
-    game.levelRun.endGameTransition = game.rt.tweenTo(
-        game.menus.carousel.star, core::easeOut({.xScale = starSettleScale, .yScale = starSettleScale}, starSettleMs));
+    game.levelRun.endGameTransition = game.rt.own(game.rt.tweenTo(
+        game.menus.carousel.star, core::easeOut({.xScale = starSettleScale, .yScale = starSettleScale}, starSettleMs)));
 }
 
 void stepToNext(core::Game& game) { game.menus.carousel.itemIndex += 1; }
@@ -334,7 +323,6 @@ void nextStopsSnoring(core::Game& game) {
     for (const auto& z : next->z) game.rt.tweenTo(z, core::easeOut({.alpha = 0}, zFadeMs));
     game.rt.tweenTo(next->group, core::easeOut({.xScale = 1, .yScale = 1}, zFadeMs));
     auto& pulse = game.menus.carousel.char2Transition;
-    if (pulse) game.rt.cancel(*pulse);
     pulse.reset();
 }
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "content/channels.h"
-#include "content/sounds.h"
+#include "level/sound_player.h"
 #include "menus/carousel.h"
 #include "menus/worlds.h"
 
@@ -83,15 +83,13 @@ void starAndName(core::Game& game, int centred) {
 
 void sayName(core::Game& game) {
     auto& c = game.menus.carousel;
-    if (c.itemCentered) game.rt.removeFrameListener(*c.itemCentered);
-    c.itemCentered = game.rt.addFrameListenerFor(c.menuGroup, [&game] {
+    c.itemCentered = game.rt.own(game.rt.addFrameListenerFor(c.menuGroup, [&game] {
         auto& carousel = game.menus.carousel;
-        if (carousel.itemCentered) game.rt.removeFrameListener(*carousel.itemCentered);
         carousel.itemCentered.reset();
         if (const auto* item = carouselItemAt(game, carousel.centredIndex)) {
-            content::playReservedChannel(game, item->sound, content::takeCharNameChannel(game.tunables));
+            level::playReservedChannel(game, item->sound, content::takeCharNameChannel(game.tunables));
         }
-    });
+    }));
 }
 
 void newCentre(core::Game& game) {

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "core/save_data.h"
 #include "input/game_keys.h"
+#include "level/sound_player.h"
 #include "menus/carousel.h"
 #include "menus/hold_gate.h"
 #include "menus/store_links.h"
@@ -44,7 +44,7 @@ void wake(core::Game& game, core::CarouselItem& item) {
     game.levelRun.charWakeUp = true;
     game.progress.levels[item.levelID].awake = true;
     core::saveLevelData(game);
-    content::playReservedChannel(game, game.sounds.completedSound, content::channel::hop);
+    level::playReservedChannel(game, game.sounds.completedSound, content::channel::hop);
     auto character = item.group;
     auto eyelids = item.eyelids;
     game.rt.tweenTo(character, {.values = {.xScale = 1.3, .yScale = 1.3}, .time = 100, .easing = engine::Easing::outExpo,
@@ -121,18 +121,17 @@ CarouselEvent::Stage stageOf(engine::TouchPhase phase) {
 void listenToCarousel(core::Game& game) {
     auto& c = game.menus.carousel;
     auto& events = game.rt.events();
-    if (c.touchListener) events.removeListener(*c.touchListener);
-    c.touchListener = events.addScreenTouchListener([&game](const engine::TouchEvent& touch) {
+    c.touchListener = game.rt.own(events.addScreenTouchListener([&game](const engine::TouchEvent& touch) {
         touchedMenu(game, {stageOf(touch.phase), touch, {}});
         return touch.phase != engine::TouchPhase::began;
-    });
+    }));
     stopCarouselKeys(game);
-    c.keyListener = input::listenForGameKeys(game, [&game](const input::GameKey& key) {
+    c.keyListener = game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) {
         // The controller's menu key is not a pick; the relay's is.
         if (!key.relayed && key.keyName == "menu") return;
         auto stage = key.pressed ? CarouselEvent::Stage::press : CarouselEvent::Stage::release;
         touchedMenu(game, {stage, std::nullopt, key.keyName});
-    });
+    }));
 }
 
 }  // namespace menus

@@ -1,9 +1,9 @@
 #include "menus/hold_gate.h"
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "engine/forget.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace menus {
 
@@ -33,44 +33,41 @@ void fadeInUnlockMessage(core::Game& game) {
     engine::TweenSpec show{.values = {.alpha = 1}, .time = core::fadeMs, .easing = engine::Easing::outExpo};
     game.rt.tweenTo(gate.unlockMessage, show);
     game.rt.tweenTo(gate.unlockBar, show);
-    engine::cancelAndForget(game.rt, gate.barTrans);
-    gate.barTrans = game.rt.tweenTo(gate.unlockBar, {.values = {.xScale = barFullScale}, .time = barGrowMs});
+    gate.barTrans.reset();
+    gate.barTrans = game.rt.own(game.rt.tweenTo(gate.unlockBar, {.values = {.xScale = barFullScale}, .time = barGrowMs}));
 }
 
 void fadeOutUnlockMessage(core::Game& game) {
     auto& gate = game.menus.holdGate;
-    engine::cancelAndForget(game.rt, gate.barTrans);
+    gate.barTrans.reset();
     cancelPromptFade(game);
-    gate.holdMessageTrans =
-        game.rt.tweenTo(gate.unlockMessage, {.values = {.alpha = 0}, .time = core::fadeMs, .easing = engine::Easing::outExpo});
-    gate.holdImageTrans = game.rt.tweenTo(
-        gate.unlockBar, {.values = {.xScale = barEmptyScale, .alpha = 0}, .time = core::fadeMs, .easing = engine::Easing::outExpo});
+    gate.holdMessageTrans = game.rt.own(game.rt.tweenTo(gate.unlockMessage, {.values = {.alpha = 0}, .time = core::fadeMs, .easing = engine::Easing::outExpo}));
+    gate.holdImageTrans = game.rt.own(game.rt.tweenTo(
+        gate.unlockBar, {.values = {.xScale = barEmptyScale, .alpha = 0}, .time = core::fadeMs, .easing = engine::Easing::outExpo}));
 }
 
 void cancelPromptFade(core::Game& game) {
     auto& gate = game.menus.holdGate;
-    engine::cancelAndForget(game.rt, gate.holdMessageTrans);
-    engine::cancelAndForget(game.rt, gate.holdImageTrans);
+    gate.holdMessageTrans.reset();
+    gate.holdImageTrans.reset();
 }
 
 void clearHold(core::Game& game) {
     auto& screen = game.screenState;
     screen.hold = false;
-    if (screen.holdTimer) game.rt.cancel(*screen.holdTimer);
     screen.holdTimer.reset();
 }
 
 void startHold(core::Game& game, std::function<void()> action) {
     auto& screen = game.screenState;
     if (game.settings.parentsButtonDelay) fadeInUnlockMessage(game);
-    if (screen.holdTimer) game.rt.cancel(*screen.holdTimer);
-    screen.holdTimer = game.rt.after(game.tunables.parentsHold, [&game, action = std::move(action)] {
+    screen.holdTimer = game.rt.own(game.rt.after(game.tunables.parentsHold, [&game, action = std::move(action)] {
         if (!game.screenState.hold) return;
         action();
         clearHold(game);
         click(game);
         fadeOutUnlockMessage(game);
-    });
+    }));
 }
 
 void breakHold(core::Game& game) {
@@ -78,6 +75,6 @@ void breakHold(core::Game& game) {
     fadeOutUnlockMessage(game);
 }
 
-void click(core::Game& game) { content::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick); }
+void click(core::Game& game) { level::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick); }
 
 }  // namespace menus

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/channels.h"
-#include "content/text_objects.h"
+#include "level/text_objects.h"
 #include "core/save_data.h"
 #include "menus/carousel.h"
 #include "menus/hold_gate.h"
@@ -75,13 +75,11 @@ void show(const Switch& which, core::ParentsMenu& menu, bool on) {
 }
 
 void rebuildCarouselSoon(core::Game& game) {
-    auto& timer = game.menus.rebuildTimer;
-    if (timer) game.rt.cancel(*timer);
-    timer = game.rt.after(rebuildDelayMs, [&game] {
+    game.menus.rebuildTimer = game.rt.own(game.rt.after(rebuildDelayMs, [&game] {
         menuUnload(game);
         menuReset(game);
         loadScrollMenu(game);
-    });
+    }));
 }
 
 void setMusic(core::Game& game, bool on) {
@@ -130,7 +128,7 @@ void buildSwitch(core::Game& game, const Switch& which, double y) {
 
 // The label is hidden until the menu opens, as its switch's row slides in with the group.
 void buildLabel(core::Game& game, const char* text, double y) {
-    auto label = game.rt.newText(*game.layers.parentsMenuGroup, text, content::fontName(game), labelSize);
+    auto label = game.rt.newText(*game.layers.parentsMenuGroup, text, level::fontName(game), labelSize);
     label->anchorX = 1;
     label->x = game.screen.halfW + labelRightOfCentre;
     label->y = y;

@@ -1,6 +1,6 @@
 #include "menus/save_sign.h"
 
-#include "content/text_objects.h"
+#include "level/text_objects.h"
 #include "core/look.h"
 #include "engine/forget.h"
 
@@ -19,7 +19,7 @@ engine::Ref<engine::Group> newSign(core::Game& game) {
     auto background = rt.newRect(*sign, 0, 0, 1, 1);
     background->tint = engine::Color::fromRgb255(255, 255, 255);
     background->alpha = 0.85;
-    auto text = rt.newText(*sign, signText, content::fontName(game), textSize);
+    auto text = rt.newText(*sign, signText, level::fontName(game), textSize);
     text->tint = core::textGrey;
     text->anchorX = 0;
     text->anchorY = 1;

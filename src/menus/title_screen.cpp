@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "core/input_gate.h"
 #include "effects/presenter.h"
 #include "menus/hold_gate.h"
 #include "menus/menu_controller.h"
 #include "menus/parents_menu.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace menus {
 
@@ -49,7 +49,6 @@ void playArrowFloat(core::Game& game) {
 
 void stopArrow(core::Game& game) {
     auto& t = game.menus.title;
-    if (t.playArrowFloat) game.rt.removeFrameListener(*t.playArrowFloat);
     t.playArrowFloat.reset();
 }
 
@@ -59,11 +58,11 @@ void greet(core::Game& game) {
     if (!game.savedData.enableSounds) return;
     auto& screen = game.screenState;
     if (screen.titleCanPlay) {
-        content::playReservedChannel(game, game.sounds.titleSound, content::channel::titleVoice);
+        level::playReservedChannel(game, game.sounds.titleSound, content::channel::titleVoice);
         screen.titleCanPlay = false;
         return;
     }
-    content::playReservedChannel(game, game.sounds.hiSound, content::channel::titleVoice);
+    level::playReservedChannel(game, game.sounds.hiSound, content::channel::titleVoice);
 }
 
 }  // namespace
@@ -123,7 +122,7 @@ void titleAnimation2(core::Game& game) {
         game.menus.title.playArrow->toFront();
     });
     stopArrow(game);
-    t.playArrowFloat = game.rt.addFrameListenerFor(t.playArrow, [&game] { playArrowFloat(game); });
+    t.playArrowFloat = game.rt.own(game.rt.addFrameListenerFor(t.playArrow, [&game] { playArrowFloat(game); }));
     game.rt.after(openInputDelayMs, [&game] { greet(game); });
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "menus/carousel.h"
 #include "core/look.h"
+#include "level/sound_player.h"
 
 namespace menus {
 
@@ -65,30 +65,29 @@ bool animated(const core::Game& game, const core::CarouselItem& item, Side side)
     return isAsleep(game, item) || (side == Side::right && afterLevelNext(game, item));
 }
 
-void pulse(core::Game& game, std::optional<engine::TweenHandle>& slot, engine::Ref<engine::Group> group, bool snores,
+void pulse(core::Game& game, engine::OwnedTween& slot, engine::Ref<engine::Group> group, bool snores,
            bool shrinking) {
     double target = shrinking ? pulseScale : 1;
-    slot = game.rt.tweenTo(group, {.values = {.xScale = target, .yScale = target}, .time = pulseMs,
+    slot = game.rt.own(game.rt.tweenTo(group, {.values = {.xScale = target, .yScale = target}, .time = pulseMs,
                                    .easing = engine::Easing::outExpo, .onComplete = [&game, &slot, group, snores, shrinking] {
                                        if (snores) {
                                            auto& c = game.menus.carousel;
-                                           if (shrinking) content::playReservedChannel(game, c.snoreTwo, content::channel::secondSnore);
-                                           else content::playReservedChannel(game, c.snoreOne, content::channel::instruction);
+                                           if (shrinking) level::playReservedChannel(game, c.snoreTwo, content::channel::secondSnore);
+                                           else level::playReservedChannel(game, c.snoreOne, content::channel::instruction);
                                        }
                                        pulse(game, slot, group, snores, !shrinking);
-                                   }});
+                                   }}));
 }
 
 void startPulses(core::Game& game) {
     auto& c = game.menus.carousel;
-    if (c.sleepingCharAnim) game.rt.removeFrameListener(*c.sleepingCharAnim);
     c.sleepingCharAnim.reset();
     int centre = c.centredIndex;
     if (auto* left = at(game, centre - 1); left && animated(game, *left, Side::left)) {
         pulse(game, c.char1Transition, left->group, false, true);
     }
     if (auto* middle = at(game, centre); middle && animated(game, *middle, Side::centre)) {
-        content::playReservedChannel(game, c.snoreOne, content::channel::instruction);
+        level::playReservedChannel(game, c.snoreOne, content::channel::instruction);
         pulse(game, c.char2Transition, middle->group, true, true);
     }
     if (auto* right = at(game, centre + 1); right && animated(game, *right, Side::right)) {
@@ -120,11 +119,6 @@ void zAnim(core::Game& game) {
     for (auto [offset, side] : {std::pair{-1, Side::left}, std::pair{0, Side::centre}, std::pair{1, Side::right}}) {
         if (auto* item = at(game, centre + offset); item && animated(game, *item, side)) riseZ(game, *item);
     }
-}
-
-void cancelPulse(core::Game& game, std::optional<engine::TweenHandle>& pulse) {
-    if (pulse) game.rt.cancel(*pulse);
-    pulse.reset();
 }
 
 }  // namespace
@@ -160,11 +154,8 @@ void changeBackground(core::Game& game) {
 
 void stopSleepingAnimations(core::Game& game) {
     auto& c = game.menus.carousel;
-    for (auto* listener : {&c.sleepingCharAnim, &c.zAnim}) {
-        if (*listener) game.rt.removeFrameListener(**listener);
-        listener->reset();
-    }
-    for (auto* pulse : {&c.char1Transition, &c.char2Transition, &c.char3Transition}) cancelPulse(game, *pulse);
+    for (auto* listener : {&c.sleepingCharAnim, &c.zAnim}) listener->reset();
+    for (auto* pulse : {&c.char1Transition, &c.char2Transition, &c.char3Transition}) pulse->reset();
 }
 
 void restartSleepingAnimations(core::Game& game, int previousCentre) {
@@ -174,8 +165,8 @@ void restartSleepingAnimations(core::Game& game, int previousCentre) {
         if (auto* item = at(game, index)) item->group->xScale = item->group->yScale = 1;
     }
     // The pulses start on the frame after the handler joins, which then leaves.
-    c.sleepingCharAnim = game.rt.addFrameListenerFor(c.menuGroup, [&game] { startPulses(game); });
-    c.zAnim = game.rt.addFrameListenerFor(c.menuGroup, [&game] { zAnim(game); });
+    c.sleepingCharAnim = game.rt.own(game.rt.addFrameListenerFor(c.menuGroup, [&game] { startPulses(game); }));
+    c.zAnim = game.rt.own(game.rt.addFrameListenerFor(c.menuGroup, [&game] { zAnim(game); }));
 }
 
 }  // namespace menus

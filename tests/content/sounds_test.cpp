@@ -5,10 +5,11 @@
 #include <set>
 
 #include "content/channels.h"
-#include "content/shuffle.h"
 #include "content/sounds.h"
 #include "content/vocabulary.h"
 #include "content_fixture.h"
+#include "level/shuffle.h"
+#include "level/sound_player.h"
 
 namespace content_tests {
 namespace {
@@ -129,8 +130,8 @@ TEST_F(Sounds, EffectsMenuSoundsAndListsAreLoaded) {
 TEST_F(Sounds, PlayingReplacesWhatTheChannelPlayedAtFullVolume) {
     auto& audio = fixture.rt().audio();
     audio.setVolume(22, 0.3);
-    content::playReservedChannel(fixture.game(), bank.goodJobSounds[1], 22);
-    content::playReservedChannel(fixture.game(), bank.goodJobSounds[2], 22, 2);
+    level::playReservedChannel(fixture.game(), bank.goodJobSounds[1], 22);
+    level::playReservedChannel(fixture.game(), bank.goodJobSounds[2], 22, 2);
     auto plays = journal(Action::play);
     ASSERT_EQ(plays.size(), 2u);
     EXPECT_EQ(plays[1].sound, "Audio/terrific.mp3");
@@ -144,23 +145,23 @@ TEST_F(Sounds, SoundsOffSilenceEffectsButNotMusic) {
     auto& audio = fixture.rt().audio();
     audio.play(1, bank.introMenuSound, -1);
     game.savedData.enableSounds = false;
-    content::playReservedChannel(game, bank.flipSound, 14);
-    content::playReservedChannel(game, bank.word("seven"), content::takeCardChannel(game.tunables));
-    content::playReservedChannel(game, bank.introMenuSound, 1);
+    level::playReservedChannel(game, bank.flipSound, 14);
+    level::playReservedChannel(game, bank.word("seven"), content::takeCardChannel(game.tunables));
+    level::playReservedChannel(game, bank.introMenuSound, 1);
     EXPECT_EQ(journal(Action::play).size(), 1u);
     EXPECT_TRUE(journal(Action::stop).empty());
     EXPECT_TRUE(audio.isPlaying(1));
 }
 
 TEST_F(Sounds, AMissingSoundOnlyQuietensItsChannel) {
-    content::playReservedChannel(fixture.game(), bank.word("over100"), 18);
+    level::playReservedChannel(fixture.game(), bank.word("over100"), 18);
     EXPECT_TRUE(journal(Action::play).empty());
 }
 
 TEST_F(Sounds, CardWordsAlternateSoThatOnlyTheThirdCutsOffTheFirst) {
     auto& game = fixture.game();
     for (const char* word : {"one", "two", "three"})
-        content::playReservedChannel(game, bank.word(word), content::takeCardChannel(game.tunables));
+        level::playReservedChannel(game, bank.word(word), content::takeCardChannel(game.tunables));
     auto plays = journal(Action::play);
     ASSERT_EQ(plays.size(), 3u);
     EXPECT_EQ(plays[0].channel, 18);
@@ -190,7 +191,7 @@ TEST(Channels, AlternatingRolesMoveOnAfterEverySound) {
 
 TEST_F(Sounds, StopButtonSoundStopsTheShortSoundPlayer) {
     fixture.rt().audio().playShort(bank.clickSound, [] {});
-    content::stopButtonSound(fixture.game());
+    level::stopButtonSound(fixture.game());
     EXPECT_EQ(journal(Action::stopShort).size(), 1u);
 }
 
@@ -198,7 +199,7 @@ TEST(RandomizeTable, OneEntryIsLeftAsItIsWithoutADraw) {
     ContentGame fixture;
     std::vector<int> one{42};
     auto before = fixture.rt().random().draws();
-    content::randomizeTable(fixture.rt(), one);
+    level::randomizeTable(fixture.rt(), one);
     EXPECT_EQ(one, std::vector<int>{42});
     EXPECT_EQ(fixture.rt().random().draws(), before);
 }
@@ -209,14 +210,14 @@ TEST(RandomizeTable, ShufflesInOneSecondMatchAndReseedTheGame) {
     std::vector<int> first(9), second(9);
     std::iota(first.begin(), first.end(), 1);
     std::iota(second.begin(), second.end(), 1);
-    content::randomizeTable(rt, first);
+    level::randomizeTable(rt, first);
     int drawAfterFirst = rt.random().range(1, 1000);
-    content::randomizeTable(rt, second);
+    level::randomizeTable(rt, second);
     int drawAfterSecond = rt.random().range(1, 1000);
     EXPECT_EQ(first, second);
     EXPECT_EQ(drawAfterFirst, drawAfterSecond);
     auto sorted = first;
-    std::sort(sorted.begin(), sorted.end(), content::compare);
+    std::sort(sorted.begin(), sorted.end());
     std::vector<int> ordered(9);
     std::iota(ordered.begin(), ordered.end(), 1);
     EXPECT_EQ(sorted, ordered);
@@ -227,16 +228,10 @@ TEST(RandomizeTable, LaterSecondsGiveOtherOrders) {
     std::set<std::vector<int>> orders;
     for (int second = 0; second < 20; ++second) {
         std::vector<int> list{1, 2, 3, 4, 5, 6};
-        orders.insert(content::randomizeTable(fixture.rt(), list));
+        orders.insert(level::randomizeTable(fixture.rt(), list));
         for (int frame = 0; frame < 60; ++frame) fixture.rt().step();
     }
     EXPECT_GT(orders.size(), 10u);
-}
-
-TEST(Compare, IsAscendingOrder) {
-    EXPECT_TRUE(content::compare(2, 3));
-    EXPECT_FALSE(content::compare(3, 3));
-    EXPECT_FALSE(content::compare(4, 3));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "content/text_objects.h"
+#include "level/text_objects.h"
 #include "core/look.h"
 #include "content/vocabulary.h"
 #include "content_fixture.h"
@@ -118,7 +118,7 @@ protected:
         game.layers.instructions = fixture.rt().newGroup(stage);
         game.layers.questionGroup = fixture.rt().newGroup(stage);
         game.layers.equationGroup = fixture.rt().newGroup(stage);
-        content::loadFonts(game);
+        level::loadFonts(game);
     }
     ContentGame fixture;
     const core::TextObjects& texts = fixture.game().texts;

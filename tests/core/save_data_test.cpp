@@ -292,7 +292,6 @@ TEST(SaveFiles, TemporariesLeftByAKilledSaveGoAtTheNextStart) {
 TEST(SaveFiles, AWriteThatFailsHalfWayLeavesTheOldFiles) {
     Scenario scenario;
     scenario.stepMs(1200);
-    TempDir unused;
     std::string settingsBefore = engine::Files({}, scenario.dataDir()).readDocument("savedData.txt").value();
     auto progressBefore = progressLines(scenario);
     {

@@ -86,7 +86,6 @@ TEST(SaveGuards, SavingThatStopsAndStartsAgainIsToldEachTimeAndSignedOnScreen) {
     core::saveLevelData(game);
     EXPECT_EQ(scenario.warned("progress is saved again"), 1);
     EXPECT_FALSE(signShown());
-    TempDir unused;
     EXPECT_EQ(engine::Files({}, scenario.dataDir()).readDocumentLines("levelData.txt")->at(6), "completed");
 
     {

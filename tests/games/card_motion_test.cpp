@@ -103,7 +103,7 @@ TEST_F(CardMotion, TheFloatBobsFiveUnitsAroundTheRestHeightAndStopsWithTheLastFl
     double y = card->object->y;
     scenario->stepFrames(5);
     EXPECT_EQ(card->object->y, y);
-    EXPECT_FALSE(game().cardGame.cardFloat.has_value());
+    EXPECT_FALSE(game().cardGame.cardFloat);
 }
 
 TEST_F(CardMotion, CardsThatDoNotMoveStayExactlyStillWhileACornerCardWigglesFloatsOrTurns) {

@@ -105,7 +105,7 @@ TEST_F(ChoiceTap, TwoBlanksFillInOrderAndAMissingPartnerIsWrong) {
     touch(card(2));
     EXPECT_EQ(game().options.equationRow().choiceTwo, N::of(2));
     ASSERT_TRUE(stepUntil([&] { return game().screenState.buttonsActive; }, 1500)) << "a fill that does not complete reopens input";
-    EXPECT_TRUE(game().levelRun.countTime.has_value()) << "the game goes on";
+    EXPECT_TRUE(game().levelRun.countTime) << "the game goes on";
     touch(card(4));
     EXPECT_EQ(game().options.equationRow().answer, N::of(4));
     ASSERT_TRUE(stepUntil([&] { return !game().levelRun.countTime; }, 1500));

@@ -195,7 +195,7 @@ TEST(Balloons, NoBalloonsAreMadeAwayFromALevel) {
     level::balloonStart(scenario.game());  // nothing to lift; the float finds an empty sky at once
     scenario.stepFrames(1);
     EXPECT_TRUE(scenario.game().celebration.balloons.empty());
-    EXPECT_FALSE(scenario.game().celebration.floatHandler.has_value());
+    EXPECT_FALSE(scenario.game().celebration.floatHandler);
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ inline void addTwoCards(core::Game& game) {
         bool right = i == 0;
         card->object->setTouchListener([&game, right](const engine::TouchEvent& event) {
             if (event.phase != engine::TouchPhase::began || !game.screenState.buttonsActive || !right) return true;
-            game.screenState.buttonsActive = false;
-            if (game.levelRun.countTime) game.rt.removeFrameListener(*game.levelRun.countTime);
+            core::makeButtonsInactive(game);
             game.levelRun.countTime.reset();
             level::goodJobSequence(game);
             return true;

@@ -137,7 +137,7 @@ TEST(LevelRun, AbandoningBetweenGamesSetsUpNoFurtherGame) {
     level::closeGameScreen(game);
     level.scenario().stepMs(3000);
     EXPECT_TRUE(game.cardGame.cards.empty());
-    EXPECT_FALSE(game.levelRun.countTime.has_value());
+    EXPECT_FALSE(game.levelRun.countTime);
 }
 
 TEST(LevelRun, AGameWithoutItsSetUpOperationIsReportedByName) {

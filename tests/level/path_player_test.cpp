@@ -80,16 +80,28 @@ TEST(PathPlayer, ResamplingKeepsTheCountsOfBothBranches) {
     EXPECT_EQ(walker.framesUntilDone(), 59);
 }
 
-TEST(PathPlayer, StretchingInterpolatesRoundsAndSmooths) {
-    // Three points at a tenth of a second: six target frames, r = 0.5, smoothed over k = 6.
-    auto out = level::resamplePath({{0, 0}, {10, 0}, {20, 0}}, 0.1);
-    ASSERT_EQ(out.size(), 3u);
-    EXPECT_DOUBLE_EQ(out[1].x, 5 * 2.0 / 7);
-    EXPECT_DOUBLE_EQ(out[2].x, out[1].x + (10 - out[1].x) * 2.0 / 7);
-    // The interpolated point is rounded to whole units, halves upward: 2.5 becomes 3.
-    auto rounded = level::resamplePath({{0, 0}, {5, -5}, {9, 9}}, 0.1);
-    EXPECT_DOUBLE_EQ(rounded[1].x, 3 * 2.0 / 7);
-    EXPECT_DOUBLE_EQ(rounded[1].y, -2 * 2.0 / 7);
+// A walk recorded with fewer points than it has frames, as a short recorded stroll played over a second:
+// the character goes on forward every frame at an even pace, without a jump, and nearly all the way.
+TEST(PathPlayer, AShortRecordingPlayedSlowlyStillWalksEvenly) {
+    Walker walker;
+    const auto recorded = line(40, 3);
+    walker.start(walkOf(recorded, 1));
+    std::vector<double> shown;
+    while (walker.calls == 0 && shown.size() < 200) {
+        walker.scenario.stepFrames(1);
+        shown.push_back(walker.object->x);
+    }
+    ASSERT_EQ(walker.calls, 1);
+    EXPECT_NEAR(static_cast<double>(shown.size()), 60, 2) << "frames to walk one second";
+    const double way = recorded.back().x - recorded.front().x;
+    const double pace = way / 60;
+    for (std::size_t i = 1; i + 1 < shown.size(); ++i) {
+        double step = shown[i] - shown[i - 1];
+        EXPECT_GT(step, 0) << "frame " << i << ": the walk stalls or steps back";
+        EXPECT_LT(step, 1.5 * pace) << "frame " << i << ": a jump";
+    }
+    EXPECT_GT(shown.back() - recorded.front().x, 0.9 * way) << "most of the way is walked";
+    EXPECT_LE(shown.back(), recorded.back().x) << "never past the last recorded point";
 }
 
 TEST(PathPlayer, SmoothingIsAMovingAverageKeepingTheFirstPoint) {

@@ -6,6 +6,7 @@
 
 #include "engine/display.h"
 #include "engine/geometry.h"
+#include "engine/owned.h"
 #include "engine/timers.h"
 
 namespace core {
@@ -35,9 +36,9 @@ struct ChoiceGameState {
     std::vector<int> spentIds;       // cards that left their row: filled into a blank, or fallen away
 
     // The pending steps after a wrong pick of a one-answer question or a sequence.
-    std::optional<engine::TimerHandle> fixCardsTimer;
-    std::optional<engine::TimerHandle> buttonsActiveTimer;
-    std::optional<engine::TimerHandle> showCursorTimer;
+    engine::OwnedTimer fixCardsTimer;
+    engine::OwnedTimer buttonsActiveTimer;
+    engine::OwnedTimer showCursorTimer;
 
     ChoicePictures pictures;
 };

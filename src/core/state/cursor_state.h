@@ -5,6 +5,7 @@
 #include "core/state/card.h"
 #include "engine/display.h"
 #include "engine/events.h"
+#include "engine/owned.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
 
@@ -15,10 +16,10 @@ struct CursorState {
     engine::Ref<engine::Image> cursor;
     int currentCardSelected = 1;  // index in the card list (from 1) of the card under the hand
     CardRef targetCard;           // the card a key pick picks
-    std::optional<engine::TimerHandle> cursorTransition;  // the pending placement at a game start
-    std::optional<engine::TweenHandle> cursorFade;
-    std::optional<engine::TimerHandle> cursorTimer;  // the counting game: the hand's return after a wrong pick
-    std::optional<engine::AnyListenerHandle> trackCursor;
+    engine::OwnedTimer cursorTransition;  // the pending placement at a game start
+    engine::OwnedTween cursorFade;
+    engine::OwnedTimer cursorTimer;  // the counting game: the hand's return after a wrong pick
+    engine::OwnedListener trackCursor;
 };
 
 }  // namespace core

@@ -5,6 +5,7 @@
 
 #include "engine/display.h"
 #include "engine/events.h"
+#include "engine/owned.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
 
@@ -18,9 +19,9 @@ struct Presenter {
     bool waving = true;
     double rightArm2Y = 165.5;
     int frame = 0;
-    std::optional<engine::FrameListenerHandle> animateObject;
-    std::optional<engine::TimerHandle> blinkTimer, eyeTimer, tiltTimer;
-    std::optional<engine::TweenHandle> rise;
+    engine::OwnedFrameListener animateObject;
+    engine::OwnedTimer blinkTimer, eyeTimer, tiltTimer;
+    engine::OwnedTween rise;
 };
 
 // The animated sky behind the menus and the levels.
@@ -28,14 +29,14 @@ struct Sky {
     engine::Ref<engine::Image> sun, sunTwo, bird, ufo;
     std::vector<engine::Ref<engine::Image>> cir1;  // both images of every cloud, first then second
     // The sky's never-ending motions (a crossing per cloud image, the bird's flight): ambient, not play.
-    std::vector<engine::TweenHandle> cloudMotions;
-    std::optional<engine::TweenHandle> birdFlight;
+    std::vector<engine::OwnedTween> cloudMotions;
+    engine::OwnedTween birdFlight;
     int sunFrame = 0;
     int birdFrame = 0;
     double birdBaseY = 0;
-    std::optional<engine::FrameListenerHandle> sunFloat;
-    std::optional<engine::FrameListenerHandle> birdFloat;
-    std::optional<engine::TimerHandle> cloudTimer, birdTimer;
+    engine::OwnedFrameListener sunFloat;
+    engine::OwnedFrameListener birdFloat;
+    engine::OwnedTimer cloudTimer, birdTimer;
 };
 
 }  // namespace core

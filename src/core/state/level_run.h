@@ -6,6 +6,7 @@
 
 #include "engine/display.h"
 #include "engine/events.h"
+#include "engine/owned.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
 
@@ -48,9 +49,9 @@ struct LevelRunState {
     bool fromMenu = false;
     bool fromGame = false;
     // The after-level sequence's pending step; a level start cancels it.
-    std::optional<engine::TimerHandle> endGameTimer;
-    std::optional<engine::TweenHandle> endGameTransition;
-    std::optional<engine::TimerHandle> goodJobTimer;
+    engine::OwnedTimer endGameTimer;
+    engine::OwnedTween endGameTransition;
+    engine::OwnedTimer goodJobTimer;
 
     // The level picture and path.
     engine::Ref<engine::Image> gameBackground;
@@ -63,25 +64,25 @@ struct LevelRunState {
     engine::Ref<engine::Image> worldStar;
     double worldStarInitY = 0;
     int worldStarFrame = 0;
-    std::optional<engine::FrameListenerHandle> worldStarFloat;
+    engine::OwnedFrameListener worldStarFloat;
     engine::Ref<engine::Image> victoryStar;
     double victoryStarInitY = 0;
     int victoryStarFrame = 0;
-    std::optional<engine::FrameListenerHandle> victoryStarFloat;
+    engine::OwnedFrameListener victoryStarFloat;
 
     // The praise banner of the celebration.
     engine::Ref<engine::Image> goodJobBackground;
     engine::Ref<engine::Image> goodJobImage;
 
     engine::Ref<engine::Image> screenSnapshot;  // the picture of the screen that dissolves or shrinks away
-    std::optional<engine::FrameListenerHandle> countTime;
-    std::optional<engine::TweenHandle> nextGameTween;
+    engine::OwnedFrameListener countTime;
+    engine::OwnedTween nextGameTween;
     std::string setUpFailure;  // why a game could not be set up; empty while all is well
 
     // The spoken instruction's replay and its delayed second part.
-    std::optional<engine::TimerHandle> instructionsTimer;  // the replay starts listening a little after the game
-    std::optional<engine::TimerHandle> questionAudioTimer;
-    std::vector<engine::AnyListenerHandle> instructionKeys;
+    engine::OwnedTimer instructionsTimer;  // the replay starts listening a little after the game
+    engine::OwnedTimer questionAudioTimer;
+    std::vector<engine::OwnedListener> instructionKeys;
 
     GameTurns turns;
 };

@@ -8,6 +8,7 @@
 #include "engine/audio.h"
 #include "engine/display.h"
 #include "engine/events.h"
+#include "engine/owned.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
 
@@ -21,7 +22,7 @@ struct TitleScreen {
     engine::Ref<engine::Image> playArrow;
     double playArrowInitX = 0;
     int playArrowFrame = 0;
-    std::optional<engine::FrameListenerHandle> playArrowFloat;
+    engine::OwnedFrameListener playArrowFloat;
 
     std::vector<std::string> promos;      // picture files in "Images/Promo/"
     std::vector<std::string> promoLinks;  // the store link of each picture
@@ -29,16 +30,16 @@ struct TitleScreen {
     engine::Ref<engine::Image> promo;
     double promoY = 0;
 
-    std::optional<engine::AnyListenerHandle> keyListener;  // the controller's keys, for the whole run
+    engine::OwnedListener keyListener;  // the controller's keys, for the whole run
 };
 
 // The press-and-hold protection in front of the parents menu and of every link that leaves the game.
 struct HoldGate {
     engine::Ref<engine::Image> unlockMessage;
     engine::Ref<engine::Rect> unlockBar;
-    std::optional<engine::TweenHandle> barTrans;
-    std::optional<engine::TweenHandle> holdMessageTrans;
-    std::optional<engine::TweenHandle> holdImageTrans;
+    engine::OwnedTween barTrans;
+    engine::OwnedTween holdMessageTrans;
+    engine::OwnedTween holdImageTrans;
 };
 
 // The switches and links behind the hold gate.
@@ -90,14 +91,14 @@ struct Carousel {
     int totalAvailLevels = 14;
     bool menuUnload = false;
 
-    std::optional<engine::FrameListenerHandle> positionMenu;
-    std::optional<engine::FrameListenerHandle> itemCentered;
-    std::optional<engine::TouchListenerHandle> touchListener;
-    std::optional<engine::AnyListenerHandle> keyListener;
+    engine::OwnedFrameListener positionMenu;
+    engine::OwnedFrameListener itemCentered;
+    engine::OwnedTouchListener touchListener;
+    engine::OwnedListener keyListener;
 
-    std::optional<engine::FrameListenerHandle> sleepingCharAnim;
-    std::optional<engine::FrameListenerHandle> zAnim;
-    std::optional<engine::TweenHandle> char1Transition, char2Transition, char3Transition;
+    engine::OwnedFrameListener sleepingCharAnim;
+    engine::OwnedFrameListener zAnim;
+    engine::OwnedTween char1Transition, char2Transition, char3Transition;
 
     engine::SoundRef snoreOne, snoreTwo;
 };
@@ -108,7 +109,7 @@ struct MenuState {
     HoldGate holdGate;
     ParentsMenu parents;
     Carousel carousel;
-    std::optional<engine::TimerHandle> rebuildTimer;  // the carousel's rebuild after the promotion switch
+    engine::OwnedTimer rebuildTimer;  // the carousel's rebuild after the promotion switch
     engine::Ref<engine::Group> saveSign;  // shown while a save file cannot be written
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/display.h"
 #include "engine/events.h"
+#include "engine/owned.h"
 
 namespace core {
 
@@ -25,7 +26,7 @@ struct ParticleState {
     std::vector<Particle> particles;
     int numParticles = 0;
     int burstCounter = 0;
-    std::optional<engine::FrameListenerHandle> frameHandler;
+    engine::OwnedFrameListener frameHandler;
 };
 
 }  // namespace core

@@ -10,6 +10,7 @@
 #include "core/state/modes.h"
 #include "engine/display.h"
 #include "engine/events.h"
+#include "engine/owned.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
 
@@ -17,11 +18,12 @@ namespace core {
 
 // Which screen is up and whether input is accepted.
 struct ScreenState {
+    // Both change only through changeScreen and the gate's two calls (menus/screens.h, core/input_gate.h).
     Screen currentState = Screen::title;
     bool buttonsActive = false;  // the input gate: every handler ignores input while it is closed
     double pickableSinceMs = 0;  // game time at which the gate last opened: a pick's time counts from it
     bool hold = true;
-    std::optional<engine::TimerHandle> holdTimer;
+    engine::OwnedTimer holdTimer;
     bool titleCanPlay = true;
 };
 
@@ -33,7 +35,7 @@ struct Wiggle {
     double startTime = 0;
     double duration = 0;
     engine::Point targetPosition;
-    std::optional<engine::FrameListenerHandle> animateActors;
+    engine::OwnedFrameListener animateActors;
 };
 
 // The board every kind of card game shares: its cards, the level's card backs, the float and the slide,
@@ -45,21 +47,21 @@ struct CardGameState {
     std::vector<int> floaters;  // ids of the floating cards
     int currentBack = 1;
     double timeToComplete = 0;
-    std::optional<engine::TimerHandle> showAgainTimer;      // turns cards back after a hint or a peek
-    std::optional<engine::TimerHandle> automaticPeekTimer;  // lets hints resume after a judgement
-    std::optional<engine::FrameListenerHandle> cardFloat;
+    engine::OwnedTimer showAgainTimer;      // turns cards back after a hint or a peek
+    engine::OwnedTimer automaticPeekTimer;  // lets hints resume after a judgement
+    engine::OwnedFrameListener cardFloat;
     Wiggle wiggle;
     engine::Ref<engine::Image> peekButton;
-    std::optional<engine::TweenHandle> cardTrans;  // the card group's slide in
+    engine::OwnedTween cardTrans;  // the card group's slide in
     double cardGroupTargetX = 0;
-    std::optional<engine::AnyListenerHandle> matchingKeys;
+    engine::OwnedListener matchingKeys;
     // The tap the current game gives a card picture that a turn makes tappable.
     std::function<void(const CardRef&)> attachTap;
     std::optional<int> correctAnswer;
 
     // Objects and handlers a game makes beside its cards; the level run clears them with the game.
     std::vector<engine::Ref<engine::DisplayObject>> dots;
-    std::vector<engine::AnyListenerHandle> gameKeyListeners;  // the pick handlers on key or relayed key events
+    std::vector<engine::OwnedListener> gameKeyListeners;  // the pick handlers on key or relayed key events
 };
 
 // One balloon of the level celebration with its reflection.
@@ -83,7 +85,7 @@ struct CelebrationState {
     double balloonSpeedY = 0.3;
     double balloonSpeedX = 0;
     int popBalloonCount = 1;  // the next number to say; the level run sets it back to 1 when a level ends
-    std::optional<engine::FrameListenerHandle> floatHandler;
+    engine::OwnedFrameListener floatHandler;
 };
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "engine/display.h"
 #include "engine/events.h"
 #include "engine/geometry.h"
+#include "engine/owned.h"
 
 namespace core {
 
@@ -35,7 +36,7 @@ struct Playback {
 // there is a walk to play.
 struct WalkState {
     std::vector<std::shared_ptr<Playback>> playbacks;
-    std::optional<engine::FrameListenerHandle> frameHandler;
+    engine::OwnedFrameListener frameHandler;
 };
 
 }  // namespace core

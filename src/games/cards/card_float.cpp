@@ -13,7 +13,7 @@ void startFloating(core::Game& game, int id) {
     auto& state = game.cardGame;
     state.floaters.push_back(id);
     if (state.cardFloat || !game.layers.cardGroup) return;
-    state.cardFloat = game.rt.addFrameListenerFor(game.layers.cardGroup, [&game] { cardFloat(game); });
+    state.cardFloat = game.rt.own(game.rt.addFrameListenerFor(game.layers.cardGroup, [&game] { cardFloat(game); }));
 }
 
 void stopFloating(core::Game& game, int id) {
@@ -24,7 +24,6 @@ void stopFloating(core::Game& game, int id) {
 
 void stopCardFloat(core::Game& game) {
     auto& state = game.cardGame;
-    if (state.cardFloat) game.rt.removeFrameListener(*state.cardFloat);
     state.cardFloat.reset();
 }
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "games/cards/card_turn.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -18,7 +18,6 @@ constexpr double stiffness = 0.005;
 
 void stopWiggleFrames(core::Game& game) {
     auto& wiggle = game.cardGame.wiggle;
-    if (wiggle.animateActors) game.rt.removeFrameListener(*wiggle.animateActors);
     wiggle.animateActors.reset();
 }
 
@@ -41,20 +40,20 @@ int chooseHintCard(core::Game& game) {
 }
 
 void wiggle(core::Game& game) {
-    content::playReservedChannel(game, game.sounds.wiggleSound, content::channel::hint);
+    level::playReservedChannel(game, game.sounds.wiggleSound, content::channel::hint);
     if (auto card = cardInSlot(game, chooseHintCard(game))) startWiggle(game, card, wiggleMs);
 }
 
 void flipOne(core::Game& game) {
-    content::playReservedChannel(game, game.sounds.attentionSound, content::channel::hint);
+    level::playReservedChannel(game, game.sounds.attentionSound, content::channel::hint);
     int index = chooseHintCard(game);
     auto card = cardInSlot(game, index);
     if (!card) return;
     auto& state = game.cardGame;
     turnCard(game, card, CardSide::face, true);
     game.kindState.matching().flipped = index;
-    state.showAgainTimer = game.rt.afterFor(game.layers.cardGroup, game.tunables.timeToShowAll,
-                                            [&game, index] { flipOneOver(game, index); });
+    state.showAgainTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, game.tunables.timeToShowAll,
+                                            [&game, index] { flipOneOver(game, index); }));
 }
 
 void startWiggle(core::Game& game, const core::CardRef& card, double duration) {
@@ -68,7 +67,7 @@ void startWiggle(core::Game& game, const core::CardRef& card, double duration) {
     wiggle.targetPosition = {card->object->x, card->object->y};
     wiggle.animPrevTime = 0;
     if (!wiggle.animateActors && game.layers.cardGroup)
-        wiggle.animateActors = game.rt.addFrameListenerFor(game.layers.cardGroup, [&game] { animateActors(game); });
+        wiggle.animateActors = game.rt.own(game.rt.addFrameListenerFor(game.layers.cardGroup, [&game] { animateActors(game); }));
 }
 
 void animateActors(core::Game& game) {

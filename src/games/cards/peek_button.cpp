@@ -1,8 +1,8 @@
 #include "games/cards/peek_button.h"
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "games/cards/card_turn.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -10,7 +10,6 @@ void peekPressed(core::Game& game) {
     auto& board = game.kindState.matching();
     auto& state = game.cardGame;
     if (state.showAgainTimer) {
-        game.rt.cancel(*state.showAgainTimer);
         state.showAgainTimer.reset();
         // An open hint card now closes with the others; its own turn-back is gone for good, so a pick of
         // it must not cancel the peek's.
@@ -18,18 +17,17 @@ void peekPressed(core::Game& game) {
     }
     if (!board.showAllCards) {
         flipAll(game);
-        content::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
+        level::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
     }
     board.showAllCards = true;
 }
 
 void peekReleased(core::Game& game) {
     auto& state = game.cardGame;
-    if (state.showAgainTimer) game.rt.cancel(*state.showAgainTimer);
-    state.showAgainTimer = game.rt.afterFor(game.layers.cardGroup, game.tunables.timeToShowAll, [&game] {
+    state.showAgainTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, game.tunables.timeToShowAll, [&game] {
         game.cardGame.showAgainTimer.reset();
         flipAllOver(game);
-    });
+    }));
 }
 
 bool peek(core::Game& game, const engine::TouchEvent& event) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "content/channels.h"
-#include "content/sounds.h"
 #include "core/input_gate.h"
 #include "effects/particles.h"
 #include "level/cursor.h"
 #include "level/good_job.h"
 #include "level/instructions.h"
 #include "games/cards/card_motion.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -63,12 +63,12 @@ void armChoiceInput(core::Game& game, PickHandler handler) {
                 return true;
             });
         }
-        auto keys = input::listenForGameKeys(game, [&game, handler](const input::GameKey& key) {
+        auto keys = game.rt.own(input::listenForGameKeys(game, [&game, handler](const input::GameKey& key) {
             if (!game.screenState.buttonsActive || !isPickKey(key)) return;
             auto card = game.cursorState.targetCard;
             if (card && card->object && card->object->touchListener()) handler(game, card, true);
-        });
-        if (keys) game.cardGame.gameKeyListeners.push_back(*keys);
+        }));
+        if (keys) game.cardGame.gameKeyListeners.push_back(std::move(keys));
         if (!game.isRemote()) {
             core::makeButtonsActive(game);
             return;
@@ -79,9 +79,8 @@ void armChoiceInput(core::Game& game, PickHandler handler) {
 
 void acceptPick(core::Game& game) {
     if (game.isRemote()) level::hideCursorForPick(game);
-    game.screenState.buttonsActive = false;
+    core::makeButtonsInactive(game);
     auto& cards = game.cardGame;
-    if (cards.cardTrans) game.rt.cancel(*cards.cardTrans);
     cards.cardTrans.reset();
     if (game.layers.cardGroup) game.layers.cardGroup->x = cards.cardGroupTargetX;
 }
@@ -96,7 +95,7 @@ void stopTakingAll(core::Game& game) {
 
 void hopCard(core::Game& game, const core::CardRef& card, bool sounded, std::function<void()> onLanding) {
     if (!card->object) return;
-    if (sounded) content::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
+    if (sounded) level::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
     auto hop = [&game](const engine::Ref<engine::DisplayObject>& object, std::function<void()> landed) {
         if (!object) return;
         double y = object->y;
@@ -116,11 +115,12 @@ void hopCard(core::Game& game, const core::CardRef& card, bool sounded, std::fun
 }
 
 void popCard(core::Game& game, const core::CardRef& card, PopSteps steps) {
+    // The card's voice will cut the question off: a part of it not begun by now has no place after the pick.
+    level::cancelQuestionAudio(game);
     scaleTo(game, card->textGroup, popScale, engine::Easing::inExpo);
     scaleTo(game, card->object, popScale, engine::Easing::inExpo, [&game, card, steps] {
-        game.rt.audio().stop(content::channel::instruction);
-        level::cancelQuestionAudio(game);
-        content::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
+        level::silenceInstruction(game);
+        level::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
         if (steps.atVoice) steps.atVoice();
         scaleTo(game, card->textGroup, settleScale, engine::Easing::outExpo);
         if (!steps.hop) {
@@ -182,12 +182,11 @@ void equationWin(core::Game& game) {
         game.rt.tweenTo(game.cursorState.cursor, {.values = {.alpha = 0}, .time = 100});
     }
     if (game.options.gameplayMode() == core::GameplayMode::question) {
-        content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
+        level::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
     }
     fadeOut(game, game.texts.questionText, winFadeMs, true);
     fadeOut(game, game.texts.questionTextTwo, winFadeMs, true);
     auto& run = game.levelRun;
-    if (run.countTime) game.rt.removeFrameListener(*run.countTime);
     run.countTime.reset();
     fadeOut(game, asObject(game.layers.cardGroup), winFadeMs);
     if (game.options.gameplayMode() == core::GameplayMode::equation) {

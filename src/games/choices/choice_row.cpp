@@ -167,8 +167,8 @@ void closeGap(core::Game& game, int rowNumber, double cursorDelay, const core::C
             }
         });
     }
-    if (game.isRemote()) state.showCursorTimer = game.rt.afterFor(game.layers.cardGroup, cursorDelay, [&game] { level::showCursor(game); });
-    state.buttonsActiveTimer = game.rt.afterFor(game.layers.cardGroup, gateMs, [&game] { core::makeButtonsActive(game); });
+    if (game.isRemote()) state.showCursorTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, cursorDelay, [&game] { level::showCursor(game); }));
+    state.buttonsActiveTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, gateMs, [&game] { core::makeButtonsActive(game); }));
 }
 
 }  // namespace games

@@ -4,13 +4,13 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "core/input_gate.h"
 #include "games/cards/card_float.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
 #include "games/pick_report.h"
 #include "level/cursor.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -61,7 +61,7 @@ engine::Point screenPoint(const engine::Ref<engine::DisplayObject>& object) {
 
 // The equation game's card takes the place of the blank it fills.
 void landInEquation(core::Game& game, const core::CardRef& card, int open) {
-    content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
+    level::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
     auto blank = blankCardOf(game, open);
     engine::Point blankAt = screenPoint(blank);
     if (blank) blank->alpha = 0;
@@ -74,7 +74,7 @@ void landInEquation(core::Game& game, const core::CardRef& card, int open) {
 
 // The end of a right pick's hop: the gap closes, or, when the equation is complete, the rest fade.
 void afterLanding(core::Game& game, int rowNumber, bool complete) {
-    content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
+    level::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
     game.choices.fillsInFlight -= 1;
     if (complete) {
         fadeRestingCards(game);
@@ -145,7 +145,7 @@ void wrong(core::Game& game, const core::CardRef& card) {
     equationWrong(game, card);
     stopTaking(*card);
     game.choices.spentIds.push_back(card->id);
-    content::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
+    level::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
     int rowNumber = card->row;
     game.rt.afterFor(game.layers.cardGroup, wrongGapMs,
                      [&game, rowNumber] { closeGap(game, rowNumber, cursorAfterMs, floatingCard(game)); });
@@ -185,7 +185,7 @@ void ChoiceTap(core::Game& game, const core::CardRef& card, bool byKey) {
     if (byKey && !game.screenState.buttonsActive) return;
     if (!card || !card->object || isSpent(game, card->id)) return;
     acceptPick(game);
-    content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
+    level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
     Verdict verdict = judgeChoice(currentEquation(game), card->id, cardsInPlay(game, card));
     if (verdict != Verdict::ignored) reportPick(game, equationProblem(game), *card, verdict == Verdict::right);
     switch (verdict) {

@@ -5,9 +5,8 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/shuffle.h"
+#include "level/shuffle.h"
 #include "games/cards/picture_card.h"
-#include "content/sounds.h"
 #include "core/input_gate.h"
 #include "games/card_game.h"
 #include "games/pick_report.h"
@@ -16,6 +15,8 @@
 #include "level/cursor.h"
 #include "level/good_job.h"
 #include "games/cards/card_motion.h"
+#include "level/instructions.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -112,13 +113,10 @@ void layOutBoard(core::Game& game, const std::vector<int>& numbers) {
 // On a touch device the hand only shows where to begin: it goes at the first right pick.
 void dismissHint(core::Game& game) {
     auto& cursor = game.cursorState;
-    for (auto* timer : {&cursor.cursorTimer, &cursor.cursorTransition}) {
-        if (*timer) game.rt.cancel(**timer);
-        timer->reset();
-    }
-    if (cursor.cursorFade) game.rt.cancel(*cursor.cursorFade);
+    cursor.cursorTimer.reset();
+    cursor.cursorTransition.reset();
     cursor.cursorFade.reset();
-    if (cursor.cursor) cursor.cursorFade = game.rt.tweenTo(cursor.cursor, {.values = {.alpha = 0}, .time = hintFadeMs});
+    if (cursor.cursor) cursor.cursorFade = game.rt.own(game.rt.tweenTo(cursor.cursor, {.values = {.alpha = 0}, .time = hintFadeMs}));
 }
 
 void completeBoard(core::Game& game) {
@@ -130,7 +128,7 @@ void completeBoard(core::Game& game) {
     stopCardFloat(game);
     for (const auto& card : state.cards)
         moveCard(game, card, {.y = card->initY - hopUp, .rotation = 0.0}, hopMs, engine::Easing::outExpo);
-    content::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
+    level::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
     afterOnCards(game, hopMs, [&game] {
         for (const auto& card : game.cardGame.cards) {
             for (const auto& part : {engine::Ref<engine::DisplayObject>(card->object), engine::Ref<engine::DisplayObject>(card->textGroup)}) {
@@ -149,16 +147,16 @@ void completeBoard(core::Game& game) {
             }
             cards.pop_back();
         }
-        content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
+        level::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
         fadeOutQuestionLines(game);
         afterOnCards(game, 0, [&game] { level::goodJobSequence(game); });
-        content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
+        level::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
     });
 }
 
 void counted(core::Game& game, const core::CardRef& card) {
-    game.rt.audio().stop(content::channel::instruction);
-    content::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
+    level::silenceInstruction(game);
+    level::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
     if (card->id != lastNumber(game)) {
         afterOnCards(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
         afterOnCards(game, reopenMs, [&game] {
@@ -179,8 +177,8 @@ void counted(core::Game& game, const core::CardRef& card) {
 void rightPick(core::Game& game, const core::CardRef& card) {
     card->object->setTouchListener(nullptr);
     scaleCard(game, card, popScale, popMs, engine::Easing::inExpo, [&game, card] { counted(game, card); });
-    content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
-    stopInstruction(game);
+    level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
+    level::silenceInstruction(game);
     if (!game.isRemote()) dismissHint(game);
 }
 
@@ -194,11 +192,11 @@ void wrongPick(core::Game& game) {
     }
     game.kindState.counting().currentCountingNumber = game.options.counting().startNumber;
     stopCardFloat(game);
-    content::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
-    game.cursorState.cursorTimer = game.rt.afterFor(game.layers.cardGroup, wrongCursorMs, [&game] {
+    level::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
+    game.cursorState.cursorTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, wrongCursorMs, [&game] {
         game.cursorState.cursorTimer.reset();
         level::showCursor(game);
-    });
+    }));
     afterOnCards(game, reattachMs, [&game] { attachAll(game); });
 }
 
@@ -210,7 +208,7 @@ std::vector<int> countingNumbers(core::Game& game) {
     const auto& options = game.options.counting();
     std::vector<int> numbers;
     for (int i = 0; i < options.row * options.column; ++i) numbers.push_back(options.startNumber + i * options.countingOptions->skip);
-    if (options.choicesOrderRand) content::randomizeTable(game.rt, numbers);
+    if (options.choicesOrderRand) level::randomizeTable(game.rt, numbers);
     return numbers;
 }
 
@@ -240,7 +238,7 @@ void CheckCounting(core::Game& game, const core::CardRef& card) {
     if (game.isRemote()) {
         level::hideCursorForPick(game);
     } else {
-        game.screenState.buttonsActive = false;
+        core::makeButtonsInactive(game);
     }
     finishSlide(game);
     bool right = card->id == game.kindState.counting().currentCountingNumber;

@@ -1,7 +1,7 @@
 #include "games/equation/add_equation.h"
 
 #include "content/records.h"
-#include "content/shuffle.h"
+#include "level/shuffle.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
 #include "games/choices/choice_tap.h"
@@ -168,8 +168,8 @@ void slideInLinesAndCards(core::Game& game) {
     auto& cards = game.cardGame;
     cards.cardGroupTargetX = halfW + game.options.cardOptions->offsetX;
     game.layers.cardGroup->x = core::offScreenX;
-    cards.cardTrans = game.rt.tweenTo(game.layers.cardGroup,
-                                      {.values = {.x = cards.cardGroupTargetX}, .time = core::slideMs, .easing = engine::Easing::outExpo});
+    cards.cardTrans = game.rt.own(game.rt.tweenTo(game.layers.cardGroup,
+                                      {.values = {.x = cards.cardGroupTargetX}, .time = core::slideMs, .easing = engine::Easing::outExpo}));
     if (!game.isRemote() && game.layers.backButton) {
         game.rt.tweenTo(game.layers.backButton, {.values = {.alpha = 1}, .time = core::slideMs, .easing = engine::Easing::outExpo});
     }
@@ -216,7 +216,7 @@ void decideChoices(core::Game& game) {
                           .sumQuestion = question != nullptr};
         values = drawnChoiceValues(random, currentEquation(game), rules);
     }
-    content::randomizeTable(game.rt, values);
+    level::randomizeTable(game.rt, values);
     layOutChoices(game, values, categoryFace(game, category), true);
 }
 

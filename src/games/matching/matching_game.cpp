@@ -4,7 +4,6 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "games/card_game.h"
 #include "games/cards/card_float.h"
 #include "games/cards/card_turn.h"
@@ -16,6 +15,8 @@
 #include "engine/forget.h"
 #include "games/cards/card_motion.h"
 #include "core/look.h"
+#include "level/instructions.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -79,12 +80,12 @@ void putDown(core::Game& game, int id) {
 }
 
 void playWord(core::Game& game, const core::CardRef& card) {
-    content::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
+    level::playReservedChannel(game, card->sound, content::takeCardChannel(game.tunables));
 }
 
 // Traditional mode: the card turns over, says its word, pops and settles; a first card then floats.
 void turnPicked(core::Game& game, const core::CardRef& card, bool first) {
-    content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
+    level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
     turnCard(game, card, CardSide::face, false, [&game, card, first] {
         playWord(game, card);
         if (!card->object) return;
@@ -113,7 +114,7 @@ void popShownCard(core::Game& game, const core::CardRef& card, bool first) {
         afterOnCards(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
         showCursorAfter(game, showMeCursorMs);
     }
-    content::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
+    level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
 }
 
 void wrongPair(core::Game& game, const core::CardRef& a, const core::CardRef& b) {
@@ -144,15 +145,15 @@ void wrongPair(core::Game& game, const core::CardRef& a, const core::CardRef& b)
 
 void won(core::Game& game) {
     stopIdleClock(game);
-    engine::cancelAndForget(game.rt, game.cardGame.automaticPeekTimer);
-    content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
+    game.cardGame.automaticPeekTimer.reset();
+    level::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
     fadeOutQuestionLines(game);
     level::goodJobSequence(game);
 }
 
 void pairLanded(core::Game& game, const core::CardRef& a, const core::CardRef& b) {
     auto& board = game.kindState.matching();
-    content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
+    level::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
     for (const auto& card : {a, b}) {
         if (!card->object) continue;
         starBurst(game, *card->object);
@@ -219,19 +220,19 @@ void MatchingTap(core::Game& game, const core::CardRef& card) {
     if (auto one = first || board.chosen.empty() ? nullptr : cardInSlot(game, board.chosen.back()))
         reportPick(game, matchingProblem(*one), *card, one->pair == card->pair);
     board.turnedNum2 = first ? 1 : 2;
-    game.rt.audio().stop(content::channel::instruction);
+    level::silenceInstruction(game);
     finishSlide(game);
     board.chosen.push_back(card->id);
     card->object->toFront();
     auto hinted = cardInSlot(game, board.flipped);
     if (hinted && isPicked(game, *hinted)) {
         // The hint card stays up now that it is picked; its turn-back is over for good.
-        engine::cancelAndForget(game.rt, state.showAgainTimer);
+        state.showAgainTimer.reset();
         board.flipped = 0;
     }
     board.automaticPeek = false;
     state.timeToComplete = 0;
-    engine::cancelAndForget(game.rt, state.automaticPeekTimer);
+    state.automaticPeekTimer.reset();
     card->object->setTouchListener(nullptr);
     if (!first && board.chosen.size() >= 2) putDown(game, board.chosen[board.chosen.size() - 2]);
     if (board.showAllCards) {
@@ -264,18 +265,18 @@ void CheckForMatch(core::Game& game) {
             wrongPair(game, a, b);
         }
     }
-    state.automaticPeekTimer = game.rt.afterFor(game.layers.cardGroup, hintsResumeMs, [&game] {
+    state.automaticPeekTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, hintsResumeMs, [&game] {
         auto& cards = game.cardGame;
         cards.automaticPeekTimer.reset();
         bool traditional = game.options.gameplayMode() == core::GameplayMode::traditionalMatching;
         if (!game.kindState.matching().chosen.empty() || (traditional && game.kindState.matching().showAllCards)) return;
         game.kindState.matching().automaticPeek = true;
         cards.timeToComplete = 0;
-    });
+    }));
 }
 
 void cardWinHop(core::Game& game, const core::CardRef& a, const core::CardRef& b) {
-    content::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
+    level::playReservedChannel(game, game.sounds.cardHopSound, content::channel::hop);
     for (const auto& card : {a, b}) {
         if (!card->object) continue;
         bool lead = card == a;

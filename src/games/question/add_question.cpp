@@ -4,8 +4,7 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
-#include "content/shuffle.h"
+#include "level/shuffle.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
 #include "games/choices/choice_tap.h"
@@ -15,6 +14,7 @@
 #include "games/cards/card_motion.h"
 #include "core/look.h"
 #include "games/cards/picture_card.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -176,7 +176,7 @@ void landRightCard(core::Game& game, const core::CardRef& card) {
     starBurst(game, {at.x - questionBurstLeft, at.y});
     hideCard(*card);
     game.rt.afterFor(game.layers.cardGroup, 0, [&game] { equationWin(game); });
-    content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
+    level::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
     for (const auto& other : game.cardGame.cards) {
         for (const engine::Ref<engine::DisplayObject>& part :
              {engine::Ref<engine::DisplayObject>(other->object), engine::Ref<engine::DisplayObject>(other->textGroup)}) {

@@ -2,7 +2,6 @@
 
 #include "content/channels.h"
 #include "content/records.h"
-#include "content/sounds.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
 #include "games/choices/one_answer.h"
@@ -10,6 +9,7 @@
 #include "games/sequence/sequence_row.h"
 #include "core/look.h"
 #include "games/cards/picture_card.h"
+#include "level/sound_player.h"
 
 namespace games {
 
@@ -75,8 +75,8 @@ void landOnBlank(core::Game& game, const core::CardRef& card, engine::Point hidd
     if (auto blank = blankCard(game)) blank->alpha = 0;
     starBurst(game, {hiddenAt.x - sequenceBurstLeft, record.grayBGY});
     game.rt.afterFor(game.layers.cardGroup, game.tunables.timeToShowWin, [&game] { equationWin(game); });
-    content::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
-    content::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
+    level::playReservedChannel(game, game.sounds.explodeSound, content::channel::burst);
+    level::playReservedChannel(game, game.sounds.shortClapSound, content::channel::gameWonClap);
     fadeRestingCards(game);
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/runtime.h"
 
-namespace content {
+namespace level {
 
 // Shuffles the list in place and returns it. The game's random generator is first reseeded from the wall
 // clock in whole seconds, so two lists of one length shuffled within the same second get the same
@@ -20,7 +20,4 @@ std::vector<T>& randomizeTable(engine::Runtime& rt, std::vector<T>& list) {
     return list;
 }
 
-// Ascending order, for sorting number lists.
-inline bool compare(int a, int b) { return a < b; }
-
-}  // namespace content
+}  // namespace level

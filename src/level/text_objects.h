@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 
-namespace content {
+namespace level {
 
 // The font's name: its file name on Android, its family name everywhere else.
 std::string fontName(const core::Game& game);
@@ -11,4 +11,4 @@ std::string fontName(const core::Game& game);
 // all transparent at first. Needs the layers instructions, equationGroup and questionGroup.
 void loadFonts(core::Game& game);
 
-}  // namespace content
+}  // namespace level

@@ -1,7 +1,7 @@
-#include "content/text_objects.h"
+#include "level/text_objects.h"
 #include "core/look.h"
 
-namespace content {
+namespace level {
 
 namespace {
 
@@ -89,4 +89,4 @@ void loadFonts(core::Game& game) {
     makeQuestionLines(game);
 }
 
-}  // namespace content
+}  // namespace level
