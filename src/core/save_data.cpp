@@ -1,5 +1,7 @@
 #include "core/save_data.h"
 
+#include "core/children/answer_log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -252,6 +254,13 @@ void checkLineCount(std::size_t lineCount, Undecodable& problems) {
     }
 }
 
+void removeTemporariesOf(Game& game, const SaveFile& file) {
+    if (int removed = game.rt.files().removeLeftoverTemporaries(file.name); removed > 0) {
+        game.rt.print("removed " + std::to_string(removed) + " temporary files an interrupted save of " + file.name +
+                      " left");
+    }
+}
+
 void loadProgress(Game& game) {
     const SaveFile file = progressFile(game);
     auto text = readSaveFile(game, file, game.saveFiles.progress);
@@ -277,13 +286,19 @@ json numberJson(double value) {
 
 void load(Game& game) {
     loadFamily(game);
-    for (const SaveFile& file : {settingsFile, progressFile(game)}) {
-        if (int removed = game.rt.files().removeLeftoverTemporaries(file.name); removed > 0) {
-            game.rt.print("removed " + std::to_string(removed) + " temporary files an interrupted save of " +
-                          file.name + " left");
-        }
-    }
+    removeTemporariesOf(game, settingsFile);
     loadSettings(game);
+    loadPlayingChild(game);
+}
+
+void loadPlayingChild(Game& game) {
+    const Child& child = game.children.playing();
+    // The log is kept within its bound here, before play, so that no frame ever waits on it.
+    archiveOlderHalf(game.rt.files(), answerLogOf(child), answerArchiveOf(child));
+    removeTemporariesOf(game, progressFile(game));
+    // What was found of another child's file says nothing of this one's; whether saving fails stays told.
+    game.saveFiles.progress.keepAsFound = false;
+    game.saveFiles.progress.original.reset();
     loadProgress(game);
 }
 

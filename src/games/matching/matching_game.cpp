@@ -9,6 +9,7 @@
 #include "games/cards/card_turn.h"
 #include "games/cards/peek_button.h"
 #include "games/matching/deal.h"
+#include "games/pick_report.h"
 #include "level/cursor.h"
 #include "level/good_job.h"
 #include "engine/forget.h"
@@ -218,6 +219,9 @@ void MatchingTap(core::Game& game, const core::CardRef& card) {
     auto& state = game.cardGame;
     if (game.isRemote()) level::hideCursorForPick(game);
     bool first = board.turnedNum2 != 1;
+    // A pair is judged at its second card: that pick is the one the log keeps.
+    if (auto one = first || board.chosen.empty() ? nullptr : cardInSlot(game, board.chosen.back()))
+        reportPick(game, matchingProblem(*one), *card, one->pair == card->pair);
     board.turnedNum2 = first ? 1 : 2;
     level::silenceInstruction(game);
     finishSlide(game);
