@@ -37,6 +37,7 @@ install(CODE [[
   set(target "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${HAYLOFT_DATADIR}/applications/hayloft.desktop")
   message(STATUS "Installing: ${target}")
   file(WRITE "${target}" "${entry}")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${target}")
 ]])
 install(FILES "${CMAKE_BINARY_DIR}/io.github.hayloft.hayloftmath.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size ${HAYLOFT_ICON_SIZES})

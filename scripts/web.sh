@@ -33,6 +33,8 @@ rm -rf "$site"
 mkdir -p "$site"
 cp build/web/hayloft.js build/web/hayloft.wasm build/web/hayloft.data packaging/web/index.html "$site/"
 cp resources/Images/UI/playButtonColorLogo@2x.png "$site/start.png"
+# The privacy page the parents' menu opens stands beside the game's own page.
+cp resources/privacy.html "$site/"
 
 # The game's other files, packed on their own: the page loads them after the first frame.
 rest=build/web/rest-files

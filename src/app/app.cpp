@@ -257,6 +257,8 @@ int runWindowed(const AppOptions& options, engine::RuntimeConfig config, RunTool
     config.pixelWidth = window->pixelWidth();
     config.pixelHeight = window->pixelHeight();
     config.withSoundDevice = true;
+    // Only a window has a desktop whose motion setting a first start should follow.
+    config.device.prefersCalmMotion = engine::desktopPrefersCalmMotion;
     // The journal and the opened links grow all run long: a window run keeps them only for its trace.
     config.recordJournal = options.trace.has_value();
     std::uint32_t seed = config.randomSeed;

@@ -105,6 +105,7 @@ private:
 };
 
 int playHeadless(core::Game& game, const AppOptions& options, std::uint32_t seed, std::optional<double> limitMs) {
+    game.botPlays = true;
     if (options.level) return playOneLevel(game, options, seed, limitMs);
     AutoplayDemo player(game, options, seed, [](const std::string& line) {
         if (line.rfind("autoplay:", 0) == 0) std::cout << line << '\n';
@@ -129,6 +130,7 @@ int courseResult(const AutoplayDemo& demo) {
 }
 
 std::shared_ptr<AutoplayDemo> startDemo(core::Game& game, const AppOptions& options, std::uint32_t seed) {
+    game.botPlays = true;
     return std::make_shared<AutoplayDemo>(game, options, seed, [](const std::string& line) { std::cerr << line << '\n'; });
 }
 

@@ -1,5 +1,6 @@
 #include "app/hooks.h"
 
+#include "app/answer_writer.h"
 #include "effects/presenter.h"
 #include "games/cards/card_hints.h"
 #include "games/counting/counting_game.h"
@@ -43,6 +44,7 @@ void fillHooks(core::Game& game) {
     game.hooks.games.addQuestionGame = games::AddQuestionGame;
     game.hooks.games.addSequenceGame = games::AddSequenceGame;
     fillCarouselHooks(game);
+    fillAnswerHook(game);
     game.hooks.presenter.enter = [&game](double x) { effects::startCharAnim(game, x); };
     game.hooks.presenter.leave = [&game] { effects::removeCharAnim(game, effects::LeaveMode::fade); };
 }

@@ -1,7 +1,9 @@
+#include "app/screen_change.h"
 #include "app/startup.h"
 
 #include "app/hooks.h"
 #include "content/sounds.h"
+#include "level/sound_player.h"
 #include "level/text_objects.h"
 #include "content/vocabulary.h"
 #include "core/save_data.h"
@@ -50,7 +52,12 @@ void startMenuMusic(core::Game& game) {
     game.sounds.introMenuSound = audio.load("Audio/outdoors.mp3");
     audio.play(menuMusicChannel, game.sounds.introMenuSound, -1);
     // The music keeps running silently when switched off, so switching it on needs only the volume.
-    if (!game.savedData.enableMusic) audio.setVolume(menuMusicChannel, 0);
+    if (double loudness = level::musicLoudness(game); loudness != 1) audio.setVolume(menuMusicChannel, loudness);
+}
+
+void forgetBackdrop(core::Game& game) {
+    if (game.layers.logoBackdrop) game.layers.logoBackdrop->removeSelf();
+    game.layers.logoBackdrop = {};
 }
 
 }  // namespace
@@ -84,6 +91,7 @@ void startGame(core::Game& game) {
     input::loadDesktopKeys(game);
     if (game.myData.isFireTV) input::loadVantrel(game);
     game.screen = computeScreenMetrics(game.rt.fit());
+    followScreenChanges(game);
     game.tunables = core::Tunables{};
     createDisplayLayers(game);
     init(game);
@@ -91,6 +99,10 @@ void startGame(core::Game& game) {
 
 void init(core::Game& game) {
     engine::Runtime& rt = game.rt;
+    // The logo shows on plain white, never see-through over the farm; large enough for any window shape.
+    auto backdrop = rt.newRect(rt.stage(), engine::canvasWidth / 2, engine::canvasHeight / 2, 4 * engine::canvasWidth,
+                               4 * engine::canvasHeight);
+    game.layers.logoBackdrop = backdrop;
     auto logo = rt.newImage(rt.stage(), "Images/UI/logo.png", 472, 180);
     logo->x = 256.2;
     logo->y = 185;
@@ -117,6 +129,10 @@ void finishInit(core::Game& game) {
                                       .time = logoFadeMs,
                                       .easing = engine::Easing::inExpo,
                                       .onComplete = [&game] { effects::bgAnimationStart(game); }});
+    rt.tweenTo(game.layers.logoBackdrop, {.values = {.alpha = 0},
+                                          .time = logoFadeMs,
+                                          .easing = engine::Easing::inExpo,
+                                          .onComplete = [&game] { forgetBackdrop(game); }});
     menus::chooseAffiliateTable(game);
     const auto& prompt = game.settings.alertLinkValues;
     menus::alertLinkNew(game, prompt, game.settings.rateURL);

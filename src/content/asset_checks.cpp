@@ -55,6 +55,8 @@ std::set<std::string> catalogueFiles(const Records& records) {
         for (const auto& [name, list] : *lists) files.insert(list.begin(), list.end());
     for (const auto& [word, file] : wordFiles(catalogue, records.tables.vocabulary)) files.insert(file);
     for (const auto& row : records.carousel.rows) files.insert(row.voice);
+    // The loudness sorting names files too: each must be there.
+    for (const auto* kind : {&catalogue.effectFiles, &catalogue.musicFiles}) files.insert(kind->begin(), kind->end());
     return files;
 }
 

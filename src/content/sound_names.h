@@ -56,6 +56,7 @@ inline constexpr NamedSound menuSoundNames[] = {
     {"howManyMoreBananasSound", &core::SoundBank::howManyMoreBananasSound},
     {"howManyApplesSound", &core::SoundBank::howManyApplesSound},
     {"howManyBananasSound", &core::SoundBank::howManyBananasSound},
+    {"peekExplanation", &core::SoundBank::peekExplanation},
 };
 
 inline constexpr NamedSoundList menuSoundListNames[] = {

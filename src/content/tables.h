@@ -20,6 +20,9 @@ struct SoundCatalogue {
     std::vector<std::string> wordLists;
     std::vector<std::string> extraWords;
     std::map<std::string, std::string> wordFiles;
+    // Which of the files played are sound effects and which are music; every other one is a voice.
+    std::vector<std::string> effectFiles;
+    std::vector<std::string> musicFiles;
 };
 
 struct Tables {

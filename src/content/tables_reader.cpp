@@ -81,6 +81,8 @@ SoundCatalogue readSoundCatalogue(const FieldReader& fields) {
     catalogue.wordLists = fields.texts("wordLists");
     catalogue.extraWords = fields.texts("extraWords");
     catalogue.wordFiles = fields.record("wordFiles").textTable();
+    catalogue.effectFiles = fields.texts("effectFiles");
+    catalogue.musicFiles = fields.texts("musicFiles");
     return catalogue;
 }
 

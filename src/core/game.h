@@ -66,6 +66,7 @@ struct Game {
 
     Children children;
     std::optional<std::string> childAsked;  // the child the command line names, made when new
+    bool botPlays = false;                   // the demonstration plays: the answer log marks its picks
 
     SettingsRecord settings;
     SavedData savedData;

@@ -9,8 +9,8 @@ namespace core {
 
 // What every screen shares: the grey of its words and digits, and the pace at which its parts fade and
 // slide, so one screen handing over to the next feels like one motion. The grey is dark enough to read at
-// 4.5:1 on the brightest sky, on the sun and on the question band.
-inline const engine::Color textGrey = engine::Color::fromRgb255(51, 51, 51);
+// 4.5:1 on the deepest blue at the top of the sky, on the sun and on the question band.
+inline const engine::Color textGrey = engine::Color::fromRgb255(43, 43, 43);
 inline constexpr double fadeMs = 700;
 inline constexpr double slideMs = 700;
 inline constexpr double offScreenX = 900;  // where sliding parts wait, just past the right edge

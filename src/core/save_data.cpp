@@ -1,5 +1,7 @@
 #include "core/save_data.h"
 
+#include "core/children/answer_log.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -174,6 +176,26 @@ SavedData decodeSettings(const json& record, const SavedData& fallback, const st
     flag("enableSounds", decoded.enableSounds);
     flag("enableMusic", decoded.enableMusic);
     flag("enablePromo", decoded.enablePromo);
+    // Added later: a file from before them keeps the defaults without a word; a value there that is not one
+    // counts as undecodable like any other.
+    if (auto found = record.find("calmMotion"); found != record.end()) {
+        if (found->is_boolean()) {
+            decoded.calmMotion = found->get<bool>();
+        } else {
+            problem("calmMotion", "true or false");
+        }
+    }
+    for (auto [name, field] : {std::pair{"musicVolume", &decoded.musicVolume}, std::pair{"soundsVolume", &decoded.soundsVolume},
+                               std::pair{"voicesVolume", &decoded.voicesVolume}}) {
+        auto found = record.find(name);
+        if (found == record.end()) continue;
+        auto value = numberField(*found);
+        if (value && *value >= 0 && *value <= 1) {
+            *field = *value;
+        } else {
+            problem(name, "a loudness from 0 to 1");
+        }
+    }
     number("showPopupAt", decoded.showPopupAt);
     number("appOpenNum", decoded.appOpenNum);
     return decoded;
@@ -192,13 +214,22 @@ SavedData readDefaults(engine::Runtime& rt) {
     return defaults;
 }
 
+// A settings file that has never held the calm-motion switch (a first start, or a file from before it)
+// takes it from the desktop; asking may start a program, so only then.
+SavedData withDesktopMotion(const engine::Runtime& rt, SavedData data) {
+    if (const auto& ask = rt.device().prefersCalmMotion) data.calmMotion = ask();
+    return data;
+}
+
 void loadSettings(Game& game) {
     SavedData defaults = readDefaults(game.rt);
     auto text = readSaveFile(game, settingsFile, game.saveFiles.settings);
+    auto record = text ? firstObject(*text) : std::nullopt;
+    if (!record || !record->contains("calmMotion")) defaults = withDesktopMotion(game.rt, defaults);
     game.savedData = defaults;
     if (!text) return;
     Undecodable problems;
-    if (auto record = firstObject(*text)) {
+    if (record) {
         game.savedData = decodeSettings(*record, defaults, *text, problems);
     } else {
         problems.add("line 1, " + shown(text->substr(0, text->find('\n'))) + ", not a settings record");
@@ -220,6 +251,13 @@ void checkLineCount(std::size_t lineCount, Undecodable& problems) {
     }
     if (lineCount > expected) {
         problems.add("lines " + std::to_string(expected + 1) + " to " + std::to_string(lineCount) + ", past the last entry");
+    }
+}
+
+void removeTemporariesOf(Game& game, const SaveFile& file) {
+    if (int removed = game.rt.files().removeLeftoverTemporaries(file.name); removed > 0) {
+        game.rt.print("removed " + std::to_string(removed) + " temporary files an interrupted save of " + file.name +
+                      " left");
     }
 }
 
@@ -248,13 +286,19 @@ json numberJson(double value) {
 
 void load(Game& game) {
     loadFamily(game);
-    for (const SaveFile& file : {settingsFile, progressFile(game)}) {
-        if (int removed = game.rt.files().removeLeftoverTemporaries(file.name); removed > 0) {
-            game.rt.print("removed " + std::to_string(removed) + " temporary files an interrupted save of " +
-                          file.name + " left");
-        }
-    }
+    removeTemporariesOf(game, settingsFile);
     loadSettings(game);
+    loadPlayingChild(game);
+}
+
+void loadPlayingChild(Game& game) {
+    const Child& child = game.children.playing();
+    // The log is kept within its bound here, before play, so that no frame ever waits on it.
+    archiveOlderHalf(game.rt.files(), answerLogOf(child), answerArchiveOf(child));
+    removeTemporariesOf(game, progressFile(game));
+    // What was found of another child's file says nothing of this one's; whether saving fails stays told.
+    game.saveFiles.progress.keepAsFound = false;
+    game.saveFiles.progress.original.reset();
     loadProgress(game);
 }
 
@@ -263,6 +307,10 @@ void save(Game& game) {
     json record{{"enableSounds", data.enableSounds},
                 {"enableMusic", data.enableMusic},
                 {"enablePromo", data.enablePromo},
+                {"calmMotion", data.calmMotion},
+                {"musicVolume", numberJson(data.musicVolume)},
+                {"soundsVolume", numberJson(data.soundsVolume)},
+                {"voicesVolume", numberJson(data.voicesVolume)},
                 {"showPopupAt", numberJson(data.showPopupAt)},
                 {"appOpenNum", numberJson(data.appOpenNum)}};
     writeSaveFile(game, settingsFile, game.saveFiles.settings, record.dump());

@@ -13,6 +13,8 @@ inline constexpr const char* defaultsFileName = "parentsDefaults.txt";
 // A file that is there but cannot be read is told to the user and never written over in this run.
 // Temporary files a killed save left behind are removed first.
 void load(Game& game);
+// Reads the progress of the child who plays now (after a change of child), as load reads the first one's.
+void loadPlayingChild(Game& game);
 // Writes the settings record. A write that fails is logged; the user is told when saving begins to fail
 // and when it works again, and the savingChanged hook is called then.
 void save(Game& game);

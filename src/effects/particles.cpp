@@ -38,6 +38,7 @@ void moveParticles(core::Game& game) {
 }  // namespace
 
 void newEmitter(core::Game& game, const Burst& burst) {
+    if (game.savedData.calmMotion) return;  // calm motion throws nothing: no confetti, no stars
     auto& state = game.particles;
     auto& random = game.rt.random();
     engine::Group& parent = *game.layers.explosions;

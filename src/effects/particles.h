@@ -18,7 +18,7 @@ struct Burst {
 };
 
 // Starts a burst in the explosions layer. Its particles fly, spin and fall under gravity; the whole burst
-// goes when its first particle falls past y = 5000.
+// goes when its first particle falls past y = 5000. With calm motion on, nothing is thrown.
 void newEmitter(core::Game& game, const Burst& burst);
 
 }  // namespace effects

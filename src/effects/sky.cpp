@@ -7,6 +7,8 @@ namespace effects {
 namespace {
 
 constexpr double sunY = 100;
+constexpr double sunDropBelowInstructions = 50;
+constexpr double sunMoveMs = 700;
 constexpr double fadeInDelayMs = 900;
 constexpr double fadeInMs = 700;
 constexpr int cloudsAtOnce = 2;
@@ -138,6 +140,14 @@ void orderBehindEverything(core::Game& game) {
 }
 
 }  // namespace
+
+void moveSun(core::Game& game, SunPlace place) {
+    double drop = place == SunPlace::belowInstructions ? sunDropBelowInstructions : 0;
+    // The faces move inside the bobbing group, so the bob goes on undisturbed.
+    for (const auto& face : {game.sky.sun, game.sky.sunTwo}) {
+        if (face) game.rt.tweenTo(face, {.values = {.y = drop}, .time = sunMoveMs, .easing = engine::Easing::inOutQuad});
+    }
+}
 
 void bgAnimationStart(core::Game& game) {
     auto& layers = game.layers;

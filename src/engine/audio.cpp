@@ -110,10 +110,13 @@ bool Audio::isPlaying(int channel) const {
     return device_ ? device_->isPlaying(channel) : !naturallyEnded(state, now_);
 }
 
-void Audio::playShort(const SoundRef& sound, std::function<void()> onComplete) {
+void Audio::playShort(const SoundRef& sound, std::function<void()> onComplete, double volume) {
     if (!sound) return;
-    record({0, AudioJournalEntry::Action::playShort, shortChannel(), sound->path});
+    record({0, AudioJournalEntry::Action::playShort, shortChannel(), sound->path, 0, volume});
     Channel& state = channels_[static_cast<std::size_t>(shortChannel())];
+    state.volume = volume;
+    state.fadeTarget.reset();
+    applyVolume(shortChannel());
     state.sound = sound;
     state.loops = 0;
     state.startedAt = now_;

@@ -60,8 +60,9 @@ public:
     int reservedChannels() const { return reserved_; }
     bool isPlaying(int channel) const;
 
-    // The short-sound player: one sound at a time on an unreserved channel, with a call when it ends.
-    void playShort(const SoundRef& sound, std::function<void()> onComplete);
+    // The short-sound player: one sound at a time on an unreserved channel, at the given loudness, with a
+    // call when it ends.
+    void playShort(const SoundRef& sound, std::function<void()> onComplete, double volume = 1);
     void stopShort();
 
     // One frame: moves fades on and notices sounds that ended.

@@ -13,6 +13,9 @@ struct DeviceInfo {
     bool isSimulator = false;
     // None: the system locale's, asked only when a link needs it (asking opens the platform library).
     std::optional<std::string> countryCode = "US";
+    // Whether the desktop asks for little motion; asked only when a setting needs a default (it may start
+    // a program). None: no desktop to ask.
+    std::function<bool()> prefersCalmMotion;
 };
 
 // The locale's country code ("US", "GB", ...), or "US" when the system names none.

@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <string_view>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -219,6 +221,29 @@ bool Files::resourceExists(const std::string& name) const {
 std::string Files::resourceFile(const std::string& name) const {
     auto path = inside(resourceDir_, name);
     return path ? path->string() : std::string();
+}
+
+std::string Files::pageAddress(const std::string& name) const {
+    auto path = inside(resourceDir_, name);
+    std::error_code error;
+    if (!path || !fs::is_regular_file(*path, error)) return {};
+#ifdef __EMSCRIPTEN__
+    return name;
+#else
+    // Bytes other than letters, digits and "-._~/" are written as %XX, so that any folder makes an address.
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string address = "file://";
+    for (unsigned char c : fs::absolute(*path, error).generic_string()) {
+        if (std::isalnum(c) || std::string_view("-._~/").find(static_cast<char>(c)) != std::string_view::npos) {
+            address += static_cast<char>(c);
+        } else {
+            address += '%';
+            address += hex[c >> 4];
+            address += hex[c & 15];
+        }
+    }
+    return address;
+#endif
 }
 
 bool Files::documentExists(const std::string& name) const {

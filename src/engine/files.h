@@ -43,6 +43,10 @@ public:
     bool resourceExists(const std::string& name) const;
     // Full path of a resource file, for libraries that open files themselves; empty when the name is refused.
     std::string resourceFile(const std::string& name) const;
+    // The address a web browser opens a page of the resources at: a file address on the desktop
+    // (percent-encoded), the page's name beside the game's own page in the web build (the site keeps its
+    // pages there); empty when the name is refused or no such page is there.
+    std::string pageAddress(const std::string& name) const;
 
     bool documentExists(const std::string& name) const;
     // Reads a regular file of at most maxBytes; never blocks on a pipe or a device.

@@ -4,9 +4,13 @@
 #include <SDL_image.h>
 
 #include <malloc.h>
+#include <unistd.h>
 #include <time.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "engine/shared_libraries.h"
 
@@ -58,6 +62,25 @@ std::int64_t monotonicMicroseconds() {
 std::uint32_t entropySeed() {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(monotonicMicroseconds()) ^
                                       static_cast<std::uint64_t>(std::time(nullptr)));
+}
+
+bool desktopPrefersCalmMotion() {
+    // Without gsettings on the path there is no GNOME setting to read, and no shell error to hide.
+    const char* path = std::getenv("PATH");
+    bool found = false;
+    for (std::string rest = path ? path : ""; !found && !rest.empty();) {
+        auto colon = rest.find(':');
+        std::string folder = rest.substr(0, colon);
+        found = !folder.empty() && access((folder + "/gsettings").c_str(), X_OK) == 0;
+        rest = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
+    }
+    if (!found) return false;
+    FILE* answer = popen("gsettings get org.gnome.desktop.interface enable-animations 2>/dev/null", "r");
+    if (!answer) return false;
+    char line[32] = {};
+    bool off = std::fgets(line, sizeof line, answer) && std::string(line).starts_with("false");
+    pclose(answer);
+    return off;
 }
 
 }  // namespace engine

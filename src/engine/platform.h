@@ -27,5 +27,8 @@ std::filesystem::path userDataDir(const std::string& organisation, const std::st
 std::int64_t monotonicMicroseconds();
 // A seed that differs from run to run.
 std::uint32_t entropySeed();
+// Whether the desktop asks programs to keep motion down: GNOME's animations switched off
+// (org.gnome.desktop.interface enable-animations, read with gsettings). False where nothing says so.
+bool desktopPrefersCalmMotion();
 
 }  // namespace engine

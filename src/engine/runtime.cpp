@@ -135,12 +135,15 @@ void Runtime::openUrl(const std::string& url) {
 }
 
 void Runtime::setScreenSize(int pixelWidth, int pixelHeight) {
+    ScreenFit before = fit_;
     fit_ = fitCanvas(pixelWidth, pixelHeight);
+    bool moved = before.originX != fit_.originX || before.originY != fit_.originY;
     // An offscreen picture has the size of the screen it was made for: the next one is made anew.
     if (rendererIsOffscreen_) {
         renderer_.reset();
         rendererIsOffscreen_ = false;
     }
+    if (moved && screenChanged_) guard_.run("screen change listener", screenChanged_);
 }
 
 void Runtime::step() {

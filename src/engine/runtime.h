@@ -128,6 +128,8 @@ public:
     const DeviceInfo& device() const { return config_.device; }
     const ScreenFit& fit() const { return fit_; }
     void setScreenSize(int pixelWidth, int pixelHeight);
+    // Called after a new screen size changed how the canvas fits (a resize, full screen on or off).
+    void setScreenChangeListener(std::function<void()> listener) { screenChanged_ = std::move(listener); }
 
     void showAlert(AlertRequest request);
     // Answers the alert on screen (1-based button index); the choice is delivered at the next frame.
@@ -192,6 +194,7 @@ private:
     std::function<void(const AlertRequest&)> alertPresenter_;
     AlertObserver alertObserver_;
     std::function<void(const std::string&)> urlOpener_;
+    std::function<void()> screenChanged_;
     std::vector<std::string> openedUrls_;
 };
 

@@ -16,6 +16,8 @@ constexpr double startDelay = 700;
 constexpr double startFade = 700;
 constexpr double settleFade = 100;
 constexpr double pickFade = 100;
+// From the hand picture's middle to its fingertip, which points up and to the left.
+constexpr engine::Point fingertip{-19.5, -22.5};
 
 bool exists(const core::CardRef& card) { return card && card->object; }
 
@@ -38,14 +40,22 @@ int smallestNumberIndex(const core::Game& game) {
     return best;
 }
 
-// The hand sits over the lower right part of the card; on a tilted card a little higher.
+// The hand sits over the lower right part of a number card; a picture of things it points at from below
+// and to the right, its fingertip on the card's corner, so that every thing stays in sight. It is placed
+// as if the card stood upright: a card still swinging back from a wrong pick never leaves it pointing
+// between two cards.
 void placeOn(core::Game& game, const core::Card& card) {
     auto& cursor = game.cursorState.cursor;
     if (!cursor) return;
     const auto& object = *card.object;
-    double w = object.width(), h = object.height();
-    engine::Point local = object.rotation == 0 ? engine::Point{0.37 * w, 0.5 * h} : engine::Point{0.41 * w, -0.52 * h};
-    auto point = object.localToContent(local);
+    double w = object.width() * object.xScale, h = object.height() * object.yScale;
+    bool things = !card.textGroup;
+    engine::Point local = things ? engine::Point{object.x + 0.42 * w, object.y + 0.44 * h} : engine::Point{object.x + 0.37 * w, object.y + 0.5 * h};
+    auto point = object.parent() ? object.parent()->localToContent(local) : local;
+    if (things) {
+        point.x -= fingertip.x * cursor->xScale;
+        point.y -= fingertip.y * cursor->yScale;
+    }
     cursor->x = point.x;
     cursor->y = point.y;
     cursor->toFront();
@@ -143,7 +153,7 @@ int cursorNeighbour(const core::Game& game, const std::string& arrow, int index)
 }
 
 bool eligibleForCursor(const core::Card& card) {
-    return card.object && card.object->alpha != 0 && card.object->rotation == 0;
+    return card.object && card.object->alpha != 0 && card.object->rotation == 0 && card.object->touchListener();
 }
 
 void createCursor(core::Game& game) {

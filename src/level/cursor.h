@@ -30,7 +30,8 @@ void trackCursor(core::Game& game, const input::GameKey& key);
 // The card (its index, from 1) that an arrow key ("left", "right", "up", "down") takes the hand to from the
 // card at index; index itself when the hand stays.
 int cursorNeighbour(const core::Game& game, const std::string& arrow, int index);
-// Whether the hand may stop on a card: shown and upright (floating and wiggling cards are never upright).
+// Whether the hand may stop on a card: shown, upright (floating and wiggling cards are never upright) and
+// taking picks (a card already placed in an equation takes none).
 bool eligibleForCursor(const core::Card& card);
 
 }  // namespace level

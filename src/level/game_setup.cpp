@@ -17,7 +17,10 @@ constexpr double pathFadeMs = 700;
 constexpr int cardBackDesigns = 6;
 constexpr double replayListenDelayMs = 700;
 constexpr double questionLineStartX = 900;
-constexpr double questionLineGap = 20;
+// Baseline to baseline, in font sizes: a fifth of a line's height stays clear between the lines.
+constexpr double questionLineSpacing = 1.3;
+// The lines stand this much above their record's height, so that the sun and the band fit below them.
+constexpr double questionLinesRise = 24;
 constexpr double hitBoxRise = 10;
 
 // The card-back designs in random order, each draw taking one of the designs left.
@@ -63,14 +66,13 @@ void placeQuestionLines(core::Game& game) {
     first.xScale = first.yScale = question.scale;
     first.anchorX = first.anchorY = 0.5;
     first.x = questionLineStartX;
-    first.y = texts.questionTextInitY + question.offsetY;
+    first.y = texts.questionTextInitY + question.offsetY - questionLinesRise;
     texts.questionHitBox->y = first.y - hitBoxRise;
-    if (game.isAndroid()) first.y -= game.tunables.androidTextOffsetY;
     auto& second = *texts.questionTextTwo;
     second.xScale = second.yScale = question.scale;
     second.anchorX = second.anchorY = 0.5;
     second.x = questionLineStartX;
-    second.y = first.y + questionLineGap;
+    second.y = first.y + questionLineSpacing * first.fontSize() * question.scale;
 }
 
 void newCardGroup(core::Game& game) {

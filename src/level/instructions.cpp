@@ -136,6 +136,28 @@ Voice questionVoice(const core::Game& game) {
     return {};
 }
 
+// The peek button, shown on touch builds, is explained on its first appearance in a run, once the
+// instruction has been heard. It is about the button, not the instruction, so a pick does not cancel the
+// wait; but a pick silences the voice, and an explanation cut short (or a game left before it) is given
+// again when the button next appears.
+void explainPeekOnce(core::Game& game, const Voice& voice) {
+    constexpr double gapMs = 400;
+    constexpr double heardOutMs = 100;  // before its end, the clip must still be playing
+    const auto& state = game.cardGame;
+    const auto& explanation = game.sounds.peekExplanation;
+    bool shown = game.options.gameplayMode() == core::GameplayMode::traditionalMatching && !game.isRemote();
+    if (!shown || state.peekExplained || voice.empty() || !explanation || !game.layers.cardGroup) return;
+    const auto& instruction = voice.front().sound;
+    engine::Ref<engine::DisplayObject> cards(game.layers.cardGroup);
+    game.rt.afterFor(cards, (instruction ? instruction->durationMs : 0) + gapMs, [&game, cards] {
+        const auto& clip = game.sounds.peekExplanation;
+        level::playReservedChannel(game, clip, content::channel::instruction);
+        game.rt.afterFor(cards, std::max(0.0, clip->durationMs - heardOutMs), [&game] {
+            if (game.rt.audio().isPlaying(content::channel::instruction)) game.cardGame.peekExplained = true;
+        });
+    });
+}
+
 // Plays part `index` now and schedules the next one through the one question timer.
 void speak(core::Game& game, std::shared_ptr<const Voice> voice, std::size_t index) {
     level::playReservedChannel(game, (*voice)[index].sound, content::channel::instruction);
@@ -180,7 +202,10 @@ void playInstructionsAudio(core::Game& game, bool replay) {
     if (!record) return;
     Voice voice;
     switch (record->gameType) {
-        case content::GameKind::matching: voice = matchingVoice(game, *record); break;
+        case content::GameKind::matching:
+            voice = matchingVoice(game, *record);
+            if (!replay) explainPeekOnce(game, voice);
+            break;
         case content::GameKind::equation: voice = equationVoice(game, replay); break;
         case content::GameKind::counting: voice = {{variant(game, &SoundBank::countingSound, &SoundBank::countingSound2)}}; break;
         case content::GameKind::sequence: voice = sequenceVoice(game, *record, replay); break;

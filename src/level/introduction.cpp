@@ -33,15 +33,9 @@ void placeIntroductionBlock(core::Game& game, const content::Instructions& recor
     texts.line1->y = halfH + 24;
     texts.line5->x = 0;
     texts.line5->y = texts.line1->y + 2 * record.spacing;
-    double centreY = halfH;
-    if (game.isAndroid()) {
-        texts.line1->y -= 60;
-        texts.line5->y -= 120;
-        centreY = game.levelRun.level == 10 ? halfH - 40 : halfH - 10;
-    }
     auto& group = *game.layers.instructions;
     group.x = game.rt.fit().visibleWidth / 0.81 / 2 + record.offsetX;
-    group.y = centreY;
+    group.y = halfH;
 }
 
 }  // namespace

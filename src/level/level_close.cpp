@@ -3,10 +3,12 @@
 #include "content/channels.h"
 #include "core/input_gate.h"
 #include "core/save_data.h"
+#include "effects/sky.h"
 #include "level/after_level.h"
 #include "level/cursor.h"
 #include "level/game_clear.h"
 #include "level/instructions.h"
+#include "level/sound_player.h"
 #include "engine/forget.h"
 #include "core/look.h"
 
@@ -107,6 +109,7 @@ void closeGameScreen(core::Game& game) {
     // A game still to come, or the praise's close of the last one, has no place on the carousel.
     run.nextGameTween.reset();
     run.goodJobTimer.reset();
+    effects::moveSun(game, effects::SunPlace::high);
 
     auto snapshot = game.rt.snapshot(game.rt.stage());
     snapshot->x = game.screen.halfW;
@@ -141,7 +144,7 @@ void resumeTitleMusic(core::Game& game) {
     auto& audio = game.rt.audio();
     for (int channel = content::channel::levelMusicFirst; channel <= content::channel::levelMusicLast; ++channel) audio.stop(channel);
     audio.play(content::channel::menuMusic, game.sounds.introMenuSound, -1);
-    audio.setVolume(content::channel::menuMusic, 1);
+    audio.setVolume(content::channel::menuMusic, level::musicLoudness(game));
 }
 
 }  // namespace level

@@ -4,8 +4,10 @@
 
 #include "content/channels.h"
 #include "content/records.h"
+#include "effects/sky.h"
 #include "level/cursor.h"
 #include "level/game_setup.h"
+#include "level/sound_player.h"
 #include "level/walk_points.h"
 
 namespace level {
@@ -52,7 +54,7 @@ void startLevelMusic(core::Game& game, const std::string& picture) {
         if (picture != music.picture) continue;
         audio.play(music.channel, game.sounds.*music.sound, -1);
         for (int channel = content::channel::levelMusicFirst; channel <= content::channel::levelMusicLast; ++channel) {
-            audio.setVolume(channel, channel == music.channel ? 1 : 0);
+            audio.setVolume(channel, channel == music.channel ? level::musicLoudness(game) : 0);
         }
     }
 }
@@ -145,6 +147,7 @@ void startGame(core::Game& game) {
     layers.gamePathGroup->y = 0;
     dissolveIntroduction(game);
     createCursor(game);
+    effects::moveSun(game, effects::SunPlace::belowInstructions);
     startLevelMusic(game, map.background.image);
     game.rt.after(setUpDelayMs, [&game] { setUpGameTimer(game); });
     run.numGames = countStops(games);

@@ -37,7 +37,6 @@ void makeEquationRow(core::Game& game) {
     auto& texts = game.texts;
     auto& group = *game.layers.equationGroup;
     const double rowY = game.screen.halfH - 50;
-    const double underlineDrop = game.isAndroid() ? 189 : 0;
     struct Place {
         engine::Ref<engine::Text>* text;
         const char* initial;
@@ -56,7 +55,7 @@ void makeEquationRow(core::Game& game) {
         if (!place.underline) continue;
         *place.underline = game.rt.newImage(group, "Images/UI/blankCard.png", 65, 79);
         (*place.underline)->x = place.x;
-        (*place.underline)->y = rowY + underlineDrop;
+        (*place.underline)->y = rowY;
         (*place.underline)->alpha = 0;
     }
     group.x = 900;

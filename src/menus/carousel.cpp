@@ -244,7 +244,8 @@ void carouselClick(core::Game& game) {
     const auto& store = game.version.appStore;
     if (!game.savedData.enableSounds) return;
     if (store == core::Store::googlePlay || store == core::Store::amazon || store == core::Store::samsung) {
-        game.rt.audio().playShort(game.sounds.clickSound, [&game] { level::stopButtonSound(game); });
+        game.rt.audio().playShort(game.sounds.clickSound, [&game] { level::stopButtonSound(game); },
+                                  game.savedData.soundsVolume);
         return;
     }
     level::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick);

@@ -36,7 +36,7 @@ void press(core::Game& game) {
     if (!centred || !isPromotional(*centred)) return;
     game.screenState.hold = true;
     cancelPromptFade(game);
-    startHold(game, [&game] { openPromotedApp(game); });
+    startHold(game, [&game] { openPromotedApp(game); }, centred->item.get());
 }
 
 void wake(core::Game& game, core::CarouselItem& item) {

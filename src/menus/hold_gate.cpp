@@ -1,5 +1,7 @@
 #include "menus/hold_gate.h"
 
+#include <algorithm>
+
 #include "content/channels.h"
 #include "engine/forget.h"
 #include "core/look.h"
@@ -12,6 +14,24 @@ namespace {
 constexpr double barFullScale = 18.75;
 constexpr double barEmptyScale = 0.1;
 constexpr double barGrowMs = 3000;
+constexpr double messageHalfWidth = 94;
+constexpr double messageBelowButton = 10;
+constexpr double barBelowMessage = 6.5;
+
+// Just below the held button, or just above it when the screen's bottom is too near; always wholly on the
+// screen, so the child sees the message where the finger is.
+void placeAtButton(core::Game& game, const engine::DisplayObject& held) {
+    auto& gate = game.menus.holdGate;
+    const auto& screen = game.screen;
+    engine::Bounds button = held.contentBounds();
+    double x = std::clamp(button.center().x, screen.screenOriginX + messageHalfWidth, screen.screenEdgeX - messageHalfWidth);
+    double y = button.yMax + messageBelowButton;
+    if (y + barBelowMessage + messageBelowButton > screen.screenEdgeY) y = button.yMin - messageBelowButton - barBelowMessage;
+    gate.unlockMessage->x = x;
+    gate.unlockMessage->y = y;
+    gate.unlockBar->x = x;
+    gate.unlockBar->y = y + barBelowMessage;
+}
 
 }  // namespace
 
@@ -28,8 +48,9 @@ void buildHoldPrompt(core::Game& game) {
     gate.unlockBar->alpha = 0;
 }
 
-void fadeInUnlockMessage(core::Game& game) {
+void fadeInUnlockMessage(core::Game& game, const engine::DisplayObject* held) {
     auto& gate = game.menus.holdGate;
+    if (held) placeAtButton(game, *held);
     engine::TweenSpec show{.values = {.alpha = 1}, .time = core::fadeMs, .easing = engine::Easing::outExpo};
     game.rt.tweenTo(gate.unlockMessage, show);
     game.rt.tweenTo(gate.unlockBar, show);
@@ -58,9 +79,9 @@ void clearHold(core::Game& game) {
     screen.holdTimer.reset();
 }
 
-void startHold(core::Game& game, std::function<void()> action) {
+void startHold(core::Game& game, std::function<void()> action, const engine::DisplayObject* held) {
     auto& screen = game.screenState;
-    if (game.settings.parentsButtonDelay) fadeInUnlockMessage(game);
+    if (game.settings.parentsButtonDelay) fadeInUnlockMessage(game, held);
     screen.holdTimer = game.rt.own(game.rt.after(game.tunables.parentsHold, [&game, action = std::move(action)] {
         if (!game.screenState.hold) return;
         action();

@@ -8,8 +8,9 @@ namespace menus {
 
 // Builds the hold prompt (the message and its progress bar) above the title screen.
 void buildHoldPrompt(core::Game& game);
-// Shows the prompt and grows the bar from its current width to full over the hold time.
-void fadeInUnlockMessage(core::Game& game);
+// Shows the prompt, at the held button when there is one, and grows the bar from its current width to full
+// over the hold time.
+void fadeInUnlockMessage(core::Game& game, const engine::DisplayObject* held = nullptr);
 // Hides the prompt: the bar shrinks back and fades; safe when nothing is shown.
 void fadeOutUnlockMessage(core::Game& game);
 // A new press interrupts a prompt that is fading out.
@@ -17,7 +18,7 @@ void cancelPromptFade(core::Game& game);
 
 // Starts a hold: when the press is still held after parentsHold ms, the action runs, the click sounds and
 // the prompt goes.
-void startHold(core::Game& game, std::function<void()> action);
+void startHold(core::Game& game, std::function<void()> action, const engine::DisplayObject* held = nullptr);
 // The finger left or slid off: the hold can no longer complete.
 void breakHold(core::Game& game);
 // Ends the pending hold without running it (hold false, timer cancelled).

@@ -31,7 +31,7 @@ void holdOn(core::Game& game, const MenuEvent& event, std::function<void()> acti
     if (event.touch && event.touch->target) {
         game.rt.events().setFocus(event.touch->id, event.touch->target);
     }
-    startHold(game, std::move(action));
+    startHold(game, std::move(action), event.touch ? event.touch->target.get() : nullptr);
 }
 
 void play(core::Game& game) {

@@ -1,5 +1,6 @@
 #include "menus/parents_menu.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/save_data.h"
 #include "menus/carousel.h"
 #include "menus/hold_gate.h"
+#include "menus/loudness_control.h"
 #include "menus/menu_controller.h"
 #include "menus/title_screen.h"
 
@@ -31,33 +33,56 @@ constexpr Switch musicSwitch{&core::ParentsMenu::musicOnButton, &core::ParentsMe
                              &core::SavedData::enableMusic};
 constexpr Switch soundSwitch{&core::ParentsMenu::soundOnButton, &core::ParentsMenu::soundOffButton, "soundOn", "soundOff",
                              &core::SavedData::enableSounds};
+constexpr Switch calmSwitch{&core::ParentsMenu::calmOnButton, &core::ParentsMenu::calmOffButton, "calmOn", "calmOff",
+                            &core::SavedData::calmMotion};
 constexpr Switch promoSwitch{&core::ParentsMenu::promoOnButton, &core::ParentsMenu::promoOffButton, "promoOn", "promoOff",
                              &core::SavedData::enablePromo};
-constexpr std::array<const Switch*, 3> everySwitch{&musicSwitch, &soundSwitch, &promoSwitch};
+constexpr std::array<const Switch*, 4> everySwitch{&musicSwitch, &soundSwitch, &calmSwitch, &promoSwitch};
 
 // One line of the menu: its label and its switch. A row the build does not offer is not made at all, so
 // the rows below close up and no label stands without its switch.
 struct Row {
     const char* label;
-    const Switch* control;
+    const Switch* control;      // none: the row has only its loudness
+    const Loudness* loudness;   // none: the row has only its switch
     bool (*offered)(const core::Game&);
 };
 
 bool always(const core::Game&) { return true; }
 
-const std::array<Row, 3>& menuRows() {
-    static const std::array<Row, 3> rows{{
-        {"Music", &musicSwitch, always},
-        {"Sounds", &soundSwitch, always},
-        {"Promotion", &promoSwitch, hasPromotedApp},
+// The voices read every game aloud to a child who cannot read yet: they can be made quieter, never silent.
+const std::array<Row, 5>& menuRows() {
+    static const std::array<Row, 5> rows{{
+        {"Music", &musicSwitch, &musicLoudness, always},
+        {"Sounds", &soundSwitch, &soundsLoudness, always},
+        {"Voices", nullptr, &voicesLoudness, always},
+        {"Calm motion", &calmSwitch, nullptr, always},
+        {"Promotion", &promoSwitch, nullptr, hasPromotedApp},
     }};
     return rows;
+}
+
+// Up to three rows stand a spacing apart on the stripes as drawn; more stand closer on stripes made taller.
+constexpr double stripesHeight = 108;
+constexpr double stripesMargin = 12;
+constexpr double closeSpacing = 28;
+
+double rowSpacing(std::size_t rows) { return rows <= 3 ? parentsSpacing : closeSpacing; }
+double stripesHalfHeight(std::size_t rows) {
+    return std::max(stripesHeight, static_cast<double>(rows) * rowSpacing(rows) + stripesMargin) / 2;
+}
+
+std::size_t offeredRows(const core::Game& game) {
+    return static_cast<std::size_t>(std::count_if(menuRows().begin(), menuRows().end(), [&](const Row& row) { return row.offered(game); }));
 }
 
 constexpr double labelRightOfCentre = 34;
 constexpr double labelSize = 22;
 constexpr double switchRightOfCentre = 130;
 constexpr double rateBelowStripes = 107;
+constexpr double rateClearOfStripes = 35;
+constexpr double thankYouAboveStripes = 92;
+constexpr double thankYouClearOfStripes = 18;
 const engine::Color labelColour = engine::Color::fromRgb255(64, 64, 64);
 
 double stripeY(const core::Game& game) { return game.screen.halfH - 25; }
@@ -84,7 +109,7 @@ void rebuildCarouselSoon(core::Game& game) {
 
 void setMusic(core::Game& game, bool on) {
     auto& audio = game.rt.audio();
-    audio.setVolume(content::channel::menuMusic, on ? 1 : 0);
+    audio.setVolume(content::channel::menuMusic, on ? game.savedData.musicVolume : 0);
     // After a level left with the music off nothing plays on the music channel: switching on starts it.
     if (on && !audio.isPlaying(content::channel::menuMusic) && game.screenState.currentState != core::Screen::game) {
         audio.play(content::channel::menuMusic, game.sounds.introMenuSound, -1);
@@ -141,14 +166,16 @@ void buildLabel(core::Game& game, const char* text, double y) {
 // The offered rows stand centred on the stripes, one spacing apart.
 void buildRows(core::Game& game) {
     game.menus.parents.labels.clear();
+    game.menus.parents.loudnessBars.clear();
     std::vector<const Row*> offered;
     for (const Row& row : menuRows()) {
         if (row.offered(game)) offered.push_back(&row);
     }
     const double middle = static_cast<double>(offered.size() - 1) / 2;
     for (std::size_t i = 0; i < offered.size(); ++i) {
-        double y = stripeY(game) + (static_cast<double>(i) - middle) * parentsSpacing + firstLayoutDrop;
-        buildSwitch(game, *offered[i]->control, y);
+        double y = stripeY(game) + (static_cast<double>(i) - middle) * rowSpacing(offered.size()) + firstLayoutDrop;
+        if (offered[i]->control) buildSwitch(game, *offered[i]->control, y);
+        if (offered[i]->loudness) buildLoudness(game, *offered[i]->loudness, y);
         buildLabel(game, offered[i]->label, y);
     }
 }
@@ -162,7 +189,9 @@ void updateParentsMenu(core::Game& game) {
         }
     }
     for (const auto& label : menu.labels) label->y -= firstLayoutDrop;
-    if (menu.rateAppButton) menu.rateAppButton->y = stripeY(game) + rateBelowStripes;
+    for (const auto& bar : menu.loudnessBars) bar->y -= firstLayoutDrop;
+    const double below = std::max(rateBelowStripes, stripesHalfHeight(offeredRows(game)) + rateClearOfStripes);
+    if (menu.rateAppButton) menu.rateAppButton->y = stripeY(game) + below;
 }
 
 }  // namespace
@@ -177,14 +206,16 @@ void buildParentsMenu(core::Game& game) {
     auto& group = game.layers.parentsMenuGroup;
     const double s = stripeY(game);
     const double halfW = game.screen.halfW;
-    menu.stripes = game.rt.newImage(game.rt.stage(), "Images/UI/stripesWide.png", 800, 108);
+    const double halfBand = stripesHalfHeight(offeredRows(game));
+    menu.stripes = game.rt.newImage(game.rt.stage(), "Images/UI/stripesWide.png", 800, 2 * halfBand);
     menu.stripes->x = game.screen.center;
     menu.stripes->y = s;
     menu.stripes->alpha = 0;
     group->toFront();
     group->x = engine::canvasWidth + 200;
     group->alpha = 0;
-    menu.thankYouImage = image(game, "Images/UI/thankYou.png", 400, 32, halfW, s - 92);
+    menu.thankYouImage = image(game, "Images/UI/thankYou.png", 400, 32, halfW,
+                               s - std::max(thankYouAboveStripes, halfBand + thankYouClearOfStripes));
     buildRows(game);
     if (hasRateButton(game)) {
         menu.rateAppButton = image(game, "Images/UI/rateButton.png", 105, 60, halfW, 0);

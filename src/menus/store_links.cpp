@@ -1,9 +1,5 @@
 #include "menus/store_links.h"
 
-#include <cctype>
-#include <filesystem>
-#include <string_view>
-
 namespace menus {
 
 void chooseAffiliateTable(core::Game& game) {
@@ -28,22 +24,6 @@ std::string withQuery(const std::string& url, std::string suffix) {
     return url + '&' + suffix;
 }
 
-// Bytes other than letters, digits and "-._~/" are written as %XX, so that any folder makes an address.
-std::string fileAddress(const std::filesystem::path& path) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string address = "file://";
-    for (unsigned char c : path.generic_string()) {
-        if (std::isalnum(c) || std::string_view("-._~/").find(static_cast<char>(c)) != std::string_view::npos) {
-            address += static_cast<char>(c);
-        } else {
-            address += '%';
-            address += hex[c >> 4];
-            address += hex[c & 15];
-        }
-    }
-    return address;
-}
-
 }  // namespace
 
 std::string storeLinkWithAffiliate(const core::Game& game, const std::string& url) {
@@ -66,9 +46,7 @@ void openPromotedApp(core::Game& game) {
 
 std::string pageAddress(const core::Game& game, const std::string& page) {
     if (page.empty() || page.find("://") != std::string::npos) return page;
-    std::string path = game.rt.files().resourceFile(page);
-    if (path.empty()) return {};
-    return fileAddress(std::filesystem::absolute(path));
+    return game.rt.files().pageAddress(page);
 }
 
 void openPrivacyPolicy(core::Game& game) {

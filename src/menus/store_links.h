@@ -15,7 +15,7 @@ void openAppStoreURL(core::Game& game, const std::string& url);
 // Opens the store page of the promoted app chosen for this run.
 void openPromotedApp(core::Game& game);
 // The address of a page the settings name: an address as it stands, or the name of a page among the
-// game's resources as a file address (percent-encoded); empty for no page or one outside the resources.
+// game's resources as the browser reaches it (Files::pageAddress); empty for no page or one not there.
 std::string pageAddress(const core::Game& game, const std::string& page);
 // Opens the privacy page, shipped with the game: it is no store page and takes no suffix.
 void openPrivacyPolicy(core::Game& game);

@@ -95,6 +95,17 @@ void startPulses(core::Game& game) {
     }
 }
 
+// A rising "z" that reaches the sun is gone behind it: the sun stays a clear face in the sky.
+bool onTheSun(const core::Game& game, const engine::DisplayObject& z) {
+    engine::Bounds letter = z.contentBounds();
+    for (const auto& face : {game.sky.sun, game.sky.sunTwo}) {
+        if (!face || !face->isShownOnScreen()) continue;
+        engine::Bounds sun = face->contentBounds();
+        if (letter.xMin < sun.xMax && sun.xMin < letter.xMax && letter.yMin < sun.yMax && sun.yMin < letter.yMax) return true;
+    }
+    return false;
+}
+
 void riseZ(core::Game& game, core::CarouselItem& item) {
     const auto& t = game.tunables;
     for (std::size_t k = 0; k < 3; ++k) {
@@ -111,6 +122,7 @@ void riseZ(core::Game& game, core::CarouselItem& item) {
             z.alpha = 1;
             z.xScale = z.yScale = t.initScale;
         }
+        if (onTheSun(game, z)) z.alpha = 0;
     }
 }
 

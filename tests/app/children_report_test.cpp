@@ -70,3 +70,31 @@ TEST(ChildrenCommandLine, ASecondChildPlaysOnTheirOwnFileAndTheFirstChildsIsUnto
 }
 
 }  // namespace
+
+namespace {
+
+// A change of child reads that child's progress, and the next save goes to that child's file alone.
+TEST(ChildrenCommandLine, ChangingTheChildReadsAndSavesTheirOwnProgress) {
+    TempDir data;
+    Scenario scenario(testing_support::unstarted(), data.path());
+    auto& game = scenario.game();
+    game.childAsked = "Anna";
+    core::load(game);
+    game.levelRun.level = 2;
+    core::saveLevelData(game);
+    const std::string annas = data.read("levelData-2.txt");
+
+    game.children.current = *core::findChild(game.children, "Child 1");
+    core::loadPlayingChild(game);
+    EXPECT_FALSE(game.progress.levels[2].completed) << "level 2 is Anna's";
+    game.levelRun.level = 5;
+    core::saveLevelData(game);
+    EXPECT_EQ(data.read("levelData-2.txt"), annas);
+
+    game.children.current = *core::findChild(game.children, "Anna");
+    core::loadPlayingChild(game);
+    EXPECT_TRUE(game.progress.levels[2].completed);
+    EXPECT_FALSE(game.progress.levels[5].completed) << "level 5 is Child 1's";
+}
+
+}  // namespace

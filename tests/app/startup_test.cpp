@@ -18,7 +18,7 @@ TEST(Startup, LayersAndBackgroundsStandInDrawingOrder) {
         layers.bgThree.get(), layers.bgTwo.get(), layers.bg.get(), layers.mainContainer.get(),
         layers.parentsMenuGroup.get(), layers.balloonGroup.get(), layers.explosions.get(), layers.instructions.get(),
         layers.characterHopGroup.get(), layers.dotsGroup.get(), layers.questionGroup.get(),
-        layers.gamePathGroup.get(), layers.cardGroup.get(), layers.equationGroup.get(), layers.logoMain.get(),
+        layers.gamePathGroup.get(), layers.cardGroup.get(), layers.equationGroup.get(), layers.logoBackdrop.get(), layers.logoMain.get(),
         layers.bgWhite.get(), layers.bgWhiteTwo.get()};
     ASSERT_EQ(children.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(children[i].get(), expected[i]) << "position " << i;

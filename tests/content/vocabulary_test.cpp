@@ -188,10 +188,10 @@ protected:
     AndroidFonts() : Fonts("Android") {}
 };
 
-TEST_F(AndroidFonts, UseTheFontFileNameAndLowerBlankCards) {
+TEST_F(AndroidFonts, UseTheFontFileNameAndTheSamePlaces) {
     EXPECT_EQ(texts.dynamicFont, "BigSky_1");
     EXPECT_EQ(texts.questionText->font(), "BigSky_1");
-    EXPECT_EQ(texts.underlineTwoImage->y, 142 + 189);
+    EXPECT_EQ(texts.underlineTwoImage->y, 142) << "the font draws alike everywhere: the blanks stay on the row";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(SaveFiles, FirstStartCreatesProgressAtOnceAndSettingsAtTheEnd) {
     scenario.stepMs(1100);
     engine::Files files({}, scenario.dataDir());
     EXPECT_EQ(*files.readDocument("savedData.txt"),
-              R"({"appOpenNum":1,"enableMusic":true,"enablePromo":true,"enableSounds":true,"showPopupAt":0})");
+              R"({"appOpenNum":1,"calmMotion":false,"enableMusic":true,"enablePromo":true,"enableSounds":true,"musicVolume":1,"showPopupAt":0,"soundsVolume":1,"voicesVolume":1})");
 }
 
 TEST(SaveFiles, CompletingALevelUnlocksTheNextAndChangesNothingElse) {
@@ -127,6 +127,13 @@ TEST(SaveFiles, UnreadableSettingsFallBackFieldByField) {
          {false, true, false, 3, 0}, true},
         {R"({"enableSounds":false,"enableMusic":false,"enablePromo":false,"showPopupAt":2,"appOpenNum":9})",
          {false, false, false, 2, 9}, false},
+        // The keys added later: missing is no fault; there and wrong, they are told like the others.
+        {R"({"enableSounds":true,"enableMusic":true,"enablePromo":true,"showPopupAt":0,"appOpenNum":1,"calmMotion":true,)"
+         R"("musicVolume":0.5,"soundsVolume":0,"voicesVolume":1})",
+         {true, true, true, 0, 1, true, 0.5, 0, 1}, false},
+        {R"({"enableSounds":true,"enableMusic":true,"enablePromo":true,"showPopupAt":0,"appOpenNum":1,"calmMotion":"yes",)"
+         R"("musicVolume":2,"voicesVolume":"loud"})",
+         {true, true, true, 0, 1, false, 1, 1, 1}, true},
     };
     for (const auto& c : cases) {
         TempDir data;
@@ -139,6 +146,10 @@ TEST(SaveFiles, UnreadableSettingsFallBackFieldByField) {
         EXPECT_EQ(saved.enablePromo, c.expected.enablePromo) << c.text;
         EXPECT_EQ(saved.showPopupAt, c.expected.showPopupAt) << c.text;
         EXPECT_EQ(saved.appOpenNum, c.expected.appOpenNum) << c.text;
+        EXPECT_EQ(saved.calmMotion, c.expected.calmMotion) << c.text;
+        EXPECT_EQ(saved.musicVolume, c.expected.musicVolume) << c.text;
+        EXPECT_EQ(saved.soundsVolume, c.expected.soundsVolume) << c.text;
+        EXPECT_EQ(saved.voicesVolume, c.expected.voicesVolume) << c.text;
         EXPECT_EQ(countContaining(scenario.warnings(), "savedData.txt"), c.logs ? 1 : 0) << c.text;
     }
 }

@@ -5,6 +5,7 @@
 #include "content/channels.h"
 #include "games/card_game.h"
 #include "games/cards/card_turn.h"
+#include "games/cards/peek_button.h"
 #include "games/play_fixture.h"
 
 namespace {
@@ -104,6 +105,62 @@ TEST(WrongPair, StaysVisibleForTheTimeOfItsLargerPairNumber) {
         level.scenario().stepMs(100);
         EXPECT_TRUE(a->object->touchListener() && b->object->touchListener()) << "both can be picked again";
     }
+}
+
+TEST(WrongPair, PickedDuringAPeekTurnsBackWithTheOthersWhenThePeekCloses) {
+    PlayedLevel level(core::Store::googlePlay);
+    level.play(11, {shapesToThingsTurned(), shapesToThingsTurned()});
+    ASSERT_TRUE(level.untilPlayable());
+    auto& game = level.game();
+    games::peekPressed(game);
+    level.scenario().stepMs(300);
+    auto a = cardOfPair(game, 1), b = cardOfPair(game, 2);
+    level.touch(a);
+    level.scenario().stepMs(400);
+    level.touch(b);
+    level.scenario().stepMs(1500);
+    games::peekReleased(game);
+    level.scenario().stepMs(game.tunables.timeToShowAll + 500);
+    for (const auto& card : game.cardGame.cards) {
+        ASSERT_TRUE(card->object);
+        EXPECT_FALSE(card->face) << "pair " << card->pair;
+        EXPECT_EQ(dynamic_cast<engine::Image&>(*card->object).path(), games::backImage(game)) << "pair " << card->pair;
+    }
+    EXPECT_TRUE(a->object->touchListener() && b->object->touchListener()) << "both can be picked again";
+}
+
+// The peek button is shown on touch builds only, and only in traditional matching.
+TEST(PeekButton, ItsFirstAppearanceInARunIsExplainedOnceTheInstructionIsOver) {
+    const std::string hint = "Audio/pressAndHoldToPeek.mp3";
+    for (core::Store store : {core::Store::googlePlay, core::Store::ouya}) {
+        PlayedLevel level(store);
+        level.play(11, {shapesToThingsTurned(), shapesToThingsTurned()});
+        ASSERT_TRUE(level.botPlays(0));
+        auto said = level.playsOf(hint, 11);
+        if (store == core::Store::ouya) {
+            EXPECT_TRUE(said.empty()) << "no button to explain";
+            continue;
+        }
+        ASSERT_FALSE(said.empty());
+        auto voices = level.plays(11);
+        auto at = std::find_if(voices.begin(), voices.end(), [&](const auto& e) { return e.sound == hint; });
+        ASSERT_NE(at, voices.begin());
+        const auto& instruction = *(at - 1);
+        EXPECT_GE(at->time - instruction.time, level.game().rt.audio().load(instruction.sound)->durationMs)
+            << instruction.sound << " is heard out first";
+        // Said again in the next game only when a pick cut it short.
+        const double lasts = level.game().rt.audio().load(hint)->durationMs;
+        auto cuts = level.scenario().journalOf(engine::AudioJournalEntry::Action::fadeOut, 11);
+        for (const auto& stop : level.scenario().journalOf(engine::AudioJournalEntry::Action::stop, 11)) cuts.push_back(stop);
+        for (std::size_t i = 0; i + 1 < said.size(); ++i) {
+            bool cut = std::any_of(cuts.begin(), cuts.end(), [&](const auto& e) { return e.time >= said[i] && e.time < said[i] + lasts - 100; });
+            EXPECT_TRUE(cut) << "said again at " << said[i + 1] << " though heard out at " << said[i];
+        }
+    }
+    PlayedLevel showMe(core::Store::googlePlay);
+    showMe.play(14, {numbersShowMe(), numbersShowMe()});
+    ASSERT_TRUE(showMe.botPlays(0));
+    EXPECT_TRUE(showMe.playsOf(hint, 11).empty()) << "show-me has no peek button";
 }
 
 TEST(MatchingPick, ATouchIsTakenWithTheGateClosedAKeyIsNot) {

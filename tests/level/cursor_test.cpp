@@ -12,6 +12,8 @@ protected:
     void startRemote(core::Store store, int layout) {
         startOn(store);
         deal(layout);
+        // As the game arms them: every card takes picks.
+        for (const auto& card : game().cardGame.cards) card->object->setTouchListener([](const engine::TouchEvent&) { return true; });
         level::createCursor(game());
         game().screenState.buttonsActive = true;
     }
@@ -21,9 +23,20 @@ protected:
     void move(const std::string& key) { level::trackCursor(game(), {key, true, false}); }
     int selected() { return game().cursorState.currentCardSelected; }
     engine::Image& hand() { return *game().cursorState.cursor; }
-    engine::Point handOn(int slot) {
-        const auto& object = *cardAt(slot)->object;
-        return object.localToContent({0.37 * object.width(), 0.5 * object.height()});
+    // The hand's fingertip (up and left of its middle) is on the card, and the hand leaves the card's
+    // middle, where its things are, in sight.
+    ::testing::AssertionResult pointsAt(int slot) {
+        auto card = cardAt(slot)->object->contentBounds();
+        double size = hand().width() * hand().xScale;
+        engine::Point tip{hand().x - 0.33 * size, hand().y - 0.38 * size};
+        if (!card.contains(tip)) return ::testing::AssertionFailure() << "the fingertip is off card " << slot;
+        auto covered = hand().contentBounds();
+        engine::Bounds middle;
+        middle.include(engine::Point{card.xMin + 0.2 * card.width(), card.yMin + 0.2 * card.height()});
+        middle.include(engine::Point{card.xMax - 0.2 * card.width(), card.yMax - 0.2 * card.height()});
+        if (covered.xMin < middle.xMax && covered.yMin < middle.yMax)
+            return ::testing::AssertionFailure() << "the hand covers the middle of card " << slot;
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -36,8 +49,7 @@ TEST_F(Cursor, InAGridTheArrowsStepToTheNeighbourAndWrapInsideTheRowOrColumn) {
         move(key);
         EXPECT_EQ(selected(), expected) << key;
         EXPECT_EQ(game().cursorState.targetCard, cardAt(expected));
-        EXPECT_NEAR(hand().x, handOn(expected).x, 1e-9);
-        EXPECT_NEAR(hand().y, handOn(expected).y, 1e-9);
+        EXPECT_TRUE(pointsAt(expected)) << key;
     }
 }
 
@@ -54,7 +66,7 @@ TEST_F(Cursor, TheArrowsGoToTheNearestCardThatWayWhateverTheListOrder) {
     }
 }
 
-TEST_F(Cursor, FloatingAndFoundCardsAreSkipped) {
+TEST_F(Cursor, FloatingFoundAndFilledCardsAreSkipped) {
     startRemote(core::Store::ouya, 3);
     game().cursorState.currentCardSelected = 1;
     cardAt(2)->object->rotation = 0.5;  // a picked card floats
@@ -66,6 +78,15 @@ TEST_F(Cursor, FloatingAndFoundCardsAreSkipped) {
     cardAt(1)->object->alpha = 0;
     level::showCursor(game());
     EXPECT_EQ(selected(), 4) << "the first card still in play";
+    cardAt(1)->object->alpha = 1;
+    game().cursorState.currentCardSelected = 1;
+    cardAt(4)->object->setTouchListener(nullptr);  // filled into an equation: a pick of it does nothing
+    for (const char* key : {"right", "down", "left", "up"}) {
+        move(key);
+        EXPECT_EQ(selected(), 1) << key << ": no other card takes a pick";
+    }
+    level::showCursor(game());
+    EXPECT_EQ(selected(), 1);
 }
 
 TEST_F(Cursor, ShowingTheHandReopensInputAndFadesItIn) {
@@ -77,14 +98,14 @@ TEST_F(Cursor, ShowingTheHandReopensInputAndFadesItIn) {
     EXPECT_TRUE(game().screenState.buttonsActive);
     scenario->stepMs(150);
     EXPECT_DOUBLE_EQ(hand().alpha, 1);
-    EXPECT_NEAR(hand().x, handOn(1).x, 1e-9);
+    EXPECT_TRUE(pointsAt(1));
     level::hideCursorForPick(game());
     EXPECT_FALSE(game().screenState.buttonsActive);
     scenario->stepMs(150);
     EXPECT_DOUBLE_EQ(hand().alpha, 0);
 }
 
-TEST_F(Cursor, AGameStartPlacesTheHandAfter700MsAndOnATiltedCardHigher) {
+TEST_F(Cursor, AGameStartPlacesTheHandAfter700MsAndOnATiltedCardAsOnTheUprightOne) {
     startRemote(core::Store::ouya, 5);
     game().tunables.scaleCards = 0.7;
     cardAt(1)->object->rotation = 3;
@@ -93,11 +114,14 @@ TEST_F(Cursor, AGameStartPlacesTheHandAfter700MsAndOnATiltedCardHigher) {
     EXPECT_EQ(game().cursorState.targetCard, nullptr);
     scenario->stepMs(100);
     ASSERT_EQ(game().cursorState.targetCard, cardAt(1));
-    const auto& object = *cardAt(1)->object;
-    auto tilted = object.localToContent({0.41 * object.width(), -0.52 * object.height()});
-    EXPECT_NEAR(hand().x, tilted.x, 1e-9);
-    EXPECT_NEAR(hand().y, tilted.y, 1e-9);
     EXPECT_DOUBLE_EQ(hand().xScale, 0.7);
+    // A card still swinging back never sends the hand off it.
+    engine::Point onTilted{hand().x, hand().y};
+    cardAt(1)->object->rotation = 0;
+    move("buttonY");
+    EXPECT_TRUE(pointsAt(1));
+    EXPECT_NEAR(hand().x, onTilted.x, 1e-9);
+    EXPECT_NEAR(hand().y, onTilted.y, 1e-9);
     EXPECT_EQ(game().rt.stage().children().back(), game().cursorState.cursor.shared()) << "drawn above everything";
 }
 

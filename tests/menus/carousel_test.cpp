@@ -106,6 +106,29 @@ TEST(Carousel, ACentredSleeperSnoresInTimeWithItsBreath) {
     }
 }
 
+// Whichever animal sleeps in the middle or beside it, no "z" rising from it is seen over the sun.
+TEST(Carousel, NoRisingZIsSeenOverTheSun) {
+    Menus menus;
+    menus.toCarousel();
+    auto& game = menus.game();
+    int seenOnTheSun = 0;
+    for (int index = 0; index < 14; ++index) {
+        menus.carousel().itemIndex = index;
+        for (int frame = 0; frame < 240; ++frame) {
+            menus.scenario().stepFrames(1);
+            const auto sun = game.sky.sun->contentBounds();
+            for (const auto& item : menus.carousel().items) {
+                for (const auto& z : item.z) {
+                    if (!z || !z->isShownOnScreen()) continue;
+                    auto b = z->contentBounds();
+                    if (b.xMin < sun.xMax && sun.xMin < b.xMax && b.yMin < sun.yMax && sun.yMin < b.yMax) ++seenOnTheSun;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(seenOnTheSun, 0) << "frames with a z over the sun";
+}
+
 // Stepping from the first world to the third switches the background twice, with the sun, the clouds, the
 // bird and the colours of the third world there.
 TEST(Carousel, WorldsChangeWithTheTargetCharacter) {

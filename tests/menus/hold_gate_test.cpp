@@ -1,5 +1,7 @@
 #include "menu_fixture.h"
 
+#include <cmath>
+
 #include "engine/headless.h"
 
 namespace menu_tests {
@@ -44,6 +46,32 @@ TEST(HoldGate, TheParentsMenuOpensOnlyAfterAThreeSecondHold) {
     EXPECT_TRUE(menus.stepUntil([&] { return menus.open(); }, 1500));
     menus.scenario().stepMs(100);
     EXPECT_NEAR(menus.game().layers.parentsMenuGroup->x, 0, 1e-6);
+}
+
+// The prompt and its bar show at the button being held, wholly on the screen, on every screen shape.
+TEST(HoldGate, ThePromptShowsAtTheHeldButton) {
+    for (auto [width, height] : {std::pair{800, 600}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        testing_support::ScenarioOptions options = storeProfile(core::Store::desktop);
+        options.pixelWidth = width;
+        options.pixelHeight = height;
+        Menus menus(options);
+        auto at = parentsButton(menus);
+        menus.touch(TouchPhase::began, at.x, at.y);
+        menus.scenario().stepMs(1000);
+        const auto& gate = menus.game().menus.holdGate;
+        const auto button = menus.game().menus.title.forParentsButton->contentBounds();
+        const auto& screen = menus.game().screen;
+        for (const auto* part : {static_cast<const engine::DisplayObject*>(gate.unlockMessage.get()),
+                                 static_cast<const engine::DisplayObject*>(gate.unlockBar.get())}) {
+            auto b = part->contentBounds();
+            EXPECT_GE(b.xMin, screen.screenOriginX);
+            EXPECT_LE(b.xMax, screen.screenEdgeX);
+            EXPECT_GE(b.yMin, button.yMax) << "just below the button";
+            EXPECT_LE(b.yMin, button.yMax + 20) << "just below the button";
+        }
+        EXPECT_LT(std::abs(gate.unlockMessage->x - button.center().x), 60) << "beside the button, not at the top centre";
+    }
 }
 
 // Sliding to within 3 units of the button's edge counts as off it and breaks the hold at once.

@@ -229,6 +229,9 @@ TEST(LinkPaths, TheShippedSettingsOfferOnlyThePrivacyPage) {
     menus::openPrivacyPolicy(menus.game());
     ASSERT_EQ(opened(menus), std::vector<std::string>{privacyPage()});
     EXPECT_TRUE(std::filesystem::is_regular_file(std::string(HAYLOFT_RESOURCE_DIR) + "/privacy.html"));
+    // A page the resources do not hold, or one outside them, is no address: nothing would open.
+    EXPECT_EQ(menus::pageAddress(menus.game(), "missing.html"), "");
+    EXPECT_EQ(menus::pageAddress(menus.game(), "../README.md"), "");
 }
 
 }  // namespace

@@ -68,6 +68,38 @@ TEST(ParentsMenu, SwitchesActAtOnceAndSurviveARestart) {
     EXPECT_TRUE(restarted.scenario().journalOf(AudioJournalEntry::Action::play, 7).empty()) << "no greeting";
 }
 
+// Calm motion is off at first on a desktop that asks for nothing; its switch turns it on at once, and it
+// is kept with the settings.
+TEST(ParentsMenu, TheCalmMotionSwitchIsKept) {
+    Menus menus;
+    openParentsMenu(menus);
+    EXPECT_FALSE(menus.game().savedData.calmMotion);
+    ASSERT_TRUE(menus.scenario().tapNamed("calmOff").missed.empty());
+    EXPECT_TRUE(menus.game().savedData.calmMotion);
+    EXPECT_NE(settingsFile(menus).find("\"calmMotion\":true"), std::string::npos) << settingsFile(menus);
+    Menus restarted(storeProfile(core::Store::desktop), menus.scenario().dataDir());
+    EXPECT_TRUE(restarted.game().savedData.calmMotion);
+    EXPECT_EQ(restarted.game().menus.parents.calmOnButton->alpha, 1);
+}
+
+// A loudness bar sets its row's loudness at once and writes it: the music playing now turns down, the
+// voices' next sound plays at theirs; the loudness holds after a restart.
+TEST(ParentsMenu, TheLoudnessBarsSetEachLoudnessApart) {
+    Menus menus;
+    openParentsMenu(menus);
+    ASSERT_TRUE(menus.scenario().tapNamed("musicLoudness2").missed.empty());
+    EXPECT_DOUBLE_EQ(menus.scenario().rt().audio().volume(1), 2.0 / 3);
+    ASSERT_TRUE(menus.scenario().tapNamed("voicesLoudness1").missed.empty());
+    const auto& saved = menus.game().savedData;
+    EXPECT_DOUBLE_EQ(saved.voicesVolume, 1.0 / 3);
+    EXPECT_EQ(saved.soundsVolume, 1) << "the sounds keep theirs";
+    EXPECT_NE(settingsFile(menus).find("\"voicesVolume\":0.333"), std::string::npos) << settingsFile(menus);
+    Menus restarted(storeProfile(core::Store::desktop), menus.scenario().dataDir());
+    EXPECT_DOUBLE_EQ(restarted.game().savedData.musicVolume, 2.0 / 3);
+    EXPECT_DOUBLE_EQ(restarted.game().savedData.voicesVolume, 1.0 / 3);
+    EXPECT_DOUBLE_EQ(restarted.scenario().rt().audio().volume(1), 2.0 / 3);
+}
+
 // The rows of the parents menu as drawn: each label with the height of the switch beside it.
 struct MenuRow {
     std::string label;
@@ -123,16 +155,21 @@ TEST(ParentsMenu, EachBuildOffersItsOwnButtonsRowsAndItems) {
         EXPECT_EQ(parents.privacyPolicyButton->y, stripes + 173);
         // The promotion is offered wherever there is something to promote, switched on or off.
         const bool promoRow = c.storePages && c.store != core::Store::desktop;
-        std::vector<MenuRow> expected = promoRow ? std::vector<MenuRow>{{"Music", stripes - 32}, {"Sounds", stripes},
-                                                                         {"Promotion", stripes + 32}}
-                                                 : std::vector<MenuRow>{{"Music", stripes - 16}, {"Sounds", stripes + 16}};
+        // Four rows and more stand closer than three, on taller stripes.
+        std::vector<MenuRow> expected =
+            promoRow ? std::vector<MenuRow>{{"Music", stripes - 56}, {"Sounds", stripes - 28}, {"Voices", stripes},
+                                            {"Calm motion", stripes + 28}, {"Promotion", stripes + 56}}
+                     : std::vector<MenuRow>{{"Music", stripes - 42}, {"Sounds", stripes - 14}, {"Voices", stripes + 14},
+                                            {"Calm motion", stripes + 42}};
         EXPECT_EQ(rowsOf(game), expected);
         EXPECT_EQ(parents.musicOnButton->y, expected[0].y);
         EXPECT_EQ(parents.soundOffButton->y, expected[1].y);
         EXPECT_EQ(static_cast<bool>(parents.promoOnButton), promoRow);
+        EXPECT_EQ(parents.calmOnButton->y, expected[3].y);
         if (promoRow) {
-            EXPECT_EQ(parents.promoOffButton->y, expected[2].y);
+            EXPECT_EQ(parents.promoOffButton->y, expected[4].y);
         }
+        EXPECT_EQ(parents.loudnessBars.size(), 9u) << "three bars for each of the music, the sounds and the voices";
     }
 }
 

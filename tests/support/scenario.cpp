@@ -29,6 +29,7 @@ void Scenario::build(const std::filesystem::path& dataDir) {
     config.pixelHeight = options_.pixelHeight;
     config.device = app::deviceInfoFor(options_.profile);
     config.device.countryCode = "US";
+    config.device.prefersCalmMotion = options_.desktopCalmMotion;
     config.randomSeed = options_.seed;
     config.wallClockStart = options_.wallClockStart;
     config.logSink = [log = log_](const std::string& line) { log->push_back(line); };

@@ -59,6 +59,8 @@ struct ScenarioOptions {
     // Changes the settings record as a build with settings of its own would have them; applied right after
     // the launch, before the menus are built from it.
     std::function<void(core::SettingsRecord&)> settings;
+    // What the desktop answers when asked for its motion setting; none: there is no desktop to ask.
+    std::function<bool()> desktopCalmMotion;
 };
 
 // One frame of the virtual clock.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace testing_support {
 
@@ -27,7 +28,10 @@ int channelDifference(std::uint32_t a, std::uint32_t b) {
 struct Shown {
     std::shared_ptr<engine::DisplayObject> object;
     std::string says;
+    double size = 0;  // the font size, for a text
 };
+
+constexpr int visibleChange = 16;  // of 255 in a colour channel
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -36,11 +40,11 @@ bool endsWith(const std::string& text, const std::string& end) {
 void collectTexts(const std::shared_ptr<engine::DisplayObject>& object, std::vector<Shown>& found) {
     if (!object->isShownOnScreen()) return;
     if (auto text = std::dynamic_pointer_cast<engine::Text>(object)) {
-        if (!text->text().empty()) found.push_back({text, text->text()});
+        if (!text->text().empty()) found.push_back({text, text->text(), text->fontSize()});
         return;
     }
     if (auto image = std::dynamic_pointer_cast<engine::Image>(object)) {
-        if (endsWith(image->path(), "Digit.png")) found.push_back({image, image->path()});
+        if (endsWith(image->path(), "Digit.png")) found.push_back({image, image->path(), 0});
         return;
     }
     if (const auto* group = object->asGroup()) {
@@ -62,13 +66,20 @@ PixelBox pixelBox(const engine::ScreenFit& fit, const engine::Bounds& b, const e
 
 // Of the pixels the text changes, the ones it covers nearly whole (not the soft rim of a letter): their
 // contrast with the same pixels drawn without the text, at the 5th percentile so that a part of the text
-// over a poor background counts.
-TextReading readOne(const engine::Picture& with, const engine::Picture& without, PixelBox box) {
+// over a poor background counts. Its ink is every pixel it visibly changes.
+TextReading readOne(const engine::Picture& with, const engine::Picture& without, PixelBox box, const engine::ScreenFit& fit) {
     TextReading reading;
     int strongest = 0;
-    for (int y = box.y0; y < box.y1; ++y)
-        for (int x = box.x0; x < box.x1; ++x) strongest = std::max(strongest, channelDifference(with.at(x, y), without.at(x, y)));
-    reading.inked = strongest >= 16;
+    for (int y = box.y0; y < box.y1; ++y) {
+        for (int x = box.x0; x < box.x1; ++x) {
+            int change = channelDifference(with.at(x, y), without.at(x, y));
+            strongest = std::max(strongest, change);
+            if (change < visibleChange) continue;
+            reading.ink.include(engine::Point{fit.originX + x / fit.pixelsPerUnit, fit.originY + y / fit.pixelsPerUnit});
+            reading.ink.include(engine::Point{fit.originX + (x + 1) / fit.pixelsPerUnit, fit.originY + (y + 1) / fit.pixelsPerUnit});
+        }
+    }
+    reading.inked = strongest >= visibleChange;
     if (!reading.inked) return reading;
     std::vector<double> ratios;
     for (int y = box.y0; y < box.y1; ++y) {
@@ -80,6 +91,25 @@ TextReading readOne(const engine::Picture& with, const engine::Picture& without,
     std::sort(ratios.begin(), ratios.end());
     reading.contrast = ratios[ratios.size() / 20];
     return reading;
+}
+
+bool overlap(const engine::Bounds& a, const engine::Bounds& b) {
+    return !a.empty && !b.empty && a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+// The screen without this one text: a text whose box reaches into another's is taken away alone, so
+// that its neighbour's ink is not counted as its own.
+std::optional<engine::Picture> pictureWithout(Scenario& scenario, const Shown& text, const std::vector<Shown>& all,
+                                              const std::optional<engine::Picture>& withoutAny) {
+    bool crowded = false;
+    for (const auto& other : all) {
+        if (other.object != text.object && overlap(other.object->contentBounds(), text.object->contentBounds())) crowded = true;
+    }
+    if (!crowded) return withoutAny;
+    text.object->isVisible = false;
+    auto picture = scenario.picture();
+    text.object->isVisible = true;
+    return picture;
 }
 
 }  // namespace
@@ -99,10 +129,14 @@ std::vector<TextReading> readShownTexts(Scenario& scenario) {
     for (const auto& text : texts) text.object->isVisible = true;
     if (!with || !without) return readings;
     for (const auto& text : texts) {
+        auto alone = pictureWithout(scenario, text, texts, without);
+        if (!alone) continue;
         engine::Bounds bounds = text.object->contentBounds();
-        TextReading reading = readOne(*with, *without, pixelBox(scenario.rt().fit(), bounds, *with));
+        TextReading reading = readOne(*with, *alone, pixelBox(scenario.rt().fit(), bounds, *with), scenario.rt().fit());
+        reading.object = text.object.get();
         reading.text = text.says;
         reading.bounds = bounds;
+        if (text.object->height() > 0) reading.size = text.size * bounds.height() / text.object->height();
         readings.push_back(reading);
     }
     return readings;

@@ -9,8 +9,11 @@ namespace testing_support {
 
 // How one shown text reads against what is drawn behind it, measured on the rendered screen.
 struct TextReading {
+    const engine::DisplayObject* object = nullptr;
     std::string text;  // what it says, or the digit's picture
     engine::Bounds bounds;  // canvas units
+    engine::Bounds ink;     // canvas units: the pixels it visibly changes
+    double size = 0;        // a text's font size as drawn, in canvas units (0 for a digit picture)
     double contrast = 0;    // the luminance ratio (1 to 21) that most of its ink keeps against its background
     bool inked = false;     // some pixels of the screen change when the text is hidden
 };

@@ -11,6 +11,9 @@ After each kill:
     opening count is the one before the run, plus one when the trace says the settings were saved;
   - levelData.txt, once saved, holds exactly 200 known entries; every level whose close was saved (a
     progress save after the start of a --level run) is still completed, and the next one unlocked;
+  - every line of the answer log is an answer record or a line a kill cut short (which the reader skips
+    and the next append closes); every record that parsed after an earlier run is still there, in order,
+    in the archive and the log together;
   - no more than one temporary file per save file is left, and the next start removes it;
   - the next run is never refused as a second copy (the lock went with the killed process).
 
@@ -32,9 +35,12 @@ from concurrent.futures import ThreadPoolExecutor
 
 SETTINGS = "savedData.txt"
 PROGRESS = "levelData.txt"
+ANSWERS = "answers-1.jsonl"
+ANSWER_ARCHIVE = "answers-1.archive.jsonl"
+ANSWER_FIELDS = {"time", "level", "game", "kind", "problem", "picked", "right", "firstTry", "helped", "ms", "bot"}
 LEVELS = 14
-FLAGS = ("enableSounds", "enableMusic", "enablePromo")
-NUMBERS = ("showPopupAt", "appOpenNum")
+FLAGS = ("enableSounds", "enableMusic", "enablePromo", "calmMotion")
+NUMBERS = ("showPopupAt", "appOpenNum", "musicVolume", "soundsVolume", "voicesVolume")
 
 
 class Failure(Exception):
@@ -79,6 +85,28 @@ def read_progress(folder):
     return lines
 
 
+def answer_lines(folder, name):
+    """The records of one answer file, as their lines; a line cut short is skipped, anything else fails."""
+    path = os.path.join(folder, name)
+    if not os.path.exists(path):
+        return []
+    with open(path, "rb") as f:
+        text = f.read().decode("utf-8", errors="replace")
+    lines = text.split("\n")
+    records = []
+    for number, line in enumerate(lines, 1):
+        if line == "":
+            continue
+        try:
+            record = json.loads(line)
+        except ValueError:
+            continue  # cut short by a kill
+        if not isinstance(record, dict) or set(record) != ANSWER_FIELDS:
+            raise Failure(f"{name} line {number} is not an answer record: {line[:200]!r}")
+        records.append(line)
+    return records
+
+
 def temporaries(folder):
     return [name for name in os.listdir(folder) if ".tmp-" in name]
 
@@ -110,6 +138,7 @@ class Worker:
         self.openings = None  # the opening count last seen on disk
         self.settings_saved = False
         self.progress_saved = False
+        self.answers = []  # every answer record seen so far, oldest first
 
     def command(self, run, trace, seed):
         base = [self.hayloft, "--headless", "--data-dir", self.folder, "--trace", trace, "--seed", str(seed)]
@@ -163,6 +192,10 @@ class Worker:
         for level in sorted(self.completed):
             if progress is None or progress[level - 1] != "completed" or progress[level + 100] != "not locked":
                 raise Failure(f"level {level}'s saved completion was lost")
+        answers = answer_lines(self.folder, ANSWER_ARCHIVE) + answer_lines(self.folder, ANSWERS)
+        if answers[:len(self.answers)] != self.answers:
+            raise Failure(f"answer records were lost: {len(self.answers)} before, {len(answers)} now")
+        self.answers = answers
         if len(temporaries(self.folder)) > 2:
             raise Failure(f"temporary files pile up: {temporaries(self.folder)}")
 
@@ -231,6 +264,7 @@ def main():
             with lock:
                 counts.setdefault("completed", 0)
                 counts["completed"] += len(worker.completed)
+                counts["answers"] = counts.get("answers", 0) + len(worker.answers)
 
         per_worker = [options.kills // options.workers + (1 if i < options.kills % options.workers else 0)
                       for i in range(options.workers)]
@@ -245,7 +279,8 @@ def main():
                 print(f"kill_loop: the folder and the run's trace are in {options.keep}")
             return 1
         print(f"kill_loop: {counts['kills']} kills in {counts['runs']} runs ({counts['finished']} ran to their end), "
-              f"{counts.get('completed', 0)} level completions kept, 0 corrupt or lost files, "
+              f"{counts.get('completed', 0)} level completions and {counts.get('answers', 0)} answer records kept, "
+              f"0 corrupt or lost files, "
               f"{time.monotonic() - began:.0f} s")
         return 0
     finally:

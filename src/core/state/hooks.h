@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace core {
@@ -41,12 +42,20 @@ struct PresenterHooks {
     std::function<void()> leave;  // fades away
 };
 
+// One pick as the game saw it, before the pick changed the board: the answer log makes a record of it.
+struct PickSeen {
+    std::string problem;  // as a person reads it: "3 + ? = 5", "match cow", "1, 2, 3, ?"
+    std::string picked;   // the card, as a person names it
+    bool right = false;
+};
+
 // Calls that run up the layers (a lower module starting what a higher one owns). The app fills every
 // slot when it builds the game; an empty slot does nothing.
 struct Hooks {
     std::function<void()> showTitle;   // the sky's start brings in the title screen
     std::function<void()> backButton;  // what the on-screen back button does (a touch build's Escape key)
     std::function<void()> savingChanged;  // a save file began or stopped failing: the sign on screen follows
+    std::function<void(const PickSeen&)> answerPicked;  // every pick of a card in any game
     GameOperations games;
     CarouselHooks carousel;
     PresenterHooks presenter;

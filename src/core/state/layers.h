@@ -25,6 +25,7 @@ struct Layers {
     engine::Ref<engine::Image> bgWhite;
     engine::Ref<engine::Image> bgWhiteTwo;
     engine::Ref<engine::Image> logoMain;
+    engine::Ref<engine::Rect> logoBackdrop;  // plain white behind the logo while it shows
 
     // The sky's groups (each absent until the sky makes it) and the on-screen back control of touch devices.
     engine::Ref<engine::Group> birdGroup;

@@ -47,8 +47,10 @@ struct ParentsMenu {
     engine::Ref<engine::Image> stripes;
     engine::Ref<engine::Image> thankYouImage;
     std::vector<engine::Ref<engine::Text>> labels;  // one a row, beside its switch
+    std::vector<engine::Ref<engine::Rect>> loudnessBars;  // three a row for the music, sounds and voices
     engine::Ref<engine::Image> musicOnButton, musicOffButton;
     engine::Ref<engine::Image> soundOnButton, soundOffButton;
+    engine::Ref<engine::Image> calmOnButton, calmOffButton;
     engine::Ref<engine::Image> promoOnButton, promoOffButton;  // none where the build promotes nothing
     engine::Ref<engine::Image> rateAppButton;  // none on builds without a store to rate in
     engine::Ref<engine::Image> privacyPolicyButton;

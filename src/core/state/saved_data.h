@@ -15,6 +15,11 @@ struct SavedData {
     bool enablePromo = true;
     double showPopupAt = 0;
     double appOpenNum = 0;
+    bool calmMotion = false;  // no confetti, no spinning or wiggling cards, balloons without their burst
+    // Loudness from 0 to 1, each apart: the music, the sound effects, the voices that read everything aloud.
+    double musicVolume = 1;
+    double soundsVolume = 1;
+    double voicesVolume = 1;
 };
 
 // One level's progress: whether it was ever finished, and whether its character is awake on the carousel.

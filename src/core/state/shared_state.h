@@ -21,6 +21,7 @@ struct ScreenState {
     // Both change only through changeScreen and the gate's two calls (menus/screens.h, core/input_gate.h).
     Screen currentState = Screen::title;
     bool buttonsActive = false;  // the input gate: every handler ignores input while it is closed
+    double pickableSinceMs = 0;  // game time at which the gate last opened: a pick's time counts from it
     bool hold = true;
     engine::OwnedTimer holdTimer;
     bool titleCanPlay = true;
@@ -51,6 +52,7 @@ struct CardGameState {
     engine::OwnedFrameListener cardFloat;
     Wiggle wiggle;
     engine::Ref<engine::Image> peekButton;
+    bool peekExplained = false;  // the voice has told this run what the peek button does
     engine::OwnedTween cardTrans;  // the card group's slide in
     double cardGroupTargetX = 0;
     engine::OwnedListener matchingKeys;

@@ -59,6 +59,7 @@ struct SoundBank {
     engine::SoundRef howManyMoreBananasSound;
     engine::SoundRef howManyApplesSound;
     engine::SoundRef howManyBananasSound;
+    engine::SoundRef peekExplanation;
 
     // The games' effects and praise.
     engine::SoundRef flipSound;

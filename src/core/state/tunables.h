@@ -22,7 +22,6 @@ struct Tunables {
     double floatHeight = 100;
     double floatSpeed = 0.5;
     double androidScale = 1.02;
-    double androidTextOffsetY = 60;
     double parentsHold = 3000;
     std::vector<engine::Color> colorsTable{
         engine::Color::fromRgb255(227, 6, 19),    engine::Color::fromRgb255(54, 184, 234),

@@ -35,7 +35,8 @@ void cardFloat(core::Game& game) {
             auto& object = *card->object;
             card->frame += 1;
             object.y = card->initY + tunables.floatRange * std::sin(card->frame / bobPeriodFrames);
-            object.rotation += tunables.rotationRange * std::cos(card->frame / tunables.rotationRate);
+            // Calm motion lets a picked card bob without rocking.
+            if (!game.savedData.calmMotion) object.rotation += tunables.rotationRange * std::cos(card->frame / tunables.rotationRate);
             if (card->textGroup) {
                 card->textGroup->y = object.y + card->textOffset.y;
                 card->textGroup->rotation = object.rotation;

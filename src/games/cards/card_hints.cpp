@@ -41,6 +41,8 @@ int chooseHintCard(core::Game& game) {
 
 void wiggle(core::Game& game) {
     level::playReservedChannel(game, game.sounds.wiggleSound, content::channel::hint);
+    // With calm motion the hint is heard and no card shakes.
+    if (game.savedData.calmMotion) return;
     if (auto card = cardInSlot(game, chooseHintCard(game))) startWiggle(game, card, wiggleMs);
 }
 

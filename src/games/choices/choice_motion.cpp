@@ -155,7 +155,7 @@ void equationWrong(core::Game& game, const core::CardRef& card) {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (!parts[i]) continue;
         bool last = i + 1 == parts.size();
-        game.rt.tweenTo(parts[i], {.values = {.y = fallToY, .rotation = spin, .alpha = 1},
+        game.rt.tweenTo(parts[i], {.values = {.y = fallToY, .rotation = game.savedData.calmMotion ? 0.0 : spin, .alpha = 1},
                                    .time = fallMs,
                                    .easing = engine::Easing::inExpo,
                                    .onComplete = last ? std::function<void()>(settle) : nullptr});

@@ -8,6 +8,7 @@
 #include "games/cards/card_float.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
+#include "games/pick_report.h"
 #include "level/cursor.h"
 #include "level/sound_player.h"
 
@@ -185,7 +186,9 @@ void ChoiceTap(core::Game& game, const core::CardRef& card, bool byKey) {
     if (!card || !card->object || isSpent(game, card->id)) return;
     acceptPick(game);
     level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
-    switch (judgeChoice(currentEquation(game), card->id, cardsInPlay(game, card))) {
+    Verdict verdict = judgeChoice(currentEquation(game), card->id, cardsInPlay(game, card));
+    if (verdict != Verdict::ignored) reportPick(game, equationProblem(game), *card, verdict == Verdict::right);
+    switch (verdict) {
         case Verdict::right: return right(game, card);
         case Verdict::wrong: return wrong(game, card);
         case Verdict::ignored: return ignored(game, card);

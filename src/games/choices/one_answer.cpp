@@ -3,6 +3,7 @@
 #include "content/channels.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
+#include "games/pick_report.h"
 #include "level/instructions.h"
 #include "level/sound_player.h"
 
@@ -23,9 +24,11 @@ void cancelWrongPickSteps(core::Game& game) {
 
 void pickOneAnswer(core::Game& game, const core::CardRef& card, const OneAnswerRules& rules) {
     if (!game.screenState.buttonsActive || game.cardGame.correctAnswer || !card || !card->object) return;
+    bool right = rules.isRight(*card);
+    reportPick(game, oneAnswerProblem(game), *card, right);
     acceptPick(game);
     stopTaking(*card);
-    if (!rules.isRight(*card)) {
+    if (!right) {
         equationWrong(game, card);
         level::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
         double cursorDelay = rules.cursorDelay;

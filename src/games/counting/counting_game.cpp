@@ -9,6 +9,7 @@
 #include "games/cards/picture_card.h"
 #include "core/input_gate.h"
 #include "games/card_game.h"
+#include "games/pick_report.h"
 #include "games/cards/card_float.h"
 #include "games/cards/number_card.h"
 #include "games/cards/wrong_mark.h"
@@ -252,7 +253,9 @@ void CheckCounting(core::Game& game, const core::CardRef& card) {
         core::makeButtonsInactive(game);
     }
     finishSlide(game);
-    if (card->id == game.kindState.counting().currentCountingNumber) {
+    bool right = card->id == game.kindState.counting().currentCountingNumber;
+    reportPick(game, countingProblem(game), *card, right);
+    if (right) {
         rightPick(game, card);
     } else {
         wrongPick(game, card);

@@ -81,22 +81,20 @@ void showPlace(const engine::Ref<engine::Text>& text, const engine::Ref<engine::
     blank->alpha = isBlank ? 1 : 0;
 }
 
-// The row's height and its blank cards' drop below the texts' line, by platform and category.
+// The row's height and its blank cards' drop below the texts' line, by category. The font draws alike on
+// every platform, so Android places the row as the others do.
 void placeRow(core::Game& game) {
     const auto& record = *game.options.gameOptions;
     auto& texts = game.texts;
     bool dots = game.options.equation().numOrGroup == content::CardCategory::numbersDots;
-    bool android = game.isAndroid();
     double lineY = texts.choiceOneText->y;
     const double drops[2][3] = {{-5, -5, -5}, {0, 0, -15}};
-    const double androidDrops[2][3] = {{165, 165, 165}, {151, 151, 157}};
     const engine::Ref<engine::Image> blanks[] = {texts.underlineOneImage, texts.underlineTwoImage, texts.underlineThreeImage};
-    for (int i = 0; i < 3; ++i) blanks[i]->y = lineY + (android ? androidDrops[dots][i] : drops[dots][i]);
+    for (int i = 0; i < 3; ++i) blanks[i]->y = lineY + drops[dots][i];
     auto& group = *game.layers.equationGroup;
     group.xScale = group.yScale = record.equation.scale;
     group.centerOnContent();
     group.y = dots ? record.grayBGY + 15 : record.grayBGY + record.equation.offsetY;
-    if (android) group.y = record.grayBGY + record.equation.offsetY + (dots ? 30 : 23);
 }
 
 void makeDotStrips(core::Game& game) {
@@ -238,7 +236,6 @@ void AddEquation(core::Game& game) {
     row.xScale = row.yScale = o.equationOptions->scale;
     row.x = core::offScreenX;
     row.alpha = 1;
-    if (game.isAndroid()) row.y -= 168;
     slide(game, game.layers.equationGroup, game.screen.halfW);
     game.layers.dotsGroup->toFront();
     arm(game);

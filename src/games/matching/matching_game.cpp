@@ -9,6 +9,7 @@
 #include "games/cards/card_turn.h"
 #include "games/cards/peek_button.h"
 #include "games/matching/deal.h"
+#include "games/pick_report.h"
 #include "level/cursor.h"
 #include "level/good_job.h"
 #include "engine/forget.h"
@@ -131,9 +132,12 @@ void wrongPair(core::Game& game, const core::CardRef& a, const core::CardRef& b)
         });
         showCursorAfter(game, tunables.showCardsDelay + cursorAfterJudgementMs);
     } else {
+        // Shown by a peek, the pair stays a face for the peek's closing to turn back with the others; in
+        // show-me every face stays up, and the pair is only put down.
+        bool peeked = game.options.gameplayMode() == core::GameplayMode::traditionalMatching;
         for (const auto& card : {a, b}) {
             attachMatchingTap(game, card);
-            card->face = false;
+            card->face = peeked;
             scaleTo(game, card, 1, settleBackMs, engine::Easing::outExpo);
         }
         showCursorAfter(game, cursorAfterJudgementMs);
@@ -215,6 +219,9 @@ void MatchingTap(core::Game& game, const core::CardRef& card) {
     auto& state = game.cardGame;
     if (game.isRemote()) level::hideCursorForPick(game);
     bool first = board.turnedNum2 != 1;
+    // A pair is judged at its second card: that pick is the one the log keeps.
+    if (auto one = first || board.chosen.empty() ? nullptr : cardInSlot(game, board.chosen.back()))
+        reportPick(game, matchingProblem(*one), *card, one->pair == card->pair);
     board.turnedNum2 = first ? 1 : 2;
     level::silenceInstruction(game);
     finishSlide(game);

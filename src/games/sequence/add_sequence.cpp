@@ -19,7 +19,6 @@ constexpr double numberSize = 75;
 constexpr double blankWidth = 65;
 constexpr double blankHeight = 79;
 constexpr double numberBlankRise = 4;
-constexpr double androidNumberDrop = 143;
 constexpr double numberLandingLeft = 13;
 constexpr double pictureLandingLeft = 5;
 constexpr double sequenceBurstLeft = 7;
@@ -109,19 +108,18 @@ void sequenceCards(core::Game& game) {
         cards.howManyImages.push_back(item);
     }
     state.location = s.blankLocation.isRandom ? randomBlankLocation(random, shape) : s.blankLocation.value;
-    bool android = game.isAndroid();
     if (auto hidden = hiddenItem(game)) {
         hidden->alpha = 0;
         auto blank = game.rt.newImage(group, "Images/UI/blankCard.png", blankWidth, blankHeight);
         blank->x = hidden->x;
-        blank->y = hidden->y - (shape.numbers ? (android ? -androidNumberDrop : numberBlankRise) : 0);
+        blank->y = hidden->y - (shape.numbers ? numberBlankRise : 0);
         cards.howManyImages.push_back(blank);
         state.sequenceAnswer = state.pattern[static_cast<std::size_t>(state.location - 1)];
     }
     group.xScale = group.yScale = common.equationOptions->scale;
     group.centerOnContent();
     group.x = core::offScreenX;
-    group.y = common.gameOptions->grayBGY - (android && shape.numbers ? androidNumberDrop : 0);
+    group.y = common.gameOptions->grayBGY;
     auto values = sequenceAnswers(random, shape, state.sequence, state.sequenceAnswer, o.numChoices, common.gameOptions->cards.answerRange);
     if (!values.empty()) std::swap(values[0], values[static_cast<std::size_t>(random.range(1, static_cast<int>(values.size())) - 1)]);
     layOutChoices(game, values, [&game](engine::Group& cardGroup, int value) { return answerCard(game, cardGroup, value); }, false);

@@ -50,6 +50,19 @@ def parallel(function, items):
         return list(pool.map(function, items))
 
 
+def chosen_voices(argv):
+    """The voice clips a run remakes on their own, the other sounds staying as
+    they are: --intros the level introductions, --only A,B the clips named;
+    None remakes every sound."""
+    args = argv[1:]
+    if "--intros" in args:
+        from intros import intro_clips
+        return set(intro_clips())
+    if "--only" in args and args.index("--only") + 1 < len(args):
+        return set(args[args.index("--only") + 1].split(","))
+    return None
+
+
 def write_record(step, entries):
     """entries: {name: {"text": ..., "seconds": ...}} for the manifest."""
     with open(os.path.join(work_dir(), step + ".json"), "w") as f:

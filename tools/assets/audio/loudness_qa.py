@@ -5,8 +5,7 @@ import json
 import os
 import sys
 
-from audiolib import AUDIO_DIR, parallel, work_dir
-from intros import intro_clips
+from audiolib import AUDIO_DIR, chosen_voices, parallel, work_dir
 from loudness import TARGETS, TRUE_PEAK_LIMIT_DBTP, measure, problems
 
 KIND_OF_STEP = {"speech": "voice", "effects": "effect", "music": "music"}
@@ -22,8 +21,9 @@ def kinds():
 
 
 def main(argv):
-    """With --intros only the level introductions, remade on their own."""
-    kind_of = {name: "voice" for name in intro_clips()} if "--intros" in argv[1:] else kinds()
+    """With --intros or --only only those voice clips, remade on their own."""
+    chosen = chosen_voices(argv)
+    kind_of = {name: "voice" for name in chosen} if chosen is not None else kinds()
     names = sorted(kind_of)
     figures = dict(zip(names, parallel(
         lambda name: measure(os.path.join(AUDIO_DIR, name + ".mp3")), names)))

@@ -14,9 +14,8 @@ import subprocess
 import sys
 import tempfile
 
-from audiolib import AUDIO_DIR, AUDIO_TOOLS, REPO_ROOT, parallel, run, sox, work_dir
+from audiolib import AUDIO_DIR, AUDIO_TOOLS, REPO_ROOT, chosen_voices, parallel, run, sox, work_dir
 from common.number_words import number_clips
-from intros import intro_clips
 
 MODEL_DICT = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict"
 OVERALL_MINIMUM = 0.97
@@ -160,13 +159,13 @@ def shipped_voices():
 
 
 def main(argv):
-    """With --intros only the level introductions are heard, against the
+    """With --intros or --only only those clips are heard, against the
     grammar of everything the game says; otherwise every clip just made,
     and the number and group clips among their look-alikes."""
-    intros_only = "--intros" in argv[1:]
-    if intros_only:
+    chosen = chosen_voices(argv)
+    if chosen is not None:
         clips = shipped_voices()
-        names = sorted(intro_clips())
+        names = sorted(chosen)
     else:
         with open(os.path.join(work_dir(), "speech.json")) as f:
             clips = json.load(f)
@@ -181,7 +180,7 @@ def main(argv):
     heard = dict(zip(names, parallel(lambda name: hear(name, qa_dir), names)))
     scores, overall, total_words = score(references, heard)
     report(scores, overall, total_words, clips)
-    confused = [] if intros_only else confusion_test(references, qa_dir)
+    confused = [] if chosen is not None else confusion_test(references, qa_dir)
     failing = [name for accuracy, name, _ in scores if accuracy < CLIP_MINIMUM]
     if overall < OVERALL_MINIMUM or failing:
         raise SystemExit(f"speech QA failed: overall {overall:.1%}, below half: {failing}")

@@ -6,7 +6,7 @@ import os
 import subprocess
 import sys
 
-from audiolib import (AUDIO_DIR, AUDIO_TOOLS, OUTPUT_RATE, encode_mp3, parallel, sox,
+from audiolib import (AUDIO_DIR, AUDIO_TOOLS, OUTPUT_RATE, chosen_voices, encode_mp3, parallel, sox,
                       wav_seconds, work_dir, write_record)
 from intros import intro_clips
 from loudness import TARGETS, level
@@ -117,12 +117,15 @@ def update_manifest(record):
 
 
 def main(argv):
-    """With --intros only the level introductions are remade, and the manifest
+    """With --intros or --only only those clips are remade, and the manifest
     takes their new entries; otherwise every clip, for the manifest step."""
     clips = load_clips()
-    intros_only = "--intros" in argv[1:]
-    if intros_only:
-        clips = {name: clips[name] for name in intro_clips()}
+    chosen = chosen_voices(argv)
+    if chosen is not None:
+        unknown = chosen - set(clips)
+        if unknown:
+            raise SystemExit(f"no voice clip {sorted(unknown)} in speech.json")
+        clips = {name: clips[name] for name in chosen}
     raw_dir = os.path.join(work_dir(), "speech")
     os.makedirs(raw_dir, exist_ok=True)
     synthesise(clips, raw_dir)
@@ -130,7 +133,7 @@ def main(argv):
     failures = too_long(record, clips)
     if failures:
         raise SystemExit("\n".join(failures))
-    if intros_only:
+    if chosen is not None:
         update_manifest(record)
     else:
         write_record("speech", record)

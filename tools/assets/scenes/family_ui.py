@@ -129,14 +129,16 @@ def stripes():
 
 
 def message_band():
+    """The question band: white, most opaque in its middle, fading to nothing at
+    its top and bottom, so it lies on the scenery without a line."""
     return ('<defs><linearGradient id="band" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#ffffff" stop-opacity="0.55"/>'
+            '<stop offset="0" stop-color="#ffffff" stop-opacity="0"/>'
+            '<stop offset="0.2" stop-color="#ffffff" stop-opacity="0.6"/>'
             '<stop offset="0.5" stop-color="#ffffff" stop-opacity="0.75"/>'
-            '<stop offset="1" stop-color="#ffffff" stop-opacity="0.55"/>'
+            '<stop offset="0.8" stop-color="#ffffff" stop-opacity="0.6"/>'
+            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/>'
             '</linearGradient></defs>'
-            '<rect width="800" height="110" fill="url(#band)"/>'
-            '<rect width="800" height="3" fill="#8a8a8a" opacity="0.5"/>'
-            '<rect y="107" width="800" height="3" fill="#8a8a8a" opacity="0.5"/>')
+            '<rect width="800" height="110" fill="url(#band)"/>')
 
 
 def good_job():
