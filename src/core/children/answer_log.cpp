@@ -1,5 +1,8 @@
 #include "core/children/answer_log.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace core {
 
 namespace {
@@ -25,6 +28,10 @@ engine::FileWrite appendAnswer(const engine::Files& files, const std::string& lo
 
 bool archiveOlderHalf(const engine::Files& files, const std::string& logName, const std::string& archiveName,
                       std::uintmax_t limit) {
+    // Every start asks; only a log past the limit is read.
+    std::error_code error;
+    auto size = std::filesystem::file_size(files.documentsDir() / logName, error);
+    if (error || size <= limit) return false;
     auto log = files.readDocumentFile(logName, readLimit);
     if (log.outcome != engine::FileRead::Outcome::read || log.text.size() <= limit) return false;
     std::size_t cut = log.text.find('\n', log.text.size() / 2);
