@@ -7,6 +7,7 @@
 #include "level/level_close.h"
 #include "menus/carousel.h"
 #include "menus/parents_menu.h"
+#include "menus/playing_child_picture.h"
 #include "menus/title_screen.h"
 #include "menus/whos_playing.h"
 #include "menus/worlds.h"
@@ -66,6 +67,7 @@ void leaveTitle(core::Game& game, Screen next) {
     if (next == Screen::game) return;
     if (next == Screen::select || next == Screen::whosPlaying) titleMakesWayForPlay(game, next);
     if (next == Screen::parentsMenu) titleMakesWayForParentsMenu(game);
+    hidePlayingChild(game);
     closeMenu(game);
     effects::removeCharAnim(game, effects::LeaveMode::down);
     if (next == Screen::parentsMenu) openParentsMenuLater(game);

@@ -32,6 +32,7 @@ struct TitleScreen {
     double promoY = 0;
 
     engine::OwnedListener keyListener;  // the controller's keys, for the whole run
+    engine::Ref<engine::Image> playingChild;  // who plays, in a corner, in a family of two or more
 };
 
 // The press-and-hold protection in front of the parents menu and of every link that leaves the game.
