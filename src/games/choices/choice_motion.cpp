@@ -10,6 +10,7 @@
 #include "level/instructions.h"
 #include "practice/help.h"
 #include "games/cards/card_motion.h"
+#include "games/cards/pick_light.h"
 #include "level/sound_player.h"
 
 namespace games {
@@ -119,6 +120,7 @@ void hopCard(core::Game& game, const core::CardRef& card, bool sounded, std::fun
 void popCard(core::Game& game, const core::CardRef& card, PopSteps steps) {
     // The card's voice will cut the question off: a part of it not begun by now has no place after the pick.
     level::cancelQuestionAudio(game);
+    lightCard(game, card);
     scaleTo(game, card->textGroup, popScale, engine::Easing::inExpo);
     scaleTo(game, card->object, popScale, engine::Easing::inExpo, [&game, card, steps] {
         level::silenceInstruction(game);

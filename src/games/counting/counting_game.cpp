@@ -12,6 +12,7 @@
 #include "games/pick_report.h"
 #include "games/cards/card_float.h"
 #include "games/cards/number_card.h"
+#include "games/cards/pick_light.h"
 #include "games/cards/wrong_mark.h"
 #include "level/cursor.h"
 #include "practice/help.h"
@@ -178,6 +179,7 @@ void counted(core::Game& game, const core::CardRef& card) {
 
 void rightPick(core::Game& game, const core::CardRef& card) {
     card->object->setTouchListener(nullptr);
+    lightCard(game, card);
     scaleCard(game, card, popScale, popMs, engine::Easing::inExpo, [&game, card] { counted(game, card); });
     level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
     level::silenceInstruction(game);

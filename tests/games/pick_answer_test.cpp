@@ -1,0 +1,126 @@
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "autoplay/strategy.h"
+#include "engine/scene_query.h"
+#include "games/cards/pick_light.h"
+#include "games/cards/wrong_mark.h"
+#include "games/choices/choice_tap.h"
+#include "games/play_fixture.h"
+
+namespace {
+
+using games_tests::PlayedLevel;
+using games_tests::shippedGame;
+
+struct PickedGame {
+    const char* name;
+    int level;
+    int game;
+    bool judgedAtThePick;  // a matching pair is judged only when both cards are up
+};
+
+void PrintTo(const PickedGame& picked, std::ostream* out) { *out << picked.name; }
+
+// Where a card stands and how it looks.
+struct Pose {
+    double x, y, scale, rotation, alpha;
+    static Pose of(const engine::DisplayObject& o) { return {o.x, o.y, o.xScale, o.rotation, o.alpha}; }
+};
+
+// A change a child sees: a step of a unit, a growth of a few hundredths, a turn of a degree or two.
+bool visiblyMoved(const Pose& a, const Pose& b) {
+    return std::abs(a.x - b.x) >= 1 || std::abs(a.y - b.y) >= 1 || std::abs(a.scale - b.scale) >= 0.03 ||
+           std::abs(a.rotation - b.rotation) >= 2 || std::abs(a.alpha - b.alpha) >= 0.1;
+}
+
+// A mark shown at the card: its light, its cross, or the red mark of a card that stays.
+bool markShownAt(PlayedLevel& played, const core::Card& card) {
+    if (card.xImage && card.xImage->isShownOnScreen()) return true;
+    auto centre = card.object->contentBounds().center();
+    for (const char* mark : {games::pickLightName, games::wrongMarkName}) {
+        for (const auto& shown : engine::shownObjectsNamed(played.game().rt.stage(), mark))
+            if (shown->alpha > 0.1 && shown->contentBounds().contains(centre)) return true;
+    }
+    return false;
+}
+
+class PickAnswer : public testing::TestWithParam<PickedGame> {
+protected:
+    PlayedLevel played{core::Store::googlePlay};
+
+    void start() {
+        const auto& record = shippedGame(played.game(), GetParam().level, GetParam().game);
+        played.play(GetParam().level, {record, record});
+        const auto& cards = played.game().cardGame.cards;
+        ASSERT_TRUE(played.stepUntil([&] {
+            return !cards.empty() && played.game().screenState.buttonsActive && cards.front()->object &&
+                   cards.front()->object->touchListener();
+        })) << "the game never took picks";
+        played.scenario().stepMs(500);  // the cards have slid in
+    }
+    const autoplay::Strategy& strategy() {
+        strategies = autoplay::knownStrategies();
+        return strategies.at(played.game().options.gameplayMode());
+    }
+    core::CardRef wrongCard() {
+        auto right = strategy().rightCard(played.game());
+        const auto& game = played.game();
+        bool choices = game.options.gameplayMode() == core::GameplayMode::equation ||
+                       (game.options.gameplayMode() == core::GameplayMode::question && game.options.question().numAnswers == 2);
+        for (const auto& card : strategy().pickableCards(game)) {
+            if (card == right) continue;
+            // A card that fits a later blank is neither right nor wrong: nothing shows, as for any wait.
+            if (choices && games::judgeChoice(games::currentEquation(game), card->id, games::cardsInPlay(game, card)) !=
+                               games::Verdict::wrong)
+                continue;
+            return card;
+        }
+        return nullptr;
+    }
+    // The card is touched; on the frame that takes the touch the child already sees an answer.
+    void expectSeenAtOnce(const core::CardRef& card) {
+        ASSERT_TRUE(card && card->object);
+        auto before = Pose::of(*card->object);
+        played.touch(card);
+        played.scenario().stepFrames(1);
+        ASSERT_TRUE(card->object);
+        EXPECT_TRUE(visiblyMoved(before, Pose::of(*card->object)) || markShownAt(played, *card))
+            << "card " << card->id << " looks as before the touch";
+    }
+    autoplay::StrategyTable strategies;
+};
+
+TEST_P(PickAnswer, ARightPickIsSeenOnTheFrameOfTheTouch) {
+    start();
+    expectSeenAtOnce(strategy().rightCard(played.game()));
+    if (const char* folder = std::getenv("HAYLOFT_PICK_PICTURES")) {
+        played.scenario().stepFrames(2);
+        played.scenario().screenshot(std::filesystem::path(folder) / (std::string(GetParam().name) + ".png"));
+    }
+}
+
+TEST_P(PickAnswer, AWrongPickIsSeenOnTheFrameOfTheTouch) {
+    if (!GetParam().judgedAtThePick) GTEST_SKIP() << "a pair is judged when its second card is up";
+    start();
+    auto wrong = wrongCard();
+    ASSERT_TRUE(wrong) << "the board has a wrong card";
+    auto wrongSounds = played.plays().size();
+    expectSeenAtOnce(wrong);
+    EXPECT_GT(played.plays().size(), wrongSounds) << "and heard";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfGame, PickAnswer,
+    testing::Values(PickedGame{"counting", 1, 1, true}, PickedGame{"howMany", 1, 3, true},
+                    PickedGame{"mostOrLeast", 9, 8, true}, PickedGame{"whichShape", 2, 2, true},
+                    PickedGame{"apples", 8, 1, true}, PickedGame{"twoNumbers", 13, 1, true},
+                    PickedGame{"equation", 6, 3, true}, PickedGame{"equationWithDots", 6, 2, true},
+                    PickedGame{"sequence", 4, 2, true}, PickedGame{"pictureSequence", 4, 1, true},
+                    PickedGame{"showMeMatching", 2, 1, false}, PickedGame{"traditionalMatching", 2, 3, false}),
+    [](const testing::TestParamInfo<PickedGame>& info) { return std::string(info.param.name); });
+
+}  // namespace
