@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "autoplay/strategy.h"
 #include "engine/scene_query.h"
 #include "games/cards/pick_light.h"
 #include "games/cards/wrong_mark.h"
-#include "games/choices/choice_tap.h"
+#include "games/pick_cards.h"
 #include "games/play_fixture.h"
 
 namespace {
@@ -20,7 +20,6 @@ struct PickedGame {
     const char* name;
     int level;
     int game;
-    bool judgedAtThePick;  // a matching pair is judged only when both cards are up
 };
 
 void PrintTo(const PickedGame& picked, std::ostream* out) { *out << picked.name; }
@@ -62,25 +61,6 @@ protected:
         })) << "the game never took picks";
         played.scenario().stepMs(500);  // the cards have slid in
     }
-    const autoplay::Strategy& strategy() {
-        strategies = autoplay::knownStrategies();
-        return strategies.at(played.game().options.gameplayMode());
-    }
-    core::CardRef wrongCard() {
-        auto right = strategy().rightCard(played.game());
-        const auto& game = played.game();
-        bool choices = game.options.gameplayMode() == core::GameplayMode::equation ||
-                       (game.options.gameplayMode() == core::GameplayMode::question && game.options.question().numAnswers == 2);
-        for (const auto& card : strategy().pickableCards(game)) {
-            if (card == right) continue;
-            // A card that fits a later blank is neither right nor wrong: nothing shows, as for any wait.
-            if (choices && games::judgeChoice(games::currentEquation(game), card->id, games::cardsInPlay(game, card)) !=
-                               games::Verdict::wrong)
-                continue;
-            return card;
-        }
-        return nullptr;
-    }
     // The card is touched; on the frame that takes the touch the child already sees an answer.
     void expectSeenAtOnce(const core::CardRef& card) {
         ASSERT_TRUE(card && card->object);
@@ -91,36 +71,44 @@ protected:
         EXPECT_TRUE(visiblyMoved(before, Pose::of(*card->object)) || markShownAt(played, *card))
             << "card " << card->id << " looks as before the touch";
     }
-    autoplay::StrategyTable strategies;
 };
 
 TEST_P(PickAnswer, ARightPickIsSeenOnTheFrameOfTheTouch) {
     start();
-    expectSeenAtOnce(strategy().rightCard(played.game()));
+    expectSeenAtOnce(games_tests::rightCardOf(played.game()));
     if (const char* folder = std::getenv("HAYLOFT_PICK_PICTURES")) {
         played.scenario().stepFrames(2);
         played.scenario().screenshot(std::filesystem::path(folder) / (std::string(GetParam().name) + ".png"));
     }
 }
 
-TEST_P(PickAnswer, AWrongPickIsSeenOnTheFrameOfTheTouch) {
-    if (!GetParam().judgedAtThePick) GTEST_SKIP() << "a pair is judged when its second card is up";
+// A matching pair is judged only when both its cards are up, and a wrong pair has no sound of its own.
+using WrongPickAnswer = PickAnswer;
+
+TEST_P(WrongPickAnswer, IsSeenOnTheFrameOfTheTouch) {
     start();
-    auto wrong = wrongCard();
+    auto wrong = games_tests::wrongCardOf(played.game());
     ASSERT_TRUE(wrong) << "the board has a wrong card";
     auto wrongSounds = played.plays().size();
     expectSeenAtOnce(wrong);
     EXPECT_GT(played.plays().size(), wrongSounds) << "and heard";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKindOfGame, PickAnswer,
-    testing::Values(PickedGame{"counting", 1, 1, true}, PickedGame{"howMany", 1, 3, true},
-                    PickedGame{"mostOrLeast", 9, 8, true}, PickedGame{"whichShape", 2, 2, true},
-                    PickedGame{"apples", 8, 1, true}, PickedGame{"twoNumbers", 13, 1, true},
-                    PickedGame{"equation", 6, 3, true}, PickedGame{"equationWithDots", 6, 2, true},
-                    PickedGame{"sequence", 4, 2, true}, PickedGame{"pictureSequence", 4, 1, true},
-                    PickedGame{"showMeMatching", 2, 1, false}, PickedGame{"traditionalMatching", 2, 3, false}),
-    [](const testing::TestParamInfo<PickedGame>& info) { return std::string(info.param.name); });
+const PickedGame judgedAtThePick[] = {{"counting", 1, 1},     {"howMany", 1, 3},       {"mostOrLeast", 9, 8},
+                                     {"whichShape", 2, 2},   {"apples", 8, 1},        {"twoNumbers", 13, 1},
+                                     {"equation", 6, 3},     {"equationWithDots", 6, 2}, {"sequence", 4, 2},
+                                     {"pictureSequence", 4, 1}};
+const PickedGame matching[] = {{"showMeMatching", 2, 1}, {"traditionalMatching", 2, 3}};
+
+std::string nameOf(const testing::TestParamInfo<PickedGame>& info) { return info.param.name; }
+
+std::vector<PickedGame> everyKind() {
+    std::vector<PickedGame> kinds(std::begin(judgedAtThePick), std::end(judgedAtThePick));
+    kinds.insert(kinds.end(), std::begin(matching), std::end(matching));
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfGame, PickAnswer, testing::ValuesIn(everyKind()), nameOf);
+INSTANTIATE_TEST_SUITE_P(EveryKindJudgedAtThePick, WrongPickAnswer, testing::ValuesIn(judgedAtThePick), nameOf);
 
 }  // namespace

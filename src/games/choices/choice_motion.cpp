@@ -8,9 +8,9 @@
 #include "level/cursor.h"
 #include "level/good_job.h"
 #include "level/instructions.h"
-#include "practice/help.h"
 #include "games/cards/card_motion.h"
 #include "games/cards/pick_light.h"
+#include "games/help/step_in.h"
 #include "level/sound_player.h"
 
 namespace games {
@@ -139,7 +139,6 @@ void popCard(core::Game& game, const core::CardRef& card, PopSteps steps) {
 }
 
 void equationWrong(core::Game& game, const core::CardRef& card) {
-    practice::noteWrongPick(game);
     double spin = game.rt.random().range(-spinRange, spinRange);
     if (card->xImage) card->xImage->alpha = 1;
     std::vector<engine::Ref<engine::DisplayObject>> parts{card->object, card->textGroup, card->xImage};
@@ -162,6 +161,7 @@ void equationWrong(core::Game& game, const core::CardRef& card) {
                                    .easing = engine::Easing::inExpo,
                                    .onComplete = last ? std::function<void()>(settle) : nullptr});
     }
+    wrongPickSeen(game);
 }
 
 void starBurst(core::Game& game, engine::Point point) {

@@ -13,6 +13,7 @@
 #include "games/cards/card_float.h"
 #include "games/cards/number_card.h"
 #include "games/cards/pick_light.h"
+#include "games/help/step_in.h"
 #include "games/cards/wrong_mark.h"
 #include "level/cursor.h"
 #include "practice/help.h"
@@ -203,7 +204,7 @@ void restartCount(core::Game& game) {
 // reaches the end of the row.
 void wrongPick(core::Game& game, const core::CardRef& card) {
     bool helping = practice::helpIsOn(game);
-    practice::noteWrongPick(game);
+    wrongPickSeen(game);
     if (!helping) restartCount(game);
     level::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
     markWrongOnBoard(game, card);
