@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -10,6 +8,7 @@
 #include "games/help/pointing_hand.h"
 #include "games/pick_cards.h"
 #include "games/play_fixture.h"
+#include "support/reference_image.h"
 
 namespace {
 
@@ -22,6 +21,7 @@ struct HelpedGame {
     int game;
     // More choices than the shipped record, so that three wrong picks leave the right card and another.
     std::function<void(content::GameRecord&)> widen;
+    bool keepsReference = false;  // the screens of two and three wrong picks are kept as reference pictures
 };
 
 void PrintTo(const HelpedGame& helped, std::ostream* out) { *out << helped.name; }
@@ -61,8 +61,8 @@ protected:
         return at;
     }
     void picture(const std::string& what) {
-        if (const char* folder = std::getenv("HAYLOFT_HELP_PICTURES"))
-            played.scenario().screenshot(std::filesystem::path(folder) / (std::string(GetParam().name) + "-" + what + ".png"));
+        if (!GetParam().keepsReference) return;
+        EXPECT_TRUE(testing_support::matchesReference(played.scenario(), "help_" + std::string(GetParam().name) + "_" + what));
     }
     std::vector<core::CardRef> numberCardsInPlay() {
         std::vector<core::CardRef> found;
@@ -130,11 +130,11 @@ TEST_P(Help, TwoWrongPicksShowTheHelpAndThreeBringTheHand) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKindWithWrongPicks, Help,
-    testing::Values(HelpedGame{"counting", 1, 7, nullptr}, HelpedGame{"howMany", 1, 11, fiveChoices},
+    testing::Values(HelpedGame{"counting", 1, 7, nullptr, true}, HelpedGame{"howMany", 1, 11, fiveChoices, true},
                     HelpedGame{"howManyInGroups", 12, 3, fiveChoices}, HelpedGame{"apples", 8, 11, fiveChoices},
                     HelpedGame{"mostOrLeast", 10, 8, fiveChoices}, HelpedGame{"firstOrLast", 14, 13, nullptr},
                     HelpedGame{"whichShape", 2, 8, fiveChoices}, HelpedGame{"howManyAre", 14, 7, fiveChoices},
-                    HelpedGame{"equation", 10, 2, fiveChoices}, HelpedGame{"equationWithDots", 10, 3, fiveChoices},
+                    HelpedGame{"equation", 10, 2, fiveChoices, true}, HelpedGame{"equationWithDots", 10, 3, fiveChoices},
                     HelpedGame{"sequence", 4, 2, fiveChoices}, HelpedGame{"pictureSequence", 4, 5, fiveChoices}),
     [](const testing::TestParamInfo<HelpedGame>& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,4 @@
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -76,10 +74,6 @@ protected:
 TEST_P(PickAnswer, ARightPickIsSeenOnTheFrameOfTheTouch) {
     start();
     expectSeenAtOnce(games_tests::rightCardOf(played.game()));
-    if (const char* folder = std::getenv("HAYLOFT_PICK_PICTURES")) {
-        played.scenario().stepFrames(2);
-        played.scenario().screenshot(std::filesystem::path(folder) / (std::string(GetParam().name) + ".png"));
-    }
 }
 
 // A matching pair is judged only when both its cards are up, and a wrong pair has no sound of its own.
