@@ -10,7 +10,7 @@ constexpr double glowGrowth = 1.18;  // the rim of light around the card
 constexpr double glowMs = 500;       // as long as the pop, the settle and the hop
 const engine::Color warmLight = engine::Color::fromRgb255(255, 226, 90);
 
-void follow(engine::DisplayObject& glow, const engine::DisplayObject& card) {
+void followCard(engine::DisplayObject& glow, const engine::DisplayObject& card) {
     glow.x = card.x;
     glow.y = card.y;
     glow.rotation = card.rotation;
@@ -33,7 +33,7 @@ void lightCard(core::Game& game, const core::CardRef& card) {
     glow->tint = warmLight;
     glow->anchorX = card->object->anchorX;
     glow->anchorY = card->object->anchorY;
-    follow(*glow, *card->object);
+    followCard(*glow, *card->object);
     // A turning card gets a new picture half way: the glow follows the card, whatever its picture.
     std::weak_ptr<core::Card> lit = card;
     game.rt.addFrameListenerFor(glow, [glow, lit] {
@@ -43,7 +43,7 @@ void lightCard(core::Game& game, const core::CardRef& card) {
             glow->removeSelf();
             return;
         }
-        follow(*glow, *shown->object);
+        followCard(*glow, *shown->object);
     });
     game.rt.tweenTo(glow, {.values = {.alpha = 0}, .time = glowMs, .easing = engine::Easing::inQuad, .onComplete = [glow] {
                                if (glow) glow->removeSelf();

@@ -30,7 +30,7 @@ Pictures inCountingOrder(const core::Game& game) {
     return pictures;
 }
 
-void light(core::Game& game, const engine::Ref<engine::DisplayObject>& picture) {
+void lightPicture(core::Game& game, const engine::Ref<engine::DisplayObject>& picture) {
     double rest = picture->xScale;
     game.rt.tweenTo(picture, {.values = {.xScale = rest * litScale, .yScale = rest * litScale},
                               .time = lightMs,
@@ -49,7 +49,7 @@ void countFrom(core::Game& game, std::shared_ptr<const Pictures> pictures, std::
     int step = std::max(1, game.options.question().groupSkip);
     int count = static_cast<int>(index + 1) * step;
     const auto& picture = (*pictures)[index];
-    if (picture) light(game, picture);
+    if (picture) lightPicture(game, picture);
     auto word = content::numberWord(game, count);
     level::playReservedChannel(game, word, content::channel::instruction);
     double next = (word ? word->durationMs : 0) + betweenCountsMs;

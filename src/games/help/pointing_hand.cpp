@@ -13,7 +13,7 @@ namespace {
 constexpr double nodMs = 900;
 constexpr double nodUnits = 5;  // along the finger, up and to the left
 
-void point(core::Game& game, engine::Image& hand) {
+void pointAt(core::Game& game, engine::Image& hand) {
     auto card = rightCardNow(game);
     auto* group = hand.parent();
     if (!card || !group) {
@@ -37,9 +37,9 @@ void pointAtRightCard(core::Game& game) {
     auto hand = game.rt.newImage(*cards, level::handPicture, level::handSize, level::handSize);
     hand->name = helpHandName;
     hand->xScale = hand->yScale = game.tunables.scaleCards;
-    point(game, *hand);
+    pointAt(game, *hand);
     game.rt.addFrameListenerFor(hand, [&game, hand] {
-        if (hand) point(game, *hand);
+        if (hand) pointAt(game, *hand);
     });
 }
 
