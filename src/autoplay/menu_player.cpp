@@ -82,10 +82,11 @@ void MenuPlayer::onWhosPlaying() {
         allDone_ = true;
         return;
     }
-    const std::size_t wanted = game_.children.current;
-    if (wanted >= picker.cards.size()) return;
+    if (picker.cards.empty()) return;
+    // The last child of the family: unless they are the first to play, picking them loads another child's
+    // progress and builds their carousel.
+    const std::size_t wanted = picker.cards.size() - 1;
     if (!game_.isRemote()) return press(canvasCentre(*picker.cards[wanted]));
-    // The hand waits on the card of the child who played last; the arrows bring it there otherwise.
     if (picker.handOn == wanted) return pressKey(pickKeyName());
     pressKey(picker.handOn < wanted ? "right" : "left");
 }

@@ -14,8 +14,8 @@ namespace autoplay {
 // carousel to the first character whose level is not completed, a tap to wake it when it sleeps and one to
 // start its level. A first completion starts the next level by itself; otherwise the carousel takes input
 // again and the player picks the next character the same way. In a family that picks who plays, the
-// player picks the card of the child who played last, goes Back from the carousel to the picker once
-// before the first level and once when every level is done, and is done on the picker.
+// player picks the card of the family's last child, goes Back from the carousel to the picker once before
+// the first level and once when every level is done, and is done on the picker.
 class MenuPlayer {
 public:
     static constexpr int minThinkMs = 300, maxThinkMs = 1500;

@@ -12,12 +12,13 @@ using core::Screen;
 class FamilyCourse : public ::testing::TestWithParam<core::Store> {};
 
 // In a family the bot goes from the title through the picker, back to it once, into the levels, and when
-// every level is done back from the carousel to the picker; it plays the whole course as the child who
-// played last, on a remote by keys alone, and the other child's progress stays as it was.
+// every level is done back from the carousel to the picker. It plays the whole course as the family's last
+// child, whose progress it loads in place of the first child's, on a remote by keys alone; the first
+// child's progress stays as it was.
 TEST_P(FamilyCourse, TheBotGoesThroughThePickerAndPlaysTheWholeCourse) {
     testing_support::TempDir data;
-    testing_support::writeFamily(data, {{"Anna"}, {"Ben", 3}});
-    const std::string bensFile = data.read("levelData-2.txt");
+    testing_support::writeFamily(data, {{"Anna", 3}, {"Ben"}});
+    const std::string annasFile = data.read("levelData.txt");
     testing_support::ScenarioOptions options;
     options.profile.store = GetParam();
     testing_support::Scenario scenario(options, data.path());
@@ -34,10 +35,10 @@ TEST_P(FamilyCourse, TheBotGoesThroughThePickerAndPlaysTheWholeCourse) {
     const std::vector<Screen> expected{Screen::title,  Screen::whosPlaying, Screen::select, Screen::whosPlaying,
                                        Screen::select, Screen::game,        Screen::select, Screen::whosPlaying};
     EXPECT_EQ(screens, expected);
-    EXPECT_EQ(game.children.playing().name, "Anna");
-    auto annas = core::decodeProgress(data.read("levelData.txt")).progress;
-    for (int level = 1; level <= core::LevelRunState::totalLevels; ++level) EXPECT_TRUE(annas.levels[level].completed) << level;
-    EXPECT_EQ(data.read("levelData-2.txt"), bensFile);
+    EXPECT_EQ(game.children.playing().name, "Ben");
+    auto bens = core::decodeProgress(data.read("levelData-2.txt")).progress;
+    for (int level = 1; level <= core::LevelRunState::totalLevels; ++level) EXPECT_TRUE(bens.levels[level].completed) << level;
+    EXPECT_EQ(data.read("levelData.txt"), annasFile);
     if (game.isRemote()) {
         EXPECT_EQ(touches, 0) << "nothing but keys reached the game";
     }
