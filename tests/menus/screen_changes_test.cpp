@@ -23,6 +23,8 @@ std::vector<std::string> stillRunning(const core::Game& game, Screen screen) {
     switch (screen) {
         case Screen::title: note("playArrowFloat", game.menus.title.playArrowFloat); break;
         case Screen::parentsMenu: break;  // it keeps none: its switches act at once
+        case Screen::children: note("childrenPageKeys", game.menus.childrenPage.keys); break;
+        case Screen::parentsArea: note("parentsAreaKeys", game.menus.parentsArea.keys); break;
         case Screen::select:
             note("positionMenu", c.positionMenu), note("itemCentered", c.itemCentered), note("touchListener", c.touchListener);
             note("keyListener", c.keyListener), note("sleepingCharAnim", c.sleepingCharAnim), note("zAnim", c.zAnim);

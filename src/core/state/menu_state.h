@@ -11,6 +11,7 @@
 #include "engine/owned.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
+#include "core/state/parents_pages.h"
 
 namespace core {
 
@@ -111,6 +112,8 @@ struct MenuState {
     HoldGate holdGate;
     ParentsMenu parents;
     Carousel carousel;
+    ChildrenPage childrenPage;
+    ParentsArea parentsArea;
     engine::OwnedTimer rebuildTimer;  // the carousel's rebuild after the promotion switch
     engine::Ref<engine::Group> saveSign;  // shown while a save file cannot be written
 };
