@@ -60,15 +60,13 @@ std::optional<Child> noteOf(const Game& game, const std::string& file) {
 std::optional<std::string> childNameProblem(const Children& children, std::string_view typed,
                                             std::optional<std::size_t> renaming) {
     if (acceptedChildName(children, typed, renaming)) return std::nullopt;
+    const bool blank = typed.find_first_not_of(" \t") == std::string_view::npos;
+    if (engine::utf8Length(typed) && blank) return std::string("Type a name first.");
+    if (!engine::utf8Length(typed) || holdsControl(typed)) return std::string("A name can hold letters, spaces and marks, but not that.");
     Children alone{{}, 0, {}};
-    auto letters = engine::utf8Length(typed);
-    if (!letters || holdsControl(typed)) return std::string("A name can hold letters, spaces and marks, but not that.");
-    if (!acceptedChildName(alone, typed)) {
-        return *letters > maxChildNameLength || typed.find_first_not_of(" \t") != std::string_view::npos
-                   ? "A name has at most " + std::to_string(maxChildNameLength) + " letters."
-                   : std::string("Type a name first.");
-    }
-    return "Another child is already called " + *acceptedChildName(alone, typed) + ".";
+    auto kept = acceptedChildName(alone, typed);
+    if (!kept) return "A name has at most " + std::to_string(maxChildNameLength) + " letters.";
+    return "Another child is already called " + *kept + ".";
 }
 
 std::optional<std::string> keepFamily(Game& game, const Children& changed) {
