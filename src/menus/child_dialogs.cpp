@@ -21,6 +21,8 @@ constexpr double choiceFaceSize = 44;
 constexpr double faceSpacing = 56;
 constexpr double facesY = 180;
 constexpr double closingButtonsY = 262;
+constexpr double noteY = 178;
+constexpr double noteCloseY = 278;
 const engine::Color fieldWhite = engine::Color::fromRgb255(255, 255, 255);
 const engine::Color fieldEdge = engine::Color::fromRgb255(150, 150, 150);
 
@@ -164,6 +166,16 @@ void startChoosingPicture(core::Game& game, Purpose purpose) {
     stops.push_back({pageButton(game, dialog, {"Cancel", "pictureCancel", {game.screen.halfW, closingButtonsY}, 100, 30, quietGrey}, cancel),
                      cancel, {}});
     setKeyStops(game, p.focus, *p.group, std::move(stops));
+}
+
+void showNote(core::Game& game, const std::string& heading, const std::string& text) {
+    auto& dialog = openDialog(game, Step::told, game.menus.childrenPage.purpose, heading);
+    auto note = pageText(game, dialog, text, 11, {game.screen.halfW, noteY}, 440);
+    note->align = engine::TextAlign::left;
+    note->name = "pageNote";
+    auto close = [&game] { closeDialog(game); };
+    auto ok = pageButton(game, dialog, {"OK", "noteClose", {game.screen.halfW, noteCloseY}, 100}, close);
+    setKeyStops(game, game.menus.childrenPage.focus, *game.menus.childrenPage.group, {{ok, close, {}}});
 }
 
 void closeDialog(core::Game& game) {

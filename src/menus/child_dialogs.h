@@ -9,7 +9,9 @@ namespace menus {
 void startAdding(core::Game& game);
 void startNaming(core::Game& game, core::ChildrenPage::Purpose purpose);
 void startChoosingPicture(core::Game& game, core::ChildrenPage::Purpose purpose);
-// Back to the cards; what was typed is dropped.
+// What a parent must know after a change, with the button that closes it.
+void showNote(core::Game& game, const std::string& heading, const std::string& text);
+// Back to the cards.
 void closeDialog(core::Game& game);
 
 }  // namespace menus

@@ -62,7 +62,8 @@ void removeSelected(core::Game& game) {
     }
     p.selected = 0;
     refreshChildrenPage(game);
-    showPageMessage(game, core::bringingBackText(game, name, stamp), MessageKind::done);
+    showPageMessage(game, name + " is removed.", MessageKind::done);
+    showNote(game, name + " is removed", core::bringingBackText(game, name, stamp));
 }
 
 // The buttons under the cards, and the hand's stops: the cards in reading order, then the buttons.
@@ -120,7 +121,8 @@ void enterChildrenPage(core::Game& game, core::Screen) {
     p.message = pageText(game, *p.group, "", 12, {game.screen.halfW, 314}, 450);
     p.message->name = "pageMessage";
     pageText(game, *p.group,
-             "Removing a child never deletes anything: their files move to the folder \"removed\" in the game's data folder.",
+             "Removing a child never deletes anything: their files move to the folder \"removed\" in the game's data "
+             "folder, and this page then says how to bring the child back.",
              10, {game.screen.halfW, 348}, 440);
     refreshChildrenPage(game);
     listenForPageKeys(game);

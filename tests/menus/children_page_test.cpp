@@ -185,8 +185,13 @@ TEST(ChildrenPage, RemovingTakesASecondFullHoldAndMovesOnlyThatChildsFiles) {
     EXPECT_EQ(aside.at("2.txt"), before.at("levelData-2.txt"));
     EXPECT_EQ(aside.at("2.jsonl"), before.at("answers-2.jsonl"));
     EXPECT_FALSE(after.contains("levelData-2.txt"));
-    EXPECT_NE(page.message().find((dir.path() / "removed").string()), std::string::npos) << page.message();
-    EXPECT_NE(page.message().find("To bring Bo back"), std::string::npos) << page.message();
+    auto note = page.menus.scenario().shown("pageNote");
+    ASSERT_TRUE(note);
+    const std::string told = static_cast<engine::Text&>(*note).text();
+    EXPECT_NE(told.find((dir.path() / "removed").string()), std::string::npos) << told;
+    EXPECT_NE(told.find("To bring Bo back"), std::string::npos) << told;
+    page.tap("noteClose");
+    EXPECT_EQ(page.page().step, core::ChildrenPage::Step::list);
 }
 
 // The child who was playing goes: the next plays on their own progress, and a save writes their file, not
@@ -321,6 +326,31 @@ TEST_P(TvParents, ANameIsTypedOnTheLetterGridWithTheArrowKeys) {
     ASSERT_EQ(menus.game().menus.childrenPage.step, core::ChildrenPage::Step::choosingPicture);
     press("return");  // the first free picture
     EXPECT_EQ(familyFileNames(dir.path()), "Child 1/0 Bn/1 ");
+}
+
+TEST_P(TvParents, RemovingWithKeysTakesTheButtonHeldDownForTheWholeHold) {
+    TempDir family;
+    writeFamilyOfThree(family);
+    Menus tv(storeProfile(GetParam()), family.path());
+    tv.scenario().driver().key("m", 0, engine::KeyPhase::down);
+    tv.scenario().stepMs(3100);
+    tv.scenario().driver().key("m", 0, engine::KeyPhase::up);
+    ASSERT_TRUE(tv.stepUntil([&] { return tv.state() == Screen::parentsArea && tv.open(); }));
+    tv.scenario().pressKey("return");
+    ASSERT_TRUE(tv.stepUntil([&] { return tv.state() == Screen::children && tv.open(); }));
+    for (const char* key : {"right", "return", "down"}) tv.scenario().pressKey(key);  // Bo chosen, then down to Remove
+    ASSERT_EQ(tv.game().menus.childrenPage.focus.stops[tv.game().menus.childrenPage.focus.current].object->name, "removeChild");
+    auto holdPick = [&](double ms) {
+        tv.scenario().driver().key("return", 0, engine::KeyPhase::down);
+        tv.scenario().stepMs(ms);
+        tv.scenario().driver().key("return", 0, engine::KeyPhase::up);
+        tv.scenario().stepFrames(2);
+    };
+    EXPECT_EQ(tv.game().menus.childrenPage.selected, 1u);
+    holdPick(1500);
+    EXPECT_EQ(familyFileNames(family.path()), "Child 1/0 Bo/1 Zoë/4 ");
+    holdPick(3100);
+    EXPECT_EQ(familyFileNames(family.path()), "Child 1/0 Zoë/4 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, TvParents, ::testing::Values(core::Store::ouya, core::Store::amazonFireTV),

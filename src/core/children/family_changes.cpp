@@ -119,9 +119,10 @@ std::optional<std::string> removeChildFromFamily(Game& game, std::size_t index, 
 
 std::string bringingBackText(const Game& game, const std::string& name, const std::string& stamp) {
     const std::string folder = game.rt.files().documentsDir().string();
-    return name + "'s files are kept in the folder " + folder + "/" + removedFolderName + ", their names beginning with " +
-           stamp + "-. To bring " + name + " back: close the game, move those files back into " + folder + ", take \"" +
-           stamp + "-\" off each name, start the game and add " + name + " again here.";
+    return "Nothing is deleted: " + name + "'s files are in the folder\n" + folder + "/" + removedFolderName +
+           "\nand their names begin with " + stamp + "-.\nTo bring " + name + " back:\n1. Close the game.\n2. Move those files back into " +
+           folder + ".\n3. Take \"" + stamp + "-\" off the front of each name.\n4. Start the game and add " + name +
+           " again on this page.";
 }
 
 std::optional<Child> returningChild(const Game& game, std::string_view name) {

@@ -29,7 +29,7 @@ struct KeyFocus {
 
 // The "Children" page: the family's cards, the buttons that change it, and the step a change is at.
 struct ChildrenPage {
-    enum class Step { list, naming, choosingPicture };
+    enum class Step { list, naming, choosingPicture, told };
     enum class Purpose { add, rename, changePicture };
 
     engine::Ref<engine::Group> group;
