@@ -3,6 +3,7 @@
 #include "core/children/family_changes.h"
 #include "core/input_gate.h"
 #include "core/look.h"
+#include "menus/carousel.h"
 #include "menus/child_dialogs.h"
 #include "menus/children_page_parts.h"
 #include "menus/hold_gate.h"
@@ -56,9 +57,16 @@ void removeSelected(core::Game& game) {
     if (p.selected >= game.children.list.size()) return;
     const std::string name = game.children.list[p.selected].name;
     const std::string stamp = core::removalStamp(game);
+    const bool wasPlaying = p.selected == game.children.current;
     if (auto problem = core::removeChildFromFamily(game, p.selected, stamp)) {
         showPageMessage(game, *problem, MessageKind::problem);
         return;
+    }
+    if (wasPlaying) {
+        // The carousel shows the stars, worlds and wake-ups of the child who plays now.
+        menuUnload(game);
+        menuReset(game);
+        loadScrollMenu(game);
     }
     p.selected = 0;
     refreshChildrenPage(game);

@@ -9,13 +9,13 @@ namespace menus {
 
 namespace {
 
-constexpr double handSize = 40;
-// Where the hand's fingertip is, from its centre, at this size.
-constexpr engine::Point fingertip{-13, -15};
-constexpr double pointedScale = 1.12;
+constexpr double focusHandSize = 40;
+// Where the hand's focusFingertip is, from its centre, at this size.
+constexpr engine::Point focusFingertip{-13, -15};
+constexpr double focusPointedScale = 1.12;
 // Sideways distance counts this much more than distance along the way the hand moves, so that the hand
 // keeps to its row or column.
-constexpr double sidewaysWeight = 3;
+constexpr double focusSidewaysWeight = 3;
 
 engine::Point centreOf(const core::KeyStop& stop) { return stop.object->contentBounds().center(); }
 
@@ -30,12 +30,12 @@ void pointHand(core::KeyFocus& focus) {
     if (!focus.hand || focus.current >= focus.stops.size() || !focus.stops[focus.current].object) return;
     unpoint(focus);
     auto& pointed = *focus.stops[focus.current].object;
-    pointed.xScale = pointed.yScale = pointedScale;
+    pointed.xScale = pointed.yScale = focusPointedScale;
     pointed.toFront();
     auto box = pointed.contentBounds();
     auto local = focus.hand->parent() ? focus.hand->parent()->contentToLocal({box.center().x, box.yMax}) : box.center();
-    focus.hand->x = local.x - fingertip.x;
-    focus.hand->y = local.y - fingertip.y - 4;
+    focus.hand->x = local.x - focusFingertip.x;
+    focus.hand->y = local.y - focusFingertip.y - 4;
     focus.hand->toFront();
 }
 
@@ -49,7 +49,7 @@ std::optional<std::size_t> nearestToward(const core::KeyFocus& focus, double dx,
         double along = (to.x - from.x) * dx + (to.y - from.y) * dy;
         double sideways = std::abs((to.x - from.x) * dy - (to.y - from.y) * dx);
         if (along <= 1) continue;
-        double score = along + sidewaysWeight * sideways;
+        double score = along + focusSidewaysWeight * sideways;
         if (score < bestScore) {
             bestScore = score;
             best = i;
@@ -80,7 +80,7 @@ void setKeyStops(core::Game& game, core::KeyFocus& focus, engine::Group& parent,
     if (!game.isRemote()) return;
     if (!focus.hand || focus.hand->parent() != &parent) {
         if (focus.hand) focus.hand->removeSelf();
-        focus.hand = game.rt.newImage(parent, "Images/UI/cursorHand.png", handSize, handSize);
+        focus.hand = game.rt.newImage(parent, "Images/UI/cursorHand.png", focusHandSize, focusHandSize);
         focus.hand->name = "pageHand";
     }
     pointHand(focus);

@@ -9,12 +9,12 @@ namespace menus {
 
 namespace {
 
-constexpr int lettersPerRow = 9;
-constexpr double keySpacing = 36;
-constexpr double rowSpacing = 26;
-constexpr double firstRowY = 164;
-constexpr double wideKeyWidth = 80;
-constexpr double wideKeySpacing = 92;
+constexpr int gridLettersPerRow = 9;
+constexpr double gridKeySpacing = 36;
+constexpr double gridRowSpacing = 26;
+constexpr double gridFirstRowY = 164;
+constexpr double gridWideKeyWidth = 80;
+constexpr double gridWideKeySpacing = 92;
 
 std::string typedForm(const engine::TextEntry& entry, char letter) {
     const std::string& text = entry.text();
@@ -27,10 +27,10 @@ std::string typedForm(const engine::TextEntry& entry, char letter) {
 void buildLetterGrid(core::Game& game, engine::Group& dialog, engine::TextEntry& entry, std::function<void()> changed,
                      std::function<void()> done, std::function<void()> cancel) {
     std::vector<core::KeyStop> stops;
-    const double left = game.screen.halfW - keySpacing * (lettersPerRow - 1) / 2;
+    const double left = game.screen.halfW - gridKeySpacing * (gridLettersPerRow - 1) / 2;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const int index = letter - 'A';
-        engine::Point at{left + keySpacing * (index % lettersPerRow), firstRowY + rowSpacing * (index / lettersPerRow)};
+        engine::Point at{left + gridKeySpacing * (index % gridLettersPerRow), gridFirstRowY + gridRowSpacing * (index / gridLettersPerRow)};
         auto type = [&entry, changed, letter] {
             entry.add(typedForm(entry, letter));
             changed();
@@ -56,10 +56,10 @@ void buildLetterGrid(core::Game& game, engine::Group& dialog, engine::TextEntry&
                       {"delete", "letterDelete", erase, ButtonLook{}.plate},
                       {"done", "letterDone", std::move(done), engine::Color::fromRgb255(40, 150, 70)},
                       {"cancel", "letterCancel", std::move(cancel), quietGrey}};
-    const double y = firstRowY + rowSpacing * 3 + 4;
-    const double first = game.screen.halfW - wideKeySpacing * 1.5;
+    const double y = gridFirstRowY + gridRowSpacing * 3 + 4;
+    const double first = game.screen.halfW - gridWideKeySpacing * 1.5;
     for (std::size_t i = 0; i < std::size(wide); ++i) {
-        ButtonLook look{wide[i].label, wide[i].name, {first + wideKeySpacing * static_cast<double>(i), y}, wideKeyWidth, 24, wide[i].plate};
+        ButtonLook look{wide[i].label, wide[i].name, {first + gridWideKeySpacing * static_cast<double>(i), y}, gridWideKeyWidth, 24, wide[i].plate};
         auto key = pageButton(game, dialog, look, wide[i].press);
         stops.push_back({key, wide[i].press, {}});
     }

@@ -10,6 +10,7 @@
 #include "menus/screens.h"
 #include "menus/store_links.h"
 #include "menus/title_screen.h"
+#include "menus/whos_playing.h"
 #include "menus/worlds.h"
 #include "core/look.h"
 
@@ -37,7 +38,7 @@ void holdOn(core::Game& game, const MenuEvent& event, std::function<void()> acti
 }
 
 void play(core::Game& game) {
-    changeScreen(game, core::Screen::select);
+    changeScreen(game, familyPicks(game) ? core::Screen::whosPlaying : core::Screen::select);
     click(game);
     clearHold(game);
     fadeOutUnlockMessage(game);
@@ -48,7 +49,8 @@ void openParentsMenu(core::Game& game) { changeScreen(game, core::Screen::parent
 // The screen Back leads to from each screen; the title has none.
 std::optional<core::Screen> screenBehind(const core::Game& game, core::Screen screen) {
     switch (screen) {
-        case core::Screen::select:
+        case core::Screen::select: return familyPicks(game) ? core::Screen::whosPlaying : core::Screen::title;
+        case core::Screen::whosPlaying:
         case core::Screen::parentsArea:
         case core::Screen::parentsMenu: return core::Screen::title;
         case core::Screen::children: return game.isRemote() ? core::Screen::parentsArea : core::Screen::parentsMenu;

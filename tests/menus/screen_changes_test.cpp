@@ -23,6 +23,9 @@ std::vector<std::string> stillRunning(const core::Game& game, Screen screen) {
     switch (screen) {
         case Screen::title: note("playArrowFloat", game.menus.title.playArrowFloat); break;
         case Screen::parentsMenu: break;  // it keeps none: its switches act at once
+        case Screen::whosPlaying:
+            note("keyListener", game.menus.whosPlaying.keyListener), note("arrival", game.menus.whosPlaying.arrival);
+            break;
         case Screen::children: note("childrenPageKeys", game.menus.childrenPage.keys); break;
         case Screen::parentsArea: note("parentsAreaKeys", game.menus.parentsArea.keys); break;
         case Screen::select:
