@@ -49,6 +49,7 @@ std::optional<core::Screen> screenBehind(core::Screen screen) {
         case core::Screen::select:
         case core::Screen::parentsMenu: return core::Screen::title;
         case core::Screen::game: return core::Screen::select;
+        case core::Screen::progress: return core::Screen::parentsMenu;
         case core::Screen::title: return std::nullopt;
     }
     return std::nullopt;
@@ -78,6 +79,10 @@ void dispatch(core::Game& game, const MenuEvent& event) {
     if (name == "openParentsMenu") return holdOn(game, event, [&game] { openParentsMenu(game); });
     if (name == "privacyPolicy") {
         openPrivacyPolicy(game);
+        return click(game);
+    }
+    if (name == "progress") {
+        changeScreen(game, core::Screen::progress);
         return click(game);
     }
     if (name == "rateApp") {

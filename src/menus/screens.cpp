@@ -7,6 +7,7 @@
 #include "level/level_close.h"
 #include "menus/carousel.h"
 #include "menus/parents_menu.h"
+#include "menus/progress_page.h"
 #include "menus/title_screen.h"
 #include "menus/worlds.h"
 
@@ -96,7 +97,20 @@ void enterCarousel(core::Game& game, Screen previous) {
     if (previous == Screen::title) game.menus.carousel.itemIndex = 0;
 }
 
-void leaveParentsMenu(core::Game& game, Screen) {
+// The parents menu makes way for a page of its own and comes back when the page goes.
+void fadeParentsMenu(core::Game& game, double alpha) {
+    game.rt.tweenTo(game.menus.parents.stripes, core::easeOut({.alpha = alpha}));
+    game.rt.tweenTo(game.layers.parentsMenuGroup, core::easeOut({.alpha = alpha}));
+}
+
+void enterParentsMenu(core::Game& game, Screen previous) {
+    if (previous != Screen::progress) return;
+    fadeParentsMenu(game, 1);
+    game.rt.afterFor(game.layers.parentsMenuGroup, core::fadeMs, [&game] { core::makeButtonsActive(game); });
+}
+
+void leaveParentsMenu(core::Game& game, Screen next) {
+    if (next == Screen::progress) return fadeParentsMenu(game, 0);
     auto& t = game.menus.title;
     slideInPromo(game);
     game.rt.tweenTo(game.menus.parents.stripes, core::easeOut({.alpha = 0}));
@@ -137,7 +151,8 @@ ScreenContract contractOf(Screen screen) {
     switch (screen) {
         case Screen::title: return {leaveTitle, enterTitle};
         case Screen::select: return {leaveCarousel, enterCarousel};
-        case Screen::parentsMenu: return {leaveParentsMenu, enterNothing};
+        case Screen::parentsMenu: return {leaveParentsMenu, enterParentsMenu};
+        case Screen::progress: return {leaveProgressPage, enterProgressPage};
         case Screen::game: return {leaveLevel, enterNothing};
     }
     return {leaveTitle, enterTitle};

@@ -23,6 +23,10 @@ std::vector<std::string> stillRunning(const core::Game& game, Screen screen) {
     switch (screen) {
         case Screen::title: note("playArrowFloat", game.menus.title.playArrowFloat); break;
         case Screen::parentsMenu: break;  // it keeps none: its switches act at once
+        case Screen::progress:
+            note("progressKeys", game.menus.progress.keyListener);
+            if (game.menus.progress.group) running.push_back("progressPage");
+            break;
         case Screen::select:
             note("positionMenu", c.positionMenu), note("itemCentered", c.itemCentered), note("touchListener", c.touchListener);
             note("keyListener", c.keyListener), note("sleepingCharAnim", c.sleepingCharAnim), note("zAnim", c.zAnim);
@@ -88,7 +92,7 @@ protected:
     }
 };
 
-// Every way between the title, the parents menu, the carousel and a level, and back to where it began:
+// Every way between the title, the parents menu and its progress page, the carousel and a level, and back to where it began:
 // each screen left leaves nothing of its own running, and the round trip leaves no listener behind.
 TEST_P(ScreenChanges, EveryScreenLeftLeavesNothingRunning) {
     settleOn(Screen::title);
@@ -100,6 +104,8 @@ TEST_P(ScreenChanges, EveryScreenLeftLeavesNothingRunning) {
             menus.scenario().stepMs(3100);
             menus.touch(TouchPhase::ended, button.x, button.y);
         });
+        leave(Screen::parentsMenu, Screen::progress, [&] { ASSERT_TRUE(menus.scenario().tapNamed("progress").missed.empty()); });
+        leave(Screen::progress, Screen::parentsMenu, [&] { back(); });
         leave(Screen::parentsMenu, Screen::title, [&] { back(); });
     }
     leave(Screen::title, Screen::select, [&] { play(); });
