@@ -116,7 +116,7 @@ void drawMinutes(core::Game& game, engine::Group& group, const core::ChildSummar
         if (played > 0) {
             const double h = std::max(1.0, chartTallest * played / most);
             box(game, group, x, chartBaseY - h, barWidth, h, today ? todayOrange : barGreen)->name = "progressBar";
-            pageText(game, group, std::to_string(played), smallSize, {x + barWidth / 2, chartBaseY - h - 7});
+            pageText(game, group, std::to_string(played), smallSize, {x + barWidth / 2, chartBaseY - h - 7})->name = "progressMinutes";
         }
         pageText(game, group, dayOfMonth(clock, core::summaryDays - 1 - day), smallSize,
                  {x + barWidth / 2, chartBaseY + 9});

@@ -18,7 +18,9 @@ namespace {
 constexpr double headerY = 24, lastPlayedY = 46;
 constexpr double nameSize = 22, lastPlayedSize = 12;
 constexpr double faceSize = 36, faceGap = 6;
-constexpr double arrowFromCentre = 180, arrowScale = 1.3;
+constexpr double arrowFromCentre = 170, arrowScale = 1.3;
+// The name and the last play stand on a white band of their own, clear of the back button.
+constexpr double bandWidth = 384, bandTop = 4, bandHeight = 50, bandAlpha = 0.95;
 constexpr double exportX = 174, exportY = 347;
 constexpr double messageLeft = 36, messageY = 347, messageWidth = 318, messageSize = 11;
 
@@ -47,6 +49,9 @@ engine::Ref<engine::Image> button(core::Game& game, const std::string& file, dou
 
 void drawHeader(core::Game& game, const core::ChildFigures& figures) {
     auto& group = *game.menus.progress.group;
+    auto band = game.rt.newRect(group, game.screen.halfW, bandTop + bandHeight / 2, bandWidth, bandHeight);
+    band->tint = engine::Color::fromRgb255(255, 255, 255);
+    band->alpha = bandAlpha;
     const double centre = game.screen.halfW + (faceSize + faceGap) / 2;
     auto name = pageText(game, group, figures.child.name, nameSize, {centre, headerY});
     name->name = "progressChildName";
