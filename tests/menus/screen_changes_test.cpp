@@ -23,6 +23,9 @@ std::vector<std::string> stillRunning(const core::Game& game, Screen screen) {
     switch (screen) {
         case Screen::title: note("playArrowFloat", game.menus.title.playArrowFloat); break;
         case Screen::parentsMenu: break;  // it keeps none: its switches act at once
+        case Screen::whosPlaying:
+            note("keyListener", game.menus.whosPlaying.keyListener), note("arrival", game.menus.whosPlaying.arrival);
+            break;
         case Screen::progress:
             note("progressKeys", game.menus.progress.keyListener);
             if (game.menus.progress.group) running.push_back("progressPage");
