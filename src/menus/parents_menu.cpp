@@ -83,7 +83,7 @@ constexpr double rateBelowStripes = 107;
 constexpr double rateClearOfStripes = 35;
 constexpr double thankYouAboveStripes = 92;
 constexpr double thankYouClearOfStripes = 18;
-constexpr double progressLeftOfPrivacy = 150;
+constexpr double progressRightOfPrivacy = 150;
 const engine::Color labelColour = engine::Color::fromRgb255(64, 64, 64);
 
 double stripeY(const core::Game& game) { return game.screen.halfH - 25; }
@@ -226,7 +226,7 @@ void buildParentsMenu(core::Game& game) {
     menu.privacyPolicyButton = image(game, "Images/UI/privacyPolicy.png", 153, 43, halfW, s + 173);
     menu.privacyPolicyButton->name = "privacyPolicy";
     listenAsMenuButton(game, menu.privacyPolicyButton);
-    menu.progressButton = image(game, "Images/UI/progressButton.png", 130, 43, halfW - progressLeftOfPrivacy, s + 173);
+    menu.progressButton = image(game, "Images/UI/progressButton.png", 130, 43, halfW + progressRightOfPrivacy, s + 173);
     menu.progressButton->name = "progress";
     listenAsMenuButton(game, menu.progressButton);
     updateParentsMenu(game);

@@ -73,13 +73,13 @@ void drawLevel(core::Game& game, engine::Group& group, int level, const core::Le
         star->y = animalY - animalHeight / 2 + 2;
         star->name = "progressDone" + std::to_string(level);
     }
-    pageText(game, group, std::to_string(figures.timesPlayed) + "\xC3\x97", smallSize, {x, playedY});
+    figuresText(game, group, std::to_string(figures.timesPlayed) + "\xC3\x97", smallSize, {x, playedY});
     auto share = core::firstTryPercent(figures);
-    pageText(game, group, share ? std::to_string(*share) + "%" : "-", smallSize, {x, shareY});
+    figuresText(game, group, share ? std::to_string(*share) + "%" : "-", smallSize, {x, shareY});
 }
 
 void drawLevels(core::Game& game, engine::Group& group, const core::ChildSummary& summary) {
-    pageText(game, group, "Levels: a star when finished, times played, right at the first try", headingSize,
+    figuresText(game, group, "Levels: a star when finished, times played, right at the first try", headingSize,
              {game.screen.halfW, levelsHeadingY});
     for (int level = 1; level <= core::summaryLevelCount; ++level) {
         drawLevel(game, group, level, summary.levels[static_cast<std::size_t>(level - 1)]);
@@ -89,13 +89,13 @@ void drawLevels(core::Game& game, engine::Group& group, const core::ChildSummary
 
 void drawMissed(core::Game& game, engine::Group& group, const core::ChildSummary& summary) {
     const double left = panelLeft + margin;
-    pageText(game, group, "Missed most, last 30 days", headingSize, {left, columnsHeadingY}, 0);
-    if (summary.mostMissed.empty()) pageText(game, group, "Nothing missed", figureSize, {left, missedFirstY}, 0);
+    figuresText(game, group, "Missed most, last 30 days", headingSize, {left, columnsHeadingY}, 0);
+    if (summary.mostMissed.empty()) figuresText(game, group, "Nothing missed", figureSize, {left, missedFirstY}, 0);
     for (std::size_t i = 0; i < summary.mostMissed.size(); ++i) {
         const double y = missedFirstY + static_cast<double>(i) * missedSpacing;
         const auto& missed = summary.mostMissed[i];
-        pageText(game, group, missed.problem, figureSize, {left, y}, 0)->name = "progressMissed";
-        pageText(game, group, core::missedText(missed.misses), smallSize, {missedRight, y}, 1);
+        figuresText(game, group, missed.problem, figureSize, {left, y}, 0)->name = "progressMissed";
+        figuresText(game, group, core::missedText(missed.misses), smallSize, {missedRight, y}, 1);
     }
 }
 
@@ -105,7 +105,7 @@ std::string dayOfMonth(PageClock clock, int daysAgo) {
 }
 
 void drawMinutes(core::Game& game, engine::Group& group, const core::ChildSummary& summary, PageClock clock) {
-    pageText(game, group, "Minutes played, last 14 days", headingSize, {chartLeft - 2, columnsHeadingY}, 0);
+    figuresText(game, group, "Minutes played, last 14 days", headingSize, {chartLeft - 2, columnsHeadingY}, 0);
     const auto& minutes = summary.minutesByDay;
     const double most = std::max<double>(minimumBarMinutes, *std::max_element(minutes.begin(), minutes.end()));
     box(game, group, chartLeft - 3, chartBaseY, barSpacing * core::summaryDays, 1, core::textGrey);
@@ -116,12 +116,12 @@ void drawMinutes(core::Game& game, engine::Group& group, const core::ChildSummar
         if (played > 0) {
             const double h = std::max(1.0, chartTallest * played / most);
             box(game, group, x, chartBaseY - h, barWidth, h, today ? todayOrange : barGreen)->name = "progressBar";
-            pageText(game, group, std::to_string(played), smallSize, {x + barWidth / 2, chartBaseY - h - 7})->name = "progressMinutes";
+            figuresText(game, group, std::to_string(played), smallSize, {x + barWidth / 2, chartBaseY - h - 7})->name = "progressMinutes";
         }
-        pageText(game, group, dayOfMonth(clock, core::summaryDays - 1 - day), smallSize,
+        figuresText(game, group, dayOfMonth(clock, core::summaryDays - 1 - day), smallSize,
                  {x + barWidth / 2, chartBaseY + 9});
     }
-    pageText(game, group, "today", smallSize, {chartLeft + (core::summaryDays - 1) * barSpacing + barWidth / 2, chartBaseY + 21});
+    figuresText(game, group, "today", smallSize, {chartLeft + (core::summaryDays - 1) * barSpacing + barWidth / 2, chartBaseY + 21});
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void drawMinutes(core::Game& game, engine::Group& group, const core::ChildSummar
 
 using namespace progress_drawing;
 
-engine::Ref<engine::Text> pageText(core::Game& game, engine::Group& group, const std::string& text, double size,
+engine::Ref<engine::Text> figuresText(core::Game& game, engine::Group& group, const std::string& text, double size,
                                    engine::Point at, double anchorX) {
     auto words = game.rt.newText(group, text, level::fontName(game), size);
     words->anchorX = anchorX;

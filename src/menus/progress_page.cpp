@@ -53,13 +53,13 @@ void drawHeader(core::Game& game, const core::ChildFigures& figures) {
     band->tint = engine::Color::fromRgb255(255, 255, 255);
     band->alpha = bandAlpha;
     const double centre = game.screen.halfW + (faceSize + faceGap) / 2;
-    auto name = pageText(game, group, figures.child.name, nameSize, {centre, headerY});
+    auto name = figuresText(game, group, figures.child.name, nameSize, {centre, headerY});
     name->name = "progressChildName";
     auto face = game.rt.newImage(group, "Images/UI/childFace" + std::to_string(figures.child.picture + 1) + ".png",
                                  faceSize, faceSize);
     face->x = centre - name->width() / 2 - faceGap - faceSize / 2;
     face->y = headerY;
-    pageText(game, group, "Last played " + core::lastPlayedText(figures.summary.lastPlayed, game.rt.utcOffsetSeconds()),
+    figuresText(game, group, "Last played " + core::lastPlayedText(figures.summary.lastPlayed, game.rt.utcOffsetSeconds()),
              lastPlayedSize, {game.screen.halfW, lastPlayedY})
         ->name = "progressLastPlayed";
     if (game.children.list.size() < 2) return;
