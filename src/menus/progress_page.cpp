@@ -1,13 +1,15 @@
 #include "menus/progress_page.h"
 
+#include <functional>
+
 #include "core/children/summary_text.h"
 #include "core/input_gate.h"
 #include "core/look.h"
 #include "input/game_keys.h"
 #include "level/text_objects.h"
+#include "menus/hold_gate.h"
 #include "menus/progress_drawing.h"
 #include "menus/progress_export.h"
-#include "menus/hold_gate.h"
 
 namespace menus {
 
@@ -28,11 +30,11 @@ bool takesInput(const core::Game& game) {
     return game.screenState.buttonsActive && game.screenState.currentState == core::Screen::progress;
 }
 
-void onPress(core::Game& game, const engine::Ref<engine::Image>& button, void (*action)(core::Game&)) {
-    button->setTouchListener([&game, action](const engine::TouchEvent& touch) {
+void onPress(core::Game& game, const engine::Ref<engine::Image>& button, std::function<void()> action) {
+    button->setTouchListener([&game, action = std::move(action)](const engine::TouchEvent& touch) {
         if (touch.phase == engine::TouchPhase::began && takesInput(game)) {
             click(game);
-            action(game);
+            action();
         }
         return true;
     });
@@ -47,7 +49,7 @@ engine::Ref<engine::Image> button(core::Game& game, const std::string& file, dou
     return picture;
 }
 
-void drawHeader(core::Game& game, const core::ChildFigures& figures) {
+void drawHeader(core::Game& game, const core::ChildFigures& figures, PageClock clock) {
     auto& group = *game.menus.progress.group;
     auto band = game.rt.newRect(group, game.screen.halfW, bandTop + bandHeight / 2, bandWidth, bandHeight);
     band->tint = engine::Color::fromRgb255(255, 255, 255);
@@ -59,8 +61,8 @@ void drawHeader(core::Game& game, const core::ChildFigures& figures) {
                                  faceSize, faceSize);
     face->x = centre - name->width() / 2 - faceGap - faceSize / 2;
     face->y = headerY;
-    figuresText(game, group, "Last played " + core::lastPlayedText(figures.summary.lastPlayed, game.rt.utcOffsetSeconds()),
-             lastPlayedSize, {game.screen.halfW, lastPlayedY})
+    figuresText(game, group, "Last played " + core::lastPlayedText(figures.summary.lastPlayed, clock.utcOffset), lastPlayedSize,
+                {game.screen.halfW, lastPlayedY})
         ->name = "progressLastPlayed";
     if (game.children.list.size() < 2) return;
     for (int step : {-1, 1}) {
@@ -68,14 +70,14 @@ void drawHeader(core::Game& game, const core::ChildFigures& figures) {
                             {game.screen.halfW + step * arrowFromCentre, headerY + 4}, step < 0 ? "previousChild" : "nextChild");
         arrow->xScale = step * arrowScale;
         arrow->yScale = arrowScale;
-        onPress(game, arrow, step < 0 ? +[](core::Game& g) { showOtherChild(g, -1); } : +[](core::Game& g) { showOtherChild(g, 1); });
+        onPress(game, arrow, [&game, step] { showOtherChild(game, step); });
     }
 }
 
 void drawExport(core::Game& game) {
     auto& page = game.menus.progress;
     auto exportButton = button(game, "Images/UI/exportButton.png", 110, 43, {game.screen.halfW + exportX, exportY}, "exportAnswers");
-    onPress(game, exportButton, exportShownChild);
+    onPress(game, exportButton, [&game] { exportShownChild(game); });
     page.exportMessage = game.rt.newText(*page.group, "", level::fontName(game), messageSize, messageWidth);
     page.exportMessage->align = engine::TextAlign::left;
     page.exportMessage->anchorX = 0;
@@ -93,7 +95,7 @@ void drawPage(core::Game& game) {
     const PageClock clock{game.rt.wallClockSeconds(), game.rt.utcOffsetSeconds()};
     const auto figures = core::childFigures(game.rt.files(), child, clock.now, clock.utcOffset);
     drawFigures(game, *page.group, figures, clock);
-    drawHeader(game, figures);
+    drawHeader(game, figures, clock);
     drawExport(game);
 }
 
