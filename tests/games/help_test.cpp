@@ -91,7 +91,7 @@ TEST_P(Help, TwoWrongPicksShowTheHelpAndThreeBringTheHand) {
     double first = pickWrong();
     for (const auto& card : numberCardsInPlay())
         EXPECT_FALSE(card->textGroup->findByName(games::cardDotsName)) << "one wrong pick is only a wrong pick";
-    EXPECT_TRUE(engine::shownObjectsNamed(game().rt.stage(), games::helpHandName).empty());
+    EXPECT_TRUE(engine::shownObjectsNamed(game().rt.stage(), games::helpHandName).empty()) << "nor does it bring the hand";
 
     double second = pickWrong();
     ASSERT_GT(second, first);
@@ -117,8 +117,10 @@ TEST_P(Help, TwoWrongPicksShowTheHelpAndThreeBringTheHand) {
     }
 
     pickWrong();
+    // The counting game's own hand already shows the way on a touch device: one hand, whichever it is.
     auto hands = engine::shownObjectsNamed(game().rt.stage(), games::helpHandName);
-    ASSERT_EQ(hands.size(), 1u) << "the hand points";
+    for (const auto& cursor : engine::shownObjectsNamed(game().rt.stage(), "cursor")) hands.push_back(cursor);
+    ASSERT_EQ(hands.size(), 1u) << "one hand points";
     auto right = games_tests::rightCardOf(game());
     ASSERT_TRUE(right);
     auto card = right->object->contentBounds();

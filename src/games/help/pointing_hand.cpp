@@ -13,10 +13,16 @@ namespace {
 constexpr double nodMs = 900;
 constexpr double nodUnits = 5;  // along the finger, up and to the left
 
+// The game's own hand, when it shows on the right card, already points there: one hand is enough.
+bool cursorPointsAt(const core::Game& game, const core::CardRef& card) {
+    const auto& cursor = game.cursorState;
+    return cursor.cursor && cursor.cursor->alpha > 0 && cursor.targetCard == card;
+}
+
 void pointAt(core::Game& game, engine::Image& hand) {
     auto card = rightCardNow(game);
     auto* group = hand.parent();
-    if (!card || !group) {
+    if (!card || !group || cursorPointsAt(game, card)) {
         hand.alpha = 0;
         return;
     }
