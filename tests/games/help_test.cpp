@@ -130,6 +130,24 @@ TEST_P(Help, TwoWrongPicksShowTheHelpAndThreeBringTheHand) {
     picture("three");
 }
 
+// The problem heard again is a voice of the game: leaving the game, as soon as the game lets the child
+// leave after the second wrong pick, silences it for good.
+TEST_P(Help, WhatIsHeardAgainIsNeverHeardAfterBack) {
+    start();
+    pickWrong();
+    auto wrong = games_tests::wrongCardOf(game());
+    ASSERT_TRUE(wrong);
+    played.touch(wrong);
+    played.scenario().stepFrames(2);
+    ASSERT_TRUE(played.stepUntil([&] { return game().screenState.buttonsActive; }, 3000));
+    double left = played.now() + engine::Runtime::frameMs;
+    ASSERT_TRUE(played.scenario().tapNamed("back").missed.empty());
+    played.scenario().stepFrames(1);
+    ASSERT_NE(game().screenState.currentState, core::Screen::game) << "the child left the game";
+    played.scenario().stepMs(6000);
+    EXPECT_EQ(instructionSince(left + engine::Runtime::frameMs), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryKindWithWrongPicks, Help,
     testing::Values(HelpedGame{"counting", 1, 7, nullptr, true}, HelpedGame{"howMany", 1, 11, fiveChoices, true},
