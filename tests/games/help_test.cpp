@@ -148,6 +148,38 @@ TEST_P(Help, WhatIsHeardAgainIsNeverHeardAfterBack) {
     EXPECT_EQ(instructionSince(left + engine::Runtime::frameMs), std::vector<std::string>{});
 }
 
+// On a remote device the child steers the hand: from the third wrong pick it comes back on the right card.
+TEST(HelpOnARemote, TheThirdWrongPickBringsTheChildsOwnHandToTheRightCard) {
+    for (auto store : {core::Store::ouya, core::Store::amazonFireTV}) {
+        SCOPED_TRACE(games_tests::testNameOf(store));
+        PlayedLevel played(store);
+        auto& game = played.game();
+        auto record = shippedGame(game, 10, 8);
+        fiveChoices(record);
+        played.play(10, {record, record});
+        for (int pick = 1; pick <= 3; ++pick) {
+            ASSERT_TRUE(played.stepUntil([&] { return game.screenState.buttonsActive && game.cursorState.cursor->alpha > 0; }));
+            played.scenario().stepMs(200);
+            auto wrong = games_tests::wrongCardOf(game);
+            ASSERT_TRUE(wrong);
+            while (game.cursorState.targetCard != wrong) {
+                auto before = game.cursorState.targetCard;
+                played.press("right");
+                ASSERT_NE(game.cursorState.targetCard, before) << "the hand moves along the row";
+            }
+            played.press("buttonA");
+            played.scenario().stepFrames(1);
+            ASSERT_FALSE(game.cardGame.correctAnswer);
+        }
+        ASSERT_TRUE(played.stepUntil([&] { return game.screenState.buttonsActive && game.cursorState.cursor->alpha > 0; }));
+        played.scenario().stepFrames(2);
+        auto right = games_tests::rightCardOf(game);
+        ASSERT_TRUE(right && game.cursorState.targetCard);
+        EXPECT_EQ(game.cursorState.targetCard->id, right->id) << "the hand stands on the right card";
+        EXPECT_TRUE(engine::shownObjectsNamed(game.rt.stage(), games::helpHandName).empty()) << "one hand is enough";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryKindWithWrongPicks, Help,
     testing::Values(HelpedGame{"counting", 1, 7, nullptr, true}, HelpedGame{"howMany", 1, 11, fiveChoices, true},
