@@ -3,11 +3,14 @@
 #include <optional>
 
 #include "menus/carousel.h"
+#include "menus/children_page.h"
+#include "menus/parents_area.h"
 #include "menus/hold_gate.h"
 #include "menus/parents_menu.h"
 #include "menus/screens.h"
 #include "menus/store_links.h"
 #include "menus/title_screen.h"
+#include "menus/whos_playing.h"
 #include "menus/worlds.h"
 #include "core/look.h"
 
@@ -35,7 +38,7 @@ void holdOn(core::Game& game, const MenuEvent& event, std::function<void()> acti
 }
 
 void play(core::Game& game) {
-    changeScreen(game, core::Screen::select);
+    changeScreen(game, familyPicks(game) ? core::Screen::whosPlaying : core::Screen::select);
     click(game);
     clearHold(game);
     fadeOutUnlockMessage(game);
@@ -44,10 +47,13 @@ void play(core::Game& game) {
 void openParentsMenu(core::Game& game) { changeScreen(game, core::Screen::parentsMenu); }
 
 // The screen Back leads to from each screen; the title has none.
-std::optional<core::Screen> screenBehind(core::Screen screen) {
+std::optional<core::Screen> screenBehind(const core::Game& game, core::Screen screen) {
     switch (screen) {
-        case core::Screen::select:
+        case core::Screen::select: return familyPicks(game) ? core::Screen::whosPlaying : core::Screen::title;
+        case core::Screen::whosPlaying:
+        case core::Screen::parentsArea:
         case core::Screen::parentsMenu: return core::Screen::title;
+        case core::Screen::children: return game.isRemote() ? core::Screen::parentsArea : core::Screen::parentsMenu;
         case core::Screen::game: return core::Screen::select;
         case core::Screen::title: return std::nullopt;
     }
@@ -59,7 +65,8 @@ void back(core::Game& game) {
     clearHold(game);
     fadeOutUnlockMessage(game);
     game.screenState.titleCanPlay = false;
-    if (auto behind = screenBehind(game.screenState.currentState)) changeScreen(game, *behind);
+    if (childrenPageStepsBack(game)) return click(game);
+    if (auto behind = screenBehind(game, game.screenState.currentState)) changeScreen(game, *behind);
     click(game);
 }
 
@@ -102,6 +109,7 @@ void breakHoldByTouch(core::Game& game, const engine::TouchEvent& touch) {
 }  // namespace
 
 void buttonTouched(core::Game& game, const MenuEvent& event) {
+    if (event.key && holdsMenuKeyForParents(game, *event.key)) return;
     if (passesGate(game, event)) dispatch(game, event);
     if (event.touch) breakHoldByTouch(game, *event.touch);
 }
@@ -110,6 +118,19 @@ void listenAsMenuButton(core::Game& game, const engine::Ref<engine::Image>& elem
     element->setTouchListener([&game](const engine::TouchEvent& touch) {
         buttonTouched(game, {.touch = touch});
         return false;
+    });
+}
+
+void listenAsHoldButton(core::Game& game, const engine::Ref<engine::DisplayObject>& element, std::function<void()> action) {
+    element->setTouchListener([&game, action = std::move(action)](const engine::TouchEvent& touch) {
+        MenuEvent event{.touch = touch};
+        if (passesGate(game, event)) {
+            game.screenState.hold = true;
+            cancelPromptFade(game);
+            holdOn(game, event, action);
+        }
+        breakHoldByTouch(game, touch);
+        return true;
     });
 }
 

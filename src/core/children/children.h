@@ -30,10 +30,13 @@ struct Child {
 struct Children {
     std::vector<Child> list{Child{"Child 1", 0, 1}};
     std::size_t current = 0;
+    std::string unreadable;  // why the family file could not be read at the start; it is then never written
 
     const Child& playing() const { return list.at(current); }
 };
 
+// The resource file of the child's picture, as the menus draw it.
+std::string pictureFileOf(const Child& child);
 std::string progressFileOf(const Child& child);
 std::string answerLogOf(const Child& child);
 std::string answerArchiveOf(const Child& child);

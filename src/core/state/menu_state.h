@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/state/picker_state.h"
 #include "engine/audio.h"
 #include "engine/display.h"
 #include "engine/events.h"
 #include "engine/owned.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
+#include "core/state/parents_pages.h"
 
 namespace core {
 
@@ -31,6 +33,7 @@ struct TitleScreen {
     double promoY = 0;
 
     engine::OwnedListener keyListener;  // the controller's keys, for the whole run
+    engine::Ref<engine::Image> playingChild;  // who plays, in a corner, in a family of two or more
 };
 
 // The press-and-hold protection in front of the parents menu and of every link that leaves the game.
@@ -111,6 +114,9 @@ struct MenuState {
     HoldGate holdGate;
     ParentsMenu parents;
     Carousel carousel;
+    WhosPlaying whosPlaying;
+    ChildrenPage childrenPage;
+    ParentsArea parentsArea;
     engine::OwnedTimer rebuildTimer;  // the carousel's rebuild after the promotion switch
     engine::Ref<engine::Group> saveSign;  // shown while a save file cannot be written
 };
