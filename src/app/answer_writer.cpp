@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/children/answer_log.h"
+#include "practice/returned_problems.h"
 
 namespace app {
 
@@ -50,7 +51,8 @@ core::AnswerRecord recordOf(BoardMemory& memory, const core::Game& game, const c
             .firstTry = firstTry,
             .helped = pick.right && !firstTry,
             .ms = static_cast<int>(std::max(0.0, now - since)),
-            .bot = game.botPlays};
+            .bot = game.botPlays,
+            .returned = practice::isReturned(game)};
 }
 
 }  // namespace

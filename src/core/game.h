@@ -15,6 +15,7 @@
 #include "core/state/layers.h"
 #include "core/state/menu_state.h"
 #include "core/state/particles.h"
+#include "core/state/returns.h"
 #include "core/state/saved_data.h"
 #include "core/state/screen.h"
 #include "core/state/settings.h"
@@ -51,6 +52,7 @@ struct Game {
     DrawMemory drawMemory;
     CardGameState cardGame;
     KindState kindState;
+    ReturnsState returns;
     ChoiceGameState choices;
     CursorState cursorState;
     CelebrationState celebration;

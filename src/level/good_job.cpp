@@ -11,6 +11,7 @@
 #include "engine/forget.h"
 #include "core/look.h"
 #include "level/sound_player.h"
+#include "practice/returned_problems.h"
 
 namespace level {
 
@@ -48,6 +49,7 @@ void praise(core::Game& game) {
 }  // namespace
 
 void goodJobSequence(core::Game& game) {
+    practice::settleProblem(game);
     auto& run = game.levelRun;
     bool stop = game.options.nextWaypoint;
     if (stop) run.numGamesLeft -= 1;
