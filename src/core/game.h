@@ -13,6 +13,7 @@
 #include "core/state/hooks.h"
 #include "core/state/kind_state.h"
 #include "core/state/layers.h"
+#include "core/state/level_stars.h"
 #include "core/state/menu_state.h"
 #include "core/state/particles.h"
 #include "core/state/returns.h"
@@ -53,6 +54,7 @@ struct Game {
     CardGameState cardGame;
     KindState kindState;
     ReturnsState returns;
+    LevelStars levelStars;
     ChoiceGameState choices;
     CursorState cursorState;
     CelebrationState celebration;

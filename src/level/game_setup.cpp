@@ -8,6 +8,7 @@
 #include "level/cursor.h"
 #include "level/instructions.h"
 #include "level/star_bob.h"
+#include "practice/level_stars.h"
 #include "practice/returned_problems.h"
 
 namespace level {
@@ -92,6 +93,7 @@ void setUpGameTimer(core::Game& game) {
     }
     setUpEquationTables(game);
     practice::startVisit(game);
+    practice::startStarVisit(game);
     nextGame(game);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/forget.h"
 #include "core/look.h"
 #include "level/sound_player.h"
+#include "practice/level_stars.h"
 #include "practice/returned_problems.h"
 
 namespace level {
@@ -55,6 +56,7 @@ void goodJobSequence(core::Game& game) {
     if (stop) run.numGamesLeft -= 1;
     if (run.numGamesLeft != 0 && stop) walkToNextStop(game);
     if (run.numGamesLeft == 0) {
+        practice::finishStarVisit(game);
         run.levelWon = true;
         levelCelebration(game);
     } else {
