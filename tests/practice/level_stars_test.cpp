@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/level_start.h"
+#include "content/records.h"
 #include "autoplay/bot.h"
 #include "core/children/answer_log.h"
 #include "core/progress_file.h"
