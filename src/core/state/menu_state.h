@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/picker_state.h"
 #include "engine/audio.h"
 #include "engine/display.h"
 #include "engine/events.h"
@@ -31,6 +32,7 @@ struct TitleScreen {
     double promoY = 0;
 
     engine::OwnedListener keyListener;  // the controller's keys, for the whole run
+    engine::Ref<engine::Image> playingChild;  // who plays, in a corner, in a family of two or more
 };
 
 // The press-and-hold protection in front of the parents menu and of every link that leaves the game.
@@ -111,6 +113,7 @@ struct MenuState {
     HoldGate holdGate;
     ParentsMenu parents;
     Carousel carousel;
+    WhosPlaying whosPlaying;
     engine::OwnedTimer rebuildTimer;  // the carousel's rebuild after the promotion switch
     engine::Ref<engine::Group> saveSign;  // shown while a save file cannot be written
 };
