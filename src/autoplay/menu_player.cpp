@@ -22,8 +22,8 @@ std::optional<int> firstUnplayed(const core::Game& game) {
 
 }  // namespace
 
-MenuPlayer::MenuPlayer(core::Game& game, std::uint32_t seed, KeySender keys)
-    : game_(game), random_(seed), keys_(keys ? std::move(keys) : controllerKeys(game)) {
+MenuPlayer::MenuPlayer(core::Game& game, std::uint32_t seed, KeySender keys, bool byKeys)
+    : game_(game), random_(seed), keys_(keys ? std::move(keys) : controllerKeys(game)), byKeys_(byKeys || game.isRemote()) {
     listener_ = game_.rt.own(game_.rt.addFrameListener([this] { tick(); }));
 }
 
@@ -48,7 +48,7 @@ void MenuPlayer::tick() {
 
 void MenuPlayer::act() {
     if (game_.screenState.currentState == core::Screen::select) return onCarousel();
-    if (!game_.isRemote()) {
+    if (!byKeys_) {
         if (const auto& play = game_.menus.title.playLogoButton) press(canvasCentre(*play));
         return;
     }
@@ -65,10 +65,10 @@ void MenuPlayer::onCarousel() {
     const auto& s = game_.screen;
     if (c.centredIndex != *wanted || c.itemIndex != *wanted) {
         bool right = *wanted > c.itemIndex;
-        if (game_.isRemote()) return pressKey(right ? "right" : "left");
+        if (byKeys_) return pressKey(right ? "right" : "left");
         return press({right ? s.screenEdgeX - 40 : s.screenOriginX + 40, s.halfH});
     }
-    if (game_.isRemote()) return pressKey(pickKeyName());
+    if (byKeys_) return pressKey(pickKeyName());
     press({s.halfW, s.halfH});
 }
 

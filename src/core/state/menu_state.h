@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/key_focus.h"
 #include "engine/audio.h"
 #include "engine/display.h"
 #include "engine/events.h"
@@ -111,6 +112,7 @@ struct MenuState {
     HoldGate holdGate;
     ParentsMenu parents;
     Carousel carousel;
+    KeyFocus keyFocus;
     engine::OwnedTimer rebuildTimer;  // the carousel's rebuild after the promotion switch
     engine::Ref<engine::Group> saveSign;  // shown while a save file cannot be written
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "core/state/modes.h"
+#include "engine/display.h"
+#include "engine/geometry.h"
+#include "engine/owned.h"
+
+namespace core {
+
+// The keys' focus on a touch build's menu screens: the button the hand points at, pressed by the pick key.
+struct KeyFocus {
+    engine::Ref<engine::Image> hand;
+    engine::Ref<engine::DisplayObject> focused;
+    std::optional<Screen> focusedOn;  // the screen the focus was chosen on
+    // A press of the pick key held on the focused button: where it touched and on which screen.
+    std::optional<engine::Point> pressedAt;
+    Screen pressedOn = Screen::title;
+    engine::OwnedFrameListener follow;  // while keys are in use
+    engine::OwnedListener takeOver;
+    engine::OwnedListener keys;
+};
+
+}  // namespace core
