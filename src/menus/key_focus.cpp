@@ -20,6 +20,7 @@ constexpr double handFadeMs = 100;
 // From the hand picture's middle to its fingertip, which points up and to the left.
 constexpr engine::Point fingertip{-19.5, -22.5};
 constexpr double pointAt = 0.75;
+constexpr double clearlyShown = 0.5;
 // An arrow prefers a button straight ahead to a nearer one off to the side.
 constexpr double sidewaysCost = 2;
 
@@ -32,9 +33,16 @@ bool inSight(const core::Game& game, engine::Point point) {
     return point.x > s.screenOriginX && point.x < s.screenEdgeX && point.y > s.screenOriginY && point.y < s.screenEdgeY;
 }
 
-// A stop is a shown button in sight that a finger on its middle would reach first.
+// As clear as the viewer sees it: a button fading out (or not yet in) is no place for the hand.
+double seenAlpha(const DisplayObject& object) {
+    double alpha = object.alpha;
+    for (const DisplayObject* above = object.parent(); above; above = above->parent()) alpha *= above->alpha;
+    return alpha;
+}
+
+// A stop is a clearly shown button in sight that a finger on its middle would reach first.
 bool isFocusStop(const core::Game& game, const Ref<DisplayObject>& object) {
-    if (!object || !object->touchListener() || !object->isShownOnScreen()) return false;
+    if (!object || !object->touchListener() || !object->isShownOnScreen() || seenAlpha(*object) < clearlyShown) return false;
     auto middle = stopMiddle(*object);
     if (!inSight(game, middle)) return false;
     for (const auto& hit : game.rt.events().hitTest(middle)) {
@@ -57,7 +65,8 @@ double stopArea(const DisplayObject& object) {
     return (box.xMax - box.xMin) * (box.yMax - box.yMin);
 }
 
-// One stop a name: a button drawn in two pictures (the title's play logo and arrow) is one button.
+// One stop a name: a button drawn in two pictures (the title's play logo and arrow) is one button, and the
+// hand goes to the smaller, the one sized for a finger (a large picture is mostly empty around its button).
 std::vector<Ref<DisplayObject>> stopsOf(const core::Game& game) {
     std::vector<Ref<DisplayObject>> all;
     for (const auto& child : game.rt.stage().children()) collectStops(game, child, all);
@@ -66,7 +75,7 @@ std::vector<Ref<DisplayObject>> stopsOf(const core::Game& game) {
         auto same = std::find_if(stops.begin(), stops.end(), [&](const auto& kept) { return !stop->name.empty() && kept->name == stop->name; });
         if (same == stops.end()) {
             stops.push_back(stop);
-        } else if (stopArea(*stop) > stopArea(**same)) {
+        } else if (stopArea(*stop) < stopArea(**same)) {
             *same = stop;
         }
     }
@@ -93,10 +102,10 @@ void placeFocusHand(core::Game& game, const DisplayObject& at) {
 }
 
 void showFocusHand(core::Game& game, bool shown) {
-    auto& hand = game.menus.keyFocus.hand;
-    double alpha = shown ? 1 : 0;
-    if (hand->alpha == alpha) return;
-    game.rt.tweenTo(hand, {.values = {.alpha = alpha}, .time = handFadeMs});
+    auto& focus = game.menus.keyFocus;
+    if (focus.handShown == shown) return;
+    focus.handShown = shown;
+    focus.handFade = game.rt.own(game.rt.tweenTo(focus.hand, {.values = {.alpha = shown ? 1.0 : 0.0}, .time = handFadeMs}));
 }
 
 bool focusWanted(const core::Game& game) {
@@ -108,15 +117,19 @@ void followFocus(core::Game& game) {
     if (!focus.hand) return;
     if (!game.inputMode.keysInUse) {
         // A pointer took over: the hand goes at once, as the level's does, and nothing runs until keys return.
+        focus.handFade.reset();
+        focus.handShown = false;
         focus.hand->alpha = 0;
         focus.follow.reset();
         return;
     }
     if (!focusWanted(game)) return showFocusHand(game, false);
     auto screen = game.screenState.currentState;
-    if (focus.focusedOn != screen || !isFocusStop(game, focus.focused)) {
+    // Until the child moves it, the focus goes where a screen still coming in settles.
+    if (focus.focusedOn != screen || !focus.movedByKeys || !isFocusStop(game, focus.focused)) {
         focus.focused = keyFocusStart(game);
         focus.focusedOn = screen;
+        focus.movedByKeys = false;
     }
     if (!focus.focused) return showFocusHand(game, false);
     placeFocusHand(game, *focus.focused);
@@ -148,6 +161,7 @@ void onFocusKey(core::Game& game, const input::GameKey& key) {
     bool arrow = key.keyName == "left" || key.keyName == "right" || key.keyName == "up" || key.keyName == "down";
     if (!arrow || !key.pressed || !focusWanted(game) || !isFocusStop(game, focus.focused)) return;
     focus.focused = keyFocusNeighbour(game, focus.focused, key.keyName);
+    focus.movedByKeys = true;
 }
 
 }  // namespace
