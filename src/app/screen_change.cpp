@@ -1,6 +1,8 @@
 #include "app/screen_change.h"
 
 #include "app/startup.h"
+#include "menus/playing_child_picture.h"
+#include "menus/whos_playing.h"
 
 namespace app {
 
@@ -27,6 +29,8 @@ void followScreen(core::Game& game) {
     shift(title.forParentsButton, -left, top);
     title.forParentsButtonX -= left;
     title.playArrowInitX -= left;
+    menus::placePlayingChild(game);
+    menus::layOutWhosPlayingCards(game);
     // The sun stands halfway between its place on the canvas and the left edge.
     shift(game.layers.sunGroup, left / 2, 0);
 }

@@ -23,6 +23,7 @@ inline constexpr NamedSound menuSoundNames[] = {
     {"hiSound", &core::SoundBank::hiSound},
     {"titleSound", &core::SoundBank::titleSound},
     {"clickSound", &core::SoundBank::clickSound},
+    {"whosPlayingSound", &core::SoundBank::whosPlayingSound},
     {"numbersAndGroupsInstructions", &core::SoundBank::numbersAndGroupsInstructions},
     {"numbersAndGroupsInstructions2", &core::SoundBank::numbersAndGroupsInstructions2},
     {"shapesMatchingInstructions", &core::SoundBank::shapesMatchingInstructions},

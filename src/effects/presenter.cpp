@@ -18,6 +18,12 @@ constexpr double charRotationRate = 30;
 constexpr double headTilt = 4;
 constexpr double tiltMs = 3000;
 
+constexpr double headX = -19, headWidth = 256;
+constexpr double rightArmX = 38;
+// The waving arm's ink at its farthest from the arm's centre while it turns from upright to dropped,
+// measured on its picture: at about 50 degrees its hand passes this far out.
+constexpr double rightArmSweep = 185;
+
 double animatedYPosition() { return engine::canvasHeight / 2 - 235; }
 
 engine::Ref<engine::Image> part(core::Game& game, const char* file, double w, double h, engine::Point at) {
@@ -34,13 +40,13 @@ void build(core::Game& game, double x) {
     auto at = [&](double dx, double dy) { return engine::Point{legs.x + dx, legs.y + dy}; };
     p.legs = part(game, "legs.png", 193, 309, legs);
     p.leftArm = part(game, "leftArm.png", 62, 176, at(-62, -160.5));
-    p.rightArm1 = part(game, "rightArm.png", 237, 303, at(38, -230));
+    p.rightArm1 = part(game, "rightArm.png", 237, 303, at(rightArmX, -230));
     p.rightArm2 = part(game, "leftArm.png", 62, 176, at(58, -165.5));
     p.rightArm2->xScale = -1;
     p.rightArm2->isVisible = false;
     p.torso = part(game, "torso.png", 116, 137, at(-2, -183));
-    engine::Point head = at(-19, -317);
-    p.head = part(game, "head.png", 256, 268, head);
+    engine::Point head = at(headX, -317);
+    p.head = part(game, "head.png", headWidth, 268, head);
     p.eyelids = part(game, "eyelids.png", 157, 49, {head.x + 12, head.y});
     p.eyelids->isVisible = false;
     p.hat = part(game, "hat.png", 256, 268, head);
@@ -118,6 +124,8 @@ void stop(core::Game& game) {
 }
 
 }  // namespace
+
+Reach figureReach() { return {headX - headWidth / 2, rightArmX + rightArmSweep}; }
 
 void startCharAnim(core::Game& game, double x) {
     auto& p = game.presenter;

@@ -6,6 +6,13 @@ namespace effects {
 
 enum class LeaveMode { down, fade };
 
+// How far the figure reaches to either side of its group's x, in its own units before the group scales:
+// its head's left edge, and the farthest its right hand comes as it waves and drops its arm.
+struct Reach {
+    double left = 0, right = 0;
+};
+Reach figureReach();
+
 // Builds the presenter figure with its group at (x, 725), below the screen, and raises it; it waves, then
 // breathes, blinks and tilts its head until it leaves. A figure still on screen goes at once.
 void startCharAnim(core::Game& game, double x);

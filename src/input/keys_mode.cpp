@@ -7,6 +7,13 @@
 
 namespace input {
 
+namespace {
+
+// The carousel shows no hand, and the picker brings its own out at its first key: both take the first key.
+bool takesTheFirstKey(core::Screen screen) { return screen == core::Screen::select || screen == core::Screen::whosPlaying; }
+
+}  // namespace
+
 bool isPlayingKey(const std::string& keyName) {
     const DesktopKey* key = desktopKey(keyName);
     return key && key->controllerName != "buttonB" && key->controllerName != "menu";
@@ -25,7 +32,7 @@ void loadKeysMode(core::Game& game) {
         if (game.inputMode.keysInUse || !isPlayingKey(key.keyName)) return false;
         game.inputMode.keysInUse = true;
         game.rt.post({keysTakeOverEvent, {}, {}});
-        if (game.screenState.currentState == core::Screen::select) return false;
+        if (takesTheFirstKey(game.screenState.currentState)) return false;
         *swallowed = key.keyName;
         return true;
     });

@@ -11,8 +11,8 @@ inline constexpr const char* keysTakeOverEvent = "keysTakeOver";
 inline constexpr int keyTouchId = 90;
 
 // On a touch build, the keyboard and controllers take over from the pointer and give it back: the first
-// press of a playing key turns keys on, and that press only brings the hand out (on the carousel, which
-// shows no hand, it already moves or picks); a touch or a mouse move turns keys off. The back keys go back
+// press of a playing key turns keys on, and that press only brings the hand out (the carousel, which shows
+// no hand, and "Who's playing?", which brings its own out, take it as it is); a touch or a mouse move turns keys off. The back keys go back
 // as they always did. A remote build has keys alone and needs none of this.
 void loadKeysMode(core::Game& game);
 

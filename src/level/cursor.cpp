@@ -12,7 +12,6 @@ namespace level {
 
 namespace {
 
-constexpr double cursorSize = 59;
 constexpr double startDelay = 700;
 constexpr double startFade = 700;
 constexpr double settleFade = 100;
@@ -41,22 +40,10 @@ int smallestNumberIndex(const core::Game& game) {
     return best;
 }
 
-// The hand sits over the lower right part of a number card; a picture of things it points at from below
-// and to the right, its fingertip on the card's corner, so that every thing stays in sight. It is placed
-// as if the card stood upright: a card still swinging back from a wrong pick never leaves it pointing
-// between two cards.
 void placeOn(core::Game& game, const core::Card& card) {
     auto& cursor = game.cursorState.cursor;
     if (!cursor) return;
-    const auto& object = *card.object;
-    double w = object.width() * object.xScale, h = object.height() * object.yScale;
-    bool things = !card.textGroup;
-    engine::Point local = things ? engine::Point{object.x + 0.42 * w, object.y + 0.44 * h} : engine::Point{object.x + 0.37 * w, object.y + 0.5 * h};
-    auto point = object.parent() ? object.parent()->localToContent(local) : local;
-    if (things) {
-        point.x -= fingertip.x * cursor->xScale;
-        point.y -= fingertip.y * cursor->yScale;
-    }
+    auto point = handPointFor(card, cursor->xScale);
     cursor->x = point.x;
     cursor->y = point.y;
     cursor->toFront();
@@ -146,6 +133,23 @@ int neighbour(const core::Game& game, const std::string& key, const engine::Disp
 
 }  // namespace
 
+// The hand sits over the lower right part of a number card; a picture of things it points at from below
+// and to the right, its fingertip on the card's corner, so that every thing stays in sight. It is placed
+// as if the card stood upright: a card still swinging back from a wrong pick never leaves it pointing
+// between two cards.
+engine::Point handPointFor(const core::Card& card, double handScale) {
+    const auto& object = *card.object;
+    double w = object.width() * object.xScale, h = object.height() * object.yScale;
+    bool things = !card.textGroup;
+    engine::Point local = things ? engine::Point{object.x + 0.42 * w, object.y + 0.44 * h} : engine::Point{object.x + 0.37 * w, object.y + 0.5 * h};
+    auto point = object.parent() ? object.parent()->localToContent(local) : local;
+    if (things) {
+        point.x -= fingertip.x * handScale;
+        point.y -= fingertip.y * handScale;
+    }
+    return point;
+}
+
 int cursorNeighbour(const core::Game& game, const std::string& arrow, int index) {
     auto current = cardAt(game, index);
     if (!current) return index;
@@ -160,7 +164,7 @@ bool eligibleForCursor(const core::Card& card) {
 void createCursor(core::Game& game) {
     auto& state = game.cursorState;
     if (state.cursor) removeCursor(game);
-    state.cursor = game.rt.newImage(game.rt.stage(), "Images/UI/cursorHand.png", cursorSize, cursorSize);
+    state.cursor = game.rt.newImage(game.rt.stage(), handPicture, handSize, handSize);
     state.cursor->alpha = 0;
     state.cursor->name = "cursor";
     state.currentCardSelected = 1;

@@ -9,6 +9,12 @@ namespace level {
 // from card to card and any pick key picks the card under it (core::CursorState::targetCard). The counting
 // game also shows it on touch devices, on the card to start with.
 
+// Where, on the canvas, the hand picture drawn at this scale stands to point at the card.
+engine::Point handPointFor(const core::Card& card, double handScale);
+// The hand's picture and its size at card scale 1.
+inline constexpr const char* handPicture = "Images/UI/cursorHand.png";
+inline constexpr double handSize = 59;
+
 // Makes the hand for a level, transparent at the canvas origin, on card 1, and listens for the keys that
 // move it (raw keys on the "Ouya" store setting, the relayed events on Fire TV).
 void createCursor(core::Game& game);

@@ -1,10 +1,13 @@
 #include "level/introduction.h"
 
+#include <algorithm>
+
 #include "content/channels.h"
 #include "content/records.h"
+#include "core/look.h"
+#include "effects/presenter.h"
 #include "level/level_picture.h"
 #include "level/sound_player.h"
-#include "core/look.h"
 
 namespace level {
 
@@ -14,14 +17,47 @@ constexpr double introVoiceDelayMs = 200;
 constexpr double lineFadeMs = 1200;
 constexpr double secondStepDelayMs = 1300;
 
+constexpr double speakerWidth = 90;
+constexpr double speakerGap = 4;
+// Between the figure's farthest reach and the words, and between anything and the screen's sides.
+constexpr double clearance = 10;
+constexpr double smallestFigure = 0.5;
+
 void showLine(engine::Text& line, const std::string& text, double size) {
     line.setText(text);
     line.setFontSize(size);
     line.tint = core::textGrey;
 }
 
-void fadeIn(core::Game& game, const engine::Ref<engine::Text>& line) {
-    game.rt.tweenTo(line, {.values = {.alpha = 1}, .time = lineFadeMs, .easing = engine::Easing::outExpo});
+void fadeIn(core::Game& game, const engine::Ref<engine::DisplayObject>& object) {
+    game.rt.tweenTo(object, {.values = {.alpha = 1}, .time = lineFadeMs, .easing = engine::Easing::outExpo});
+}
+
+void removeSpeaker(core::Game& game) {
+    auto& speaker = game.levelRun.introductionSpeaker;
+    if (speaker) speaker->removeSelf();
+    speaker = {};
+}
+
+// The level's character stands above its words, left-aligned with them; the introduction's words are
+// said in its name ("Hi, I'm Pinkie!"), and without it the waving presenter would seem to say them.
+void showSpeaker(core::Game& game, const engine::Text& firstLine) {
+    removeSpeaker(game);
+    const auto& carousel = game.content->carousel;
+    const auto row = std::ranges::find(carousel.rows, game.levelRun.level, &content::CarouselRow::levelID);
+    if (row == carousel.rows.end()) return;
+    double height = speakerWidth * carousel.pictureHeight / carousel.pictureWidth;
+    auto speaker = game.rt.newImage(*game.layers.instructions, row->picture, speakerWidth, height);
+    speaker->anchorX = 0;
+    speaker->x = 0;
+    speaker->y = firstLine.y - firstLine.height() / 2 - speakerGap - height / 2;
+    speaker->alpha = 0;
+    game.levelRun.introductionSpeaker = speaker;
+}
+
+// The last line follows the block above it at the block's own line pitch.
+void stackLastLine(const engine::Text& first, engine::Text& last) {
+    last.y = first.y + first.height() / 2 + last.height() / 2;
 }
 
 // The first and last lines stand left-aligned in the introduction group, whose left edge and vertical
@@ -29,13 +65,40 @@ void fadeIn(core::Game& game, const engine::Ref<engine::Text>& line) {
 void placeIntroductionBlock(core::Game& game, const content::Instructions& record) {
     auto& texts = game.texts;
     const double halfH = game.screen.halfH;
+    // The lines break where the record breaks them, so each is as wide as its widest line.
+    for (const auto& line : {texts.line1, texts.line5}) line->setWrapWidth(0);
     texts.line1->x = 0;
     texts.line1->y = halfH + 24;
     texts.line5->x = 0;
-    texts.line5->y = texts.line1->y + 2 * record.spacing;
+    stackLastLine(*texts.line1, *texts.line5);
+    showSpeaker(game, *texts.line1);
     auto& group = *game.layers.instructions;
     group.x = game.rt.fit().visibleWidth / 0.81 / 2 + record.offsetX;
     group.y = halfH;
+}
+
+// The block stands right of everywhere the presenter's arm comes as it waves and drops, and inside the 4:3
+// picture that every screen shows. Where the figure's reach would push it further, the figure steps left
+// and, once its head meets the screen's edge, shrinks.
+void clearOfFigure(core::Game& game) {
+    auto& figure = game.presenter;
+    if (!figure.group) return;
+    auto& group = *game.layers.instructions;
+    const effects::Reach reach = effects::figureReach();
+    const engine::Bounds block = group.contentBounds();
+    const double screenLeft = game.rt.fit().originX + clearance;
+    const double lastLeft = engine::canvasWidth - clearance - block.width();
+    double x = figure.group->x, scale = 1;
+    const double blockLeft = std::min(std::max(block.xMin, x + reach.right + clearance), lastLeft);
+    const double figureRight = blockLeft - clearance;
+    if (x + reach.right > figureRight) x = figureRight - reach.right;
+    if (x + reach.left < screenLeft) {
+        scale = std::clamp((figureRight - screenLeft) / (reach.right - reach.left), smallestFigure, 1.0);
+        x = screenLeft - scale * reach.left;
+    }
+    figure.group->x = x;
+    figure.group->xScale = figure.group->yScale = scale;
+    group.x += std::max(blockLeft, x + scale * reach.right + clearance) - block.xMin;
 }
 
 }  // namespace
@@ -53,7 +116,9 @@ void gameStartAnim1(core::Game& game) {
     });
     placeIntroductionBlock(game, record);
     fadeIn(game, texts.line1);
+    if (game.levelRun.introductionSpeaker) fadeIn(game, game.levelRun.introductionSpeaker);
     core::callHook(game.hooks.presenter.enter, game.rt.fit().visibleWidth / 3.1);
+    clearOfFigure(game);
     for (const auto& line : {texts.line1, texts.line3, texts.line5}) line->toFront();
     game.layers.instructions->toFront();
     game.rt.after(secondStepDelayMs, [&game] { gameStartAnim2(game); });
@@ -68,6 +133,11 @@ void gameStartAnim2(core::Game& game) {
         startGame(game);
         core::callHook(game.hooks.presenter.leave);
     });
+}
+
+void hideIntroduction(core::Game& game) {
+    for (const auto& line : {game.texts.line1, game.texts.line3, game.texts.line5}) line->alpha = 0;
+    removeSpeaker(game);
 }
 
 }  // namespace level

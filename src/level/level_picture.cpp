@@ -6,6 +6,7 @@
 #include "content/records.h"
 #include "effects/sky.h"
 #include "level/cursor.h"
+#include "level/introduction.h"
 #include "level/game_setup.h"
 #include "level/sound_player.h"
 #include "level/walk_points.h"
@@ -28,7 +29,7 @@ void dissolveIntroduction(core::Game& game) {
     snapshot->y = game.screen.halfH;
     layers.bgWhite->toFront();
     snapshot->toFront();
-    for (const auto& line : {game.texts.line1, game.texts.line3, game.texts.line5}) line->alpha = 0;
+    hideIntroduction(game);
     layers.bgWhite->alpha = 0;
     game.rt.tweenTo(snapshot, {.values = {.alpha = 0},
                                .time = dissolveMs,

@@ -1,5 +1,7 @@
 #include "level/problem_sentence.h"
 
+#include <algorithm>
+
 #include "content/game_record.h"
 #include "content/sounds.h"
 
@@ -51,12 +53,36 @@ std::vector<engine::SoundRef> sequenceSentence(const core::Game& game) {
     return words;
 }
 
+// A card still in play: not fallen away (its cross shows from the wrong pick on) and not faded out.
+bool inPlay(const core::Card& card) {
+    return card.object && card.object->alpha != 0 && !(card.xImage && card.xImage->alpha != 0);
+}
+
+// Questions that compare the cards name none of them: the cards say themselves, left to right, as the child
+// sees them, and a card that fell away is no longer said.
+std::vector<engine::SoundRef> cardsSentence(const core::Game& game) {
+    std::vector<core::CardRef> cards;
+    for (const auto& card : game.cardGame.cards)
+        if (inPlay(*card) && card->sound) cards.push_back(card);
+    std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a->object->x < b->object->x; });
+    std::vector<engine::SoundRef> words;
+    for (const auto& card : cards) words.push_back(card->sound);
+    return words;
+}
+
+bool comparesCards(core::Ask ask) {
+    return ask == core::Ask::most || ask == core::Ask::least || ask == core::Ask::first || ask == core::Ask::last;
+}
+
 }  // namespace
 
 std::vector<engine::SoundRef> problemSentence(const core::Game& game) {
     switch (game.options.gameplayMode()) {
         case core::GameplayMode::equation: return equationSentence(game);
         case core::GameplayMode::sequence: return sequenceSentence(game);
+        case core::GameplayMode::question:
+            if (comparesCards(game.options.question().ask())) return cardsSentence(game);
+            return {};
         default: return {};
     }
 }

@@ -15,16 +15,18 @@ namespace {
 using engine::DisplayObject;
 using engine::Ref;
 
-constexpr double handSize = 59;
-constexpr double handFadeMs = 100;
-// From the hand picture's middle to its fingertip, which points up and to the left.
-constexpr engine::Point fingertip{-19.5, -22.5};
-constexpr double pointAt = 0.75;
-constexpr double clearlyShown = 0.5;
+constexpr double focusHandSize = 59;
+constexpr double focusHandFadeMs = 100;
+// From the hand picture's middle to its focusFingertip, which points up and to the left.
+constexpr engine::Point focusFingertip{-19.5, -22.5};
+constexpr double focusPointAt = 0.75;
+constexpr double focusClearlyShown = 0.5;
 // An arrow prefers a button straight ahead to a nearer one off to the side.
-constexpr double sidewaysCost = 2;
+constexpr double focusSidewaysCost = 2;
 
-bool hasKeysOfItsOwn(core::Screen screen) { return screen == core::Screen::select || screen == core::Screen::game; }
+bool hasKeysOfItsOwn(core::Screen screen) {
+    return screen == core::Screen::select || screen == core::Screen::game || screen == core::Screen::whosPlaying;
+}
 
 engine::Point stopMiddle(const DisplayObject& object) { return object.contentBounds().center(); }
 
@@ -42,7 +44,7 @@ double seenAlpha(const DisplayObject& object) {
 
 // A stop is a clearly shown button in sight that a finger on its middle would reach first.
 bool isFocusStop(const core::Game& game, const Ref<DisplayObject>& object) {
-    if (!object || !object->touchListener() || !object->isShownOnScreen() || seenAlpha(*object) < clearlyShown) return false;
+    if (!object || !object->touchListener() || !object->isShownOnScreen() || seenAlpha(*object) < focusClearlyShown) return false;
     auto middle = stopMiddle(*object);
     if (!inSight(game, middle)) return false;
     for (const auto& hit : game.rt.events().hitTest(middle)) {
@@ -92,12 +94,12 @@ engine::Point arrowWay(const std::string& arrow) {
 void placeFocusHand(core::Game& game, const DisplayObject& at) {
     auto& hand = game.menus.keyFocus.hand;
     const auto& s = game.screen;
-    // The fingertip on the button's lower right, so that its words and picture stay in sight.
+    // The focusFingertip on the button's lower right, so that its words and picture stay in sight.
     auto box = at.contentBounds();
-    engine::Point tip{box.xMin + pointAt * (box.xMax - box.xMin), box.yMin + pointAt * (box.yMax - box.yMin)};
-    double half = handSize / 2;
-    hand->x = std::clamp(tip.x - fingertip.x, s.screenOriginX + half, s.screenEdgeX - half);
-    hand->y = std::clamp(tip.y - fingertip.y, s.screenOriginY + half, s.screenEdgeY - half);
+    engine::Point tip{box.xMin + focusPointAt * (box.xMax - box.xMin), box.yMin + focusPointAt * (box.yMax - box.yMin)};
+    double half = focusHandSize / 2;
+    hand->x = std::clamp(tip.x - focusFingertip.x, s.screenOriginX + half, s.screenEdgeX - half);
+    hand->y = std::clamp(tip.y - focusFingertip.y, s.screenOriginY + half, s.screenEdgeY - half);
     hand->toFront();
 }
 
@@ -105,7 +107,7 @@ void showFocusHand(core::Game& game, bool shown) {
     auto& focus = game.menus.keyFocus;
     if (focus.handShown == shown) return;
     focus.handShown = shown;
-    focus.handFade = game.rt.own(game.rt.tweenTo(focus.hand, {.values = {.alpha = shown ? 1.0 : 0.0}, .time = handFadeMs}));
+    focus.handFade = game.rt.own(game.rt.tweenTo(focus.hand, {.values = {.alpha = shown ? 1.0 : 0.0}, .time = focusHandFadeMs}));
 }
 
 bool focusWanted(const core::Game& game) {
@@ -191,8 +193,8 @@ engine::Ref<engine::DisplayObject> keyFocusNeighbour(const core::Game& game, con
         double dx = to.x - start.x, dy = to.y - start.y;
         double ahead = dx * way.x + dy * way.y;
         double sideways = std::abs(dx * way.y - dy * way.x);
-        if (ahead <= 0 || sideways > 2 * ahead + handSize) continue;
-        double cost = ahead + sidewaysCost * sideways;
+        if (ahead <= 0 || sideways > 2 * ahead + focusHandSize) continue;
+        double cost = ahead + focusSidewaysCost * sideways;
         if (best == from || cost < bestCost) {
             best = stop;
             bestCost = cost;
@@ -204,7 +206,7 @@ engine::Ref<engine::DisplayObject> keyFocusNeighbour(const core::Game& game, con
 void listenForKeyFocus(core::Game& game) {
     if (game.isRemote()) return;
     auto& focus = game.menus.keyFocus;
-    focus.hand = game.rt.newImage(game.rt.stage(), "Images/UI/cursorHand.png", handSize, handSize);
+    focus.hand = game.rt.newImage(game.rt.stage(), "Images/UI/cursorHand.png", focusHandSize, focusHandSize);
     focus.hand->name = "keyHand";
     focus.hand->alpha = 0;
     auto takeOver = game.rt.events().addListener(input::keysTakeOverEvent, [&game](const engine::NamedEvent&) {

@@ -6,8 +6,8 @@
 
 namespace menus {
 
-// The keys on a touch build's menu screens (every screen but the carousel and a level, which have keys of
-// their own): while keys are in use a hand points at one button, the arrows take it to the nearest button
+// The keys on a touch build's menu screens (every screen but the carousel, "Who's playing?" and a level,
+// which have keys of their own): while keys are in use a hand points at one button, the arrows take it to the nearest button
 // that way, and the pick key presses the button as a finger would, held as long as the key is (so holding
 // it on "For Parents" opens the gate). Nothing of it runs on a remote build.
 void listenForKeyFocus(core::Game& game);

@@ -5,6 +5,7 @@
 
 #include "content/channels.h"
 #include "core/save_data.h"
+#include "menus/hold_gate.h"
 #include "menus/menu_controller.h"
 
 namespace menus {

@@ -8,6 +8,7 @@
 #include "menus/screens.h"
 #include "menus/store_links.h"
 #include "menus/title_screen.h"
+#include "menus/whos_playing.h"
 #include "menus/worlds.h"
 #include "core/look.h"
 
@@ -35,7 +36,7 @@ void holdOn(core::Game& game, const MenuEvent& event, std::function<void()> acti
 }
 
 void play(core::Game& game) {
-    changeScreen(game, core::Screen::select);
+    changeScreen(game, familyPicks(game) ? core::Screen::whosPlaying : core::Screen::select);
     click(game);
     clearHold(game);
     fadeOutUnlockMessage(game);
@@ -44,9 +45,10 @@ void play(core::Game& game) {
 void openParentsMenu(core::Game& game) { changeScreen(game, core::Screen::parentsMenu); }
 
 // The screen Back leads to from each screen; the title has none.
-std::optional<core::Screen> screenBehind(core::Screen screen) {
+std::optional<core::Screen> screenBehind(const core::Game& game, core::Screen screen) {
     switch (screen) {
-        case core::Screen::select:
+        case core::Screen::select: return familyPicks(game) ? core::Screen::whosPlaying : core::Screen::title;
+        case core::Screen::whosPlaying:
         case core::Screen::parentsMenu: return core::Screen::title;
         case core::Screen::game: return core::Screen::select;
         case core::Screen::title: return std::nullopt;
@@ -59,7 +61,7 @@ void back(core::Game& game) {
     clearHold(game);
     fadeOutUnlockMessage(game);
     game.screenState.titleCanPlay = false;
-    if (auto behind = screenBehind(game.screenState.currentState)) changeScreen(game, *behind);
+    if (auto behind = screenBehind(game, game.screenState.currentState)) changeScreen(game, *behind);
     click(game);
 }
 

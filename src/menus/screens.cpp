@@ -7,7 +7,9 @@
 #include "level/level_close.h"
 #include "menus/carousel.h"
 #include "menus/parents_menu.h"
+#include "menus/playing_child_picture.h"
 #include "menus/title_screen.h"
+#include "menus/whos_playing.h"
 #include "menus/worlds.h"
 
 namespace menus {
@@ -24,11 +26,14 @@ constexpr double levelMusicFadeMs = 1000;
 constexpr double parkedButtonX = engine::canvasWidth + 400;
 constexpr double parkedParentsMenuX = engine::canvasWidth + 200;
 
-// The title's buttons go; the carousel comes in once the name of the game has faded.
-void titleMakesWayForCarousel(core::Game& game) {
+// The title's buttons go; the carousel comes in once the name of the game has faded (the picker of a
+// family comes in by itself).
+void titleMakesWayForPlay(core::Game& game, Screen next) {
     auto& t = game.menus.title;
     game.rt.tweenTo(t.forParentsButton, core::easeOut({.x = parkedButtonX, .alpha = 0}));
-    game.rt.tweenTo(t.playLogoButton, core::easeOut({.alpha = 0}, core::fadeMs, [&game] { selectAnimation1(game); }));
+    game.rt.tweenTo(t.playLogoButton, core::easeOut({.alpha = 0}, core::fadeMs, [&game, next] {
+        if (next == Screen::select) selectAnimation1(game);
+    }));
 }
 
 // The parents menu slides in over the title; its back button and input follow a little later.
@@ -60,8 +65,9 @@ void openParentsMenuLater(core::Game& game) {
 // A level started from the command line takes the screen as it is.
 void leaveTitle(core::Game& game, Screen next) {
     if (next == Screen::game) return;
-    if (next == Screen::select) titleMakesWayForCarousel(game);
+    if (next == Screen::select || next == Screen::whosPlaying) titleMakesWayForPlay(game, next);
     if (next == Screen::parentsMenu) titleMakesWayForParentsMenu(game);
+    hidePlayingChild(game);
     closeMenu(game);
     effects::removeCharAnim(game, effects::LeaveMode::down);
     if (next == Screen::parentsMenu) openParentsMenuLater(game);
@@ -70,8 +76,9 @@ void leaveTitle(core::Game& game, Screen next) {
 
 void enterTitle(core::Game& game, Screen) { title(game); }
 
-// Back to the title: the carousel slides away and stops a moment later, once it is out of sight.
-void leaveCarouselForTitle(core::Game& game) {
+// Back to the title or the picker: the carousel slides away and stops a moment later, once it is out of
+// sight.
+void slideCarouselAway(core::Game& game, Screen next) {
     auto& carousel = game.menus.carousel;
     carousel.itemIndex = 0;
     changeBackground(game);
@@ -82,18 +89,18 @@ void leaveCarouselForTitle(core::Game& game) {
     });
     auto& container = game.layers.mainContainer;
     game.rt.tweenTo(container, core::easeOut({.x = container->width() + 1000}));
-    game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 0}));
+    if (next == Screen::title) game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 0}));
     stopSleepingAnimations(game);
 }
 
 // The carousel is hidden for the whole level, so nothing of it runs meanwhile.
 void leaveCarousel(core::Game& game, Screen next) {
-    if (next == Screen::title) return leaveCarouselForTitle(game);
+    if (next == Screen::title || next == Screen::whosPlaying) return slideCarouselAway(game, next);
     menuUnload(game);
 }
 
 void enterCarousel(core::Game& game, Screen previous) {
-    if (previous == Screen::title) game.menus.carousel.itemIndex = 0;
+    if (previous == Screen::title || previous == Screen::whosPlaying) game.menus.carousel.itemIndex = 0;
 }
 
 void leaveParentsMenu(core::Game& game, Screen) {
@@ -139,6 +146,7 @@ ScreenContract contractOf(Screen screen) {
         case Screen::select: return {leaveCarousel, enterCarousel};
         case Screen::parentsMenu: return {leaveParentsMenu, enterNothing};
         case Screen::game: return {leaveLevel, enterNothing};
+        case Screen::whosPlaying: return {leaveWhosPlaying, enterWhosPlaying};
     }
     return {leaveTitle, enterTitle};
 }

@@ -9,6 +9,7 @@
 #include "menus/key_focus.h"
 #include "menus/menu_controller.h"
 #include "menus/parents_menu.h"
+#include "menus/playing_child_picture.h"
 #include "core/look.h"
 #include "level/sound_player.h"
 
@@ -116,6 +117,7 @@ void titleAnimation2(core::Game& game) {
     }
     game.rt.tweenTo(t.playLogoButton, core::easeOut({.alpha = 1}));
     game.rt.tweenTo(t.playArrow, core::easeOut({.alpha = 1}));
+    showPlayingChild(game);
     game.rt.after(presenterDelayMs, [&game] {
         effects::startCharAnim(game, game.screen.halfW);
         game.presenter.hat->alpha = 0;

@@ -43,7 +43,7 @@ TEST(Records, LevelOneKeepsItsExampleValues) {
     EXPECT_EQ(map.instructions.spacing, 23);
     EXPECT_EQ(map.instructions.showTime, 1800);
     EXPECT_EQ(map.background.image, "worldBG1");
-    EXPECT_EQ(map.background.width, 700);
+    EXPECT_EQ(map.background.width, 800);
     EXPECT_EQ(map.background.height, 236);
     EXPECT_EQ(map.icon.image, "worldIcon23");
     EXPECT_EQ(map.hopOffset.x, 2);

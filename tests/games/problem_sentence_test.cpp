@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKindThatStatesAProblem, ProblemSentence,
     testing::Values(SpokenGame{"level6Equation", 6, 2}, SpokenGame{"level9Equation", 9, 1}, SpokenGame{"level13Equation", 13, 3},
                     SpokenGame{"numbersWhatComesNext", 4, 2}, SpokenGame{"numbersWhatsMissing", 4, 4},
-                    SpokenGame{"picturesWhatComesNext", 4, 1}, SpokenGame{"picturesWhatsMissing", 4, 3}),
+                    SpokenGame{"picturesWhatComesNext", 4, 1}, SpokenGame{"picturesWhatsMissing", 4, 3},
+                    SpokenGame{"mostOrLeastGroups", 1, 2}, SpokenGame{"mostOrLeastDots", 1, 9},
+                    SpokenGame{"mostOrLeastNumbers", 9, 8}, SpokenGame{"firstOrLast", 5, 4}),
     [](const testing::TestParamInfo<SpokenGame>& info) { return std::string(info.param.name); });
 
 }  // namespace

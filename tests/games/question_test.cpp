@@ -4,6 +4,7 @@
 #include "games/choices/choice_row.h"
 #include "games/question/add_question.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,6 +47,15 @@ public:
         for (const auto& c : game().cardGame.cards)
             if (!games::answersCurrentQuestion(game(), *c)) return c;
         return nullptr;
+    }
+    // The instruction, then the cards' words left to right, each right after the clip before it (the time
+    // of a word said as soon as the one before ends is left open: -1).
+    std::vector<std::pair<std::string, double>> thenTheCards(const engine::SoundRef& instruction) {
+        auto cards = game().cardGame.cards;
+        std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a->object->x < b->object->x; });
+        std::vector<std::pair<std::string, double>> expected{{path(instruction), 0}};
+        for (const auto& card : cards) expected.push_back({path(card->sound), -1});
+        return expected;
     }
     std::string line(int n) { return (n == 1 ? game().texts.questionText : game().texts.questionTextTwo)->text(); }
 
@@ -105,13 +115,13 @@ TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
         {"Which card has the most or least", [](Question& q) { return q.game().content->levelGames(1)->game(2); },
          [](Question& q) {
              bool most = q.game().options.question().questionTwo == "most";
-             return std::vector<std::pair<std::string, double>>{{q.path(most ? q.game().sounds.whichCardMostSound : q.game().sounds.whichCardLeastSound), 0}};
+             return q.thenTheCards(most ? q.game().sounds.whichCardMostSound : q.game().sounds.whichCardLeastSound);
          },
          [](Question& q) { return std::pair{"Which card has the " + q.game().options.question().questionTwo + " items?", std::string()}; }},
         {"Which number comes first or last", [](Question&) { return games_tests::whichNumberFirstOrLast(); },
          [](Question& q) {
              bool first = q.game().options.question().questionTwo == "first";
-             return std::vector<std::pair<std::string, double>>{{q.path(first ? q.game().sounds.whichNumberFirstSound : q.game().sounds.whichNumberLastSound), 0}};
+             return q.thenTheCards(first ? q.game().sounds.whichNumberFirstSound : q.game().sounds.whichNumberLastSound);
          },
          [](Question& q) { return std::pair{"Which number comes " + q.game().options.question().questionTwo + "?", std::string()}; }},
         {"Which one is a shape", [](Question&) { return games_tests::whichShape(); },
@@ -137,8 +147,12 @@ TEST_F(Question, EveryKindComposesItsLineSpeaksAndJudges) {
         EXPECT_EQ(line(1), first);
         EXPECT_EQ(line(2), second);
         if (kind.voices) {
-            scenario->stepMs(4000);
-            EXPECT_EQ(voices(), kind.voices(*this));
+            scenario->stepMs(6000);
+            auto heard = voices();
+            auto expected = kind.voices(*this);
+            for (std::size_t i = 0; i < expected.size() && i < heard.size(); ++i)
+                if (expected[i].second < 0) expected[i].second = heard[i].second;
+            EXPECT_EQ(heard, expected);
         }
         auto right = rightCard();
         ASSERT_TRUE(right) << "the answer is among the cards";

@@ -23,6 +23,9 @@ std::vector<std::string> stillRunning(const core::Game& game, Screen screen) {
     switch (screen) {
         case Screen::title: note("playArrowFloat", game.menus.title.playArrowFloat); break;
         case Screen::parentsMenu: break;  // it keeps none: its switches act at once
+        case Screen::whosPlaying:
+            note("keyListener", game.menus.whosPlaying.keyListener), note("arrival", game.menus.whosPlaying.arrival);
+            break;
         case Screen::select:
             note("positionMenu", c.positionMenu), note("itemCentered", c.itemCentered), note("touchListener", c.touchListener);
             note("keyListener", c.keyListener), note("sleepingCharAnim", c.sleepingCharAnim), note("zAnim", c.zAnim);

@@ -64,6 +64,8 @@ bool allDistinct(const std::vector<Child>& list) {
 
 }  // namespace
 
+std::string pictureFileOf(const Child& child) { return "Images/UI/childFace" + std::to_string(child.picture + 1) + ".png"; }
+
 std::string progressFileOf(const Child& child) {
     return child.slot == 1 ? "levelData.txt" : "levelData-" + std::to_string(child.slot) + ".txt";
 }

@@ -34,6 +34,8 @@ struct Children {
     const Child& playing() const { return list.at(current); }
 };
 
+// The resource file of the child's picture, as the menus draw it.
+std::string pictureFileOf(const Child& child);
 std::string progressFileOf(const Child& child);
 std::string answerLogOf(const Child& child);
 std::string answerArchiveOf(const Child& child);

@@ -53,6 +53,9 @@ struct LevelRunState {
     engine::OwnedTween endGameTransition;
     engine::OwnedTimer goodJobTimer;
 
+    // The level's character beside the words of its introduction, so they read as its own.
+    engine::Ref<engine::Image> introductionSpeaker;
+
     // The level picture and path.
     engine::Ref<engine::Image> gameBackground;
     engine::Ref<engine::Image> gameIcon;

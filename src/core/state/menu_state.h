@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/state/key_focus.h"
+#include "core/state/picker_state.h"
 #include "engine/audio.h"
 #include "engine/display.h"
 #include "engine/events.h"
@@ -32,6 +33,7 @@ struct TitleScreen {
     double promoY = 0;
 
     engine::OwnedListener keyListener;  // the controller's keys, for the whole run
+    engine::Ref<engine::Image> playingChild;  // who plays, in a corner, in a family of two or more
 };
 
 // The press-and-hold protection in front of the parents menu and of every link that leaves the game.
@@ -113,6 +115,7 @@ struct MenuState {
     ParentsMenu parents;
     Carousel carousel;
     KeyFocus keyFocus;
+    WhosPlaying whosPlaying;
     engine::OwnedTimer rebuildTimer;  // the carousel's rebuild after the promotion switch
     engine::Ref<engine::Group> saveSign;  // shown while a save file cannot be written
 };

@@ -5,7 +5,7 @@
 namespace core {
 
 // The screen that is up. The names are the ones the game logs and traces.
-enum class Screen { title, select, game, parentsMenu };
+enum class Screen { title, select, game, parentsMenu, whosPlaying };
 
 constexpr std::string_view screenName(Screen screen) {
     switch (screen) {
@@ -13,6 +13,7 @@ constexpr std::string_view screenName(Screen screen) {
         case Screen::select: return "select";
         case Screen::game: return "game";
         case Screen::parentsMenu: return "parentsMenu";
+        case Screen::whosPlaying: return "whosPlaying";
     }
     return "title";
 }

@@ -19,6 +19,7 @@ struct SoundBank {
     engine::SoundRef hiSound;
     engine::SoundRef titleSound;
     engine::SoundRef clickSound;
+    engine::SoundRef whosPlayingSound;
     OneBasedList<engine::SoundRef> introSounds;
     OneBasedList<engine::SoundRef> popSounds;
 

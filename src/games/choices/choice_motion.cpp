@@ -8,8 +8,9 @@
 #include "level/cursor.h"
 #include "level/good_job.h"
 #include "level/instructions.h"
-#include "practice/help.h"
 #include "games/cards/card_motion.h"
+#include "games/cards/pick_light.h"
+#include "games/help/step_in.h"
 #include "level/sound_player.h"
 
 namespace games {
@@ -119,6 +120,7 @@ void hopCard(core::Game& game, const core::CardRef& card, bool sounded, std::fun
 void popCard(core::Game& game, const core::CardRef& card, PopSteps steps) {
     // The card's voice will cut the question off: a part of it not begun by now has no place after the pick.
     level::cancelQuestionAudio(game);
+    lightCard(game, card);
     scaleTo(game, card->textGroup, popScale, engine::Easing::inExpo);
     scaleTo(game, card->object, popScale, engine::Easing::inExpo, [&game, card, steps] {
         level::silenceInstruction(game);
@@ -137,7 +139,6 @@ void popCard(core::Game& game, const core::CardRef& card, PopSteps steps) {
 }
 
 void equationWrong(core::Game& game, const core::CardRef& card) {
-    practice::noteWrongPick(game);
     double spin = game.rt.random().range(-spinRange, spinRange);
     if (card->xImage) card->xImage->alpha = 1;
     std::vector<engine::Ref<engine::DisplayObject>> parts{card->object, card->textGroup, card->xImage};
@@ -160,6 +161,7 @@ void equationWrong(core::Game& game, const core::CardRef& card) {
                                    .easing = engine::Easing::inExpo,
                                    .onComplete = last ? std::function<void()>(settle) : nullptr});
     }
+    wrongPickSeen(game);
 }
 
 void starBurst(core::Game& game, engine::Point point) {

@@ -12,6 +12,8 @@
 #include "games/pick_report.h"
 #include "games/cards/card_float.h"
 #include "games/cards/number_card.h"
+#include "games/cards/pick_light.h"
+#include "games/help/step_in.h"
 #include "games/cards/wrong_mark.h"
 #include "level/cursor.h"
 #include "practice/help.h"
@@ -178,6 +180,7 @@ void counted(core::Game& game, const core::CardRef& card) {
 
 void rightPick(core::Game& game, const core::CardRef& card) {
     card->object->setTouchListener(nullptr);
+    lightCard(game, card);
     scaleCard(game, card, popScale, popMs, engine::Easing::inExpo, [&game, card] { counted(game, card); });
     level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
     level::silenceInstruction(game);
@@ -201,7 +204,7 @@ void restartCount(core::Game& game) {
 // reaches the end of the row.
 void wrongPick(core::Game& game, const core::CardRef& card) {
     bool helping = practice::helpIsOn(game);
-    practice::noteWrongPick(game);
+    wrongPickSeen(game);
     if (!helping) restartCount(game);
     level::playReservedChannel(game, game.sounds.wrongSound, content::takeWrongChannel(game.tunables));
     markWrongOnBoard(game, card);

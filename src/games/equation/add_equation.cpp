@@ -83,10 +83,9 @@ void showPlace(const engine::Ref<engine::Text>& text, const engine::Ref<engine::
 
 // The row's height and its blank cards' drop below the texts' line, by category. The font draws alike on
 // every platform, so Android places the row as the others do.
-void placeRow(core::Game& game) {
+void placeRow(core::Game& game, bool dots) {
     const auto& record = *game.options.gameOptions;
     auto& texts = game.texts;
-    bool dots = game.options.equation().numOrGroup == content::CardCategory::numbersDots;
     double lineY = texts.choiceOneText->y;
     const double drops[2][3] = {{-5, -5, -5}, {0, 0, -15}};
     const engine::Ref<engine::Image> blanks[] = {texts.underlineOneImage, texts.underlineTwoImage, texts.underlineThreeImage};
@@ -126,6 +125,11 @@ void makeDotStrips(core::Game& game) {
 }
 
 void arm(core::Game& game) { armChoiceInput(game, ChoiceTap); }
+
+double dotsY(const core::Game& game) {
+    return game.options.gameOptions->grayBGY + game.options.equation().equationsOptions->dotsOffsetY;
+}
+double dotsX(const core::Game& game) { return game.screen.halfW + game.options.equation().equationsOptions->dotsOffsetX; }
 
 }  // namespace
 
@@ -188,7 +192,7 @@ void decideEquation(core::Game& game) {
     showPlace(texts.choiceTwoText, texts.underlineTwoImage, o.choiceTwo, o.choiceTwoBlank);
     showPlace(texts.answerText, texts.underlineThreeImage, o.answer, o.answerBlank);
     texts.signText->alpha = texts.equalText->alpha = 1;
-    placeRow(game);
+    placeRow(game, game.options.equation().numOrGroup == content::CardCategory::numbersDots);
     slide(game, band, game.screen.halfW);
 }
 
@@ -218,6 +222,20 @@ void decideChoices(core::Game& game) {
     layOutChoices(game, values, categoryFace(game, category), true);
 }
 
+void showEquationDots(core::Game& game) {
+    if (!game.cardGame.dots.empty() || !game.layers.dotsGroup || !game.layers.equationGroup) return;
+    // The row stands where a row with dots stands, which leaves the strips room under its numbers; it keeps
+    // the place it has across.
+    double x = game.layers.equationGroup->x;
+    placeRow(game, true);
+    game.layers.equationGroup->x = x;
+    makeDotStrips(game);
+    auto& dots = *game.layers.dotsGroup;
+    dots.y = dotsY(game);
+    dots.x = game.layers.equationGroup->x + (dotsX(game) - game.screen.halfW);
+    dots.toFront();
+}
+
 void AddEquation(core::Game& game) {
     clearPictures(game);
     showRecordLines(game);
@@ -228,9 +246,8 @@ void AddEquation(core::Game& game) {
     const auto& equation = o.equation();
     if (equation.numOrGroup == content::CardCategory::numbersDots) {
         makeDotStrips(game);
-        auto& dots = *game.layers.dotsGroup;
-        dots.y = o.gameOptions->grayBGY + equation.equationsOptions->dotsOffsetY;
-        slide(game, game.layers.dotsGroup, game.screen.halfW + equation.equationsOptions->dotsOffsetX);
+        game.layers.dotsGroup->y = dotsY(game);
+        slide(game, game.layers.dotsGroup, dotsX(game));
     }
     auto& row = *game.layers.equationGroup;
     row.xScale = row.yScale = o.equationOptions->scale;

@@ -7,6 +7,8 @@ namespace games {
 // Builds and arms one equation game: the grey band, the equation row with its blanks, the choice cards
 // (and for "numbersDots" the dot strips under the numbers), all sliding in; the picks go to ChoiceTap.
 void AddEquation(core::Game& game);
+// The equation row shows the dot strips under its numbers, as the "numbersDots" row does from the start.
+void showEquationDots(core::Game& game);
 // Draws the equation (from the small lists or at random), fills the equation row and places it.
 void decideEquation(core::Game& game);
 // Builds the choice cards so that the blanks can be filled; also the two-number question's cards.

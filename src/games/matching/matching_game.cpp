@@ -8,6 +8,7 @@
 #include "games/cards/card_float.h"
 #include "games/cards/card_turn.h"
 #include "games/cards/peek_button.h"
+#include "games/cards/pick_light.h"
 #include "games/matching/deal.h"
 #include "games/pick_report.h"
 #include "level/cursor.h"
@@ -104,6 +105,7 @@ void turnPicked(core::Game& game, const core::CardRef& card, bool first) {
 // Every face is up already: the card says its word, pops and settles, and is judged after the wrong-pair
 // time of the last wrong pair.
 void popShownCard(core::Game& game, const core::CardRef& card, bool first) {
+    lightCard(game, card);
     playWord(game, card);
     scaleTo(game, card, popScale, popMs, engine::Easing::inExpo, [&game, card] {
         scaleTo(game, card, settledScale, popMs, engine::Easing::outExpo);

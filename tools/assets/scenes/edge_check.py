@@ -1,9 +1,8 @@
 """Edge check: no whole picture (a character, the promotional sign, the
 farmer's head, legs and hat) may have ink on an edge row or column, at x1 or
-@2x, or it shows cut off; a level picture, narrower than the world behind
-it, may have none on its left and right columns, or its side shows as a hard
-edge. The farmer's torso, arms and closed eyes are windows that meet the
-other parts, so they are not whole pictures."""
+@2x, or it shows cut off. The level pictures span the world behind them, and
+the farmer's torso, arms and closed eyes are windows that meet the other
+parts, so none of them is a whole picture."""
 import os
 import re
 
@@ -11,8 +10,7 @@ from common.measure import edge_gaps
 from common.paths import IMAGES_DIR
 
 ALL_SIDES = ("left", "top", "right", "bottom")
-CHECKED = [(re.compile(r"^UI/(selection\d+|hat|head|legs)$"), ALL_SIDES),
-           (re.compile(r"^UI/worldBG\d+$"), ("left", "right"))]
+CHECKED = [(re.compile(r"^UI/(selection\d+|hat|head|legs)$"), ALL_SIDES)]
 
 
 def sides_of(name):

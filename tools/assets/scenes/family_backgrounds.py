@@ -1,5 +1,7 @@
 """The three world backgrounds (800 x 384) and the four level pictures
-(700 x 236, open sky so the world's sky and clouds show behind them)."""
+(800 x 236, open sky so the world's sky and clouds show behind them). A
+wide screen shows the sides of a level picture, so they are scenery as solid
+as its middle, never a fade through which the world behind shows."""
 import random
 
 from common.emoji import emoji_body, placed
@@ -111,19 +113,21 @@ def world(palette, seed):
     body += fence(0, 800, 276, palette["fence"])
     body += hills(near, palette["near"], 384)
     body += rect(0, 330, 800, 54, palette["ground"], line=False, extra='opacity="0.6"')
-    body += tufts(rng, 800, 290, 384, palette)
+    body += tufts(rng, (0, 800), 290, 384, palette)
     return body
 
 
-def tufts(rng, w, y0, y1, palette, count=40):
+def tufts(rng, span, y0, y1, palette, count=40, fireflies=True):
+    """Grass tufts between x span[0] and span[1]; at night fireflies too."""
+    x0, x1 = span
     out = ""
     colour = shade(palette["near"], -0.25)
     for _ in range(count):
-        x, y = rng.uniform(0, w), rng.uniform(y0, y1)
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
         out += stroke(f"M{x - 5:.1f},{y:.1f} l3,-8 l2,8 l3,-10 l2,10", colour, 2)
-    if palette["night"]:
+    if palette["night"] and fireflies:
         for _ in range(16):
-            out += circle(rng.uniform(0, w), rng.uniform(y0 - 60, y1 - 20), 2.2,
+            out += circle(rng.uniform(x0, x1), rng.uniform(y0 - 60, y1 - 20), 2.2,
                           "#fff59a", line=False, extra='opacity="0.85"')
     return out
 
@@ -147,35 +151,40 @@ def emoji(name, x, y, size, key, flip=False):
     return placed(emoji_body(name), x - size / 2, y - size, size, prefix=key, flip=flip)
 
 
-# The level pictures are narrower than the world behind them: their sides
-# fade out over this many units, so no hard edge shows on a wide screen.
-SIDE_FADE = 70
+# A level picture spans the world behind it (800 units) so that its sides
+# meet no edge on any screen the world covers. Its paths and props are placed
+# in the 700 units of the middle, as the level maps expect; the SIDE units on
+# each side carry on the hills, the ground and the path, with a tree behind.
+LEVEL_W, LEVEL_H, SIDE = 800, 236, 50
 
 
-def faded_sides(body, w, h):
-    inner = SIDE_FADE / w
-    stops = "".join(f'<stop offset="{o:.4f}" stop-color="{c}"/>'
-                    for o, c in ((0, "#000000"), (inner, "#ffffff"),
-                                 (1 - inner, "#ffffff"), (1, "#000000")))
-    return (f'<defs><linearGradient id="sides" x1="0" y1="0" x2="1" y2="0">{stops}</linearGradient>'
-            f'<mask id="fade" maskUnits="userSpaceOnUse" x="0" y="0" width="{w}" height="{h}">'
-            f'<rect width="{w}" height="{h}" fill="url(#sides)"/></mask></defs>'
-            f'<g mask="url(#fade)">{body}</g>')
+def side_scenery(palette, seed):
+    """What the side units add: a tree behind on each side, and grass."""
+    rng = random.Random(seed)
+    back = tree(-22, 106, 26, palette) + tree(726, 104, 28, palette)
+    grass = "".join(tufts(rng, (x0, x0 + SIDE), 150, 236, palette, 5, fireflies=False)
+                    for x0 in (-SIDE, 700))
+    return back, grass
 
 
 def level_picture(palette, props, seed):
     rng = random.Random(seed)
-    back = [(0, 96), (140, 70), (300, 92), (440, 64), (580, 88), (700, 72)]
-    front = [(0, 140), (180, 126), (360, 142), (540, 124), (700, 136)]
-    body = hills(back, palette["far"], 236)
-    body += props["back"]
-    body += hills(front, palette["near"], 236)
-    body += rect(0, 200, 700, 36, palette["ground"], line=False, extra='opacity="0.5"')
-    body += tufts(rng, 700, 140, 236, palette, 30)
+    back = [(-SIDE, 84), (0, 96), (140, 70), (300, 92), (440, 64), (580, 88), (700, 72),
+            (700 + SIDE, 90)]
+    front = [(-SIDE, 130), (0, 140), (180, 126), (360, 142), (540, 124), (700, 136),
+             (700 + SIDE, 128)]
+    side_back, side_grass = side_scenery(palette, seed + 100)
+    body = hills(back, palette["far"], LEVEL_H)
+    body += props["back"] + side_back
+    body += hills(front, palette["near"], LEVEL_H)
+    body += rect(-SIDE, 200, 700 + 2 * SIDE, 36, palette["ground"], line=False,
+                 extra='opacity="0.5"')
+    body += tufts(rng, (0, 700), 140, 236, palette, 30) + side_grass
     body += props["middle"]
-    body += dirt_path(PATH, palette["night"])
+    body += dirt_path([(-SIDE - 10, 186)] + PATH + [(700 + SIDE + 10, 196)],
+                      palette["night"])
     body += props["front"]
-    return faded_sides(body, 700, 236)
+    return group(body, f"translate({SIDE},0)")
 
 
 def hay(x, base, w=44, h=30):
@@ -249,6 +258,6 @@ def jobs():
            ("UI/bgWhite", doc('<rect width="800" height="384" fill="#ffffff"/>', 800, 384),
             800, 384)]
     for i, (name, (palette, props)) in enumerate(sorted(level_props().items())):
-        out.append((f"UI/{name}", doc(level_picture(palette, props, 10 + i), 700, 236),
-                    700, 236))
+        out.append((f"UI/{name}", doc(level_picture(palette, props, 10 + i), LEVEL_W, LEVEL_H),
+                    LEVEL_W, LEVEL_H))
     return out

@@ -151,8 +151,9 @@ def tinted(rgb, body, key):
 
 
 def on_picture(x, y):
-    """A point of the level picture as the level run places it (picture
-    700 x 236 centred on x 256 with its bottom edge at y 388)."""
+    """A point of the middle 700 units of the level picture, where its paths
+    lie, as the level run places it (the picture is centred on x 256 with
+    its bottom edge at y 388)."""
     return x - 94, y + 152
 
 
@@ -161,7 +162,7 @@ def level_composite(picture, world, icon, lit):
     body = image(world, 256, 192, 800, 384)
     body += image("UI/bgSun", 135, 100, 115, 115)
     body += image("UI/bgCloud", 420, 70, 108, 56)
-    body += image(picture, 256, 270, 700, 236)
+    body += image(picture, 256, 270, 800, 236)
     stops = [(150, 188), (260, 194), (370, 184), (480, 190), (590, 181)]
     for i, (x, y) in enumerate(stops[:4], start=1):
         mark = image(f"UI/{i}", *on_picture(x, y - 2), 20, 15)

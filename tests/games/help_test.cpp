@@ -1,0 +1,141 @@
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "content/channels.h"
+#include "engine/scene_query.h"
+#include "games/help/card_dots.h"
+#include "games/help/pointing_hand.h"
+#include "games/pick_cards.h"
+#include "games/play_fixture.h"
+#include "support/reference_image.h"
+
+namespace {
+
+using games_tests::PlayedLevel;
+using games_tests::shippedGame;
+
+struct HelpedGame {
+    const char* name;
+    int level;
+    int game;
+    // More choices than the shipped record, so that three wrong picks leave the right card and another.
+    std::function<void(content::GameRecord&)> widen;
+    bool keepsReference = false;  // the screens of two and three wrong picks are kept as reference pictures
+};
+
+void PrintTo(const HelpedGame& helped, std::ostream* out) { *out << helped.name; }
+
+void fiveChoices(content::GameRecord& record) {
+    if (record.questions) record.questions->numChoices = 5;
+    if (record.equations) record.equations->numChoices = 5;
+    if (record.sequence) record.sequence->numChoices = content::NumberOrRandom::number(5);
+    record.cards.answerRange = std::max(record.cards.answerRange, 3);
+}
+
+class Help : public testing::TestWithParam<HelpedGame> {
+protected:
+    PlayedLevel played{core::Store::googlePlay};
+
+    core::Game& game() { return played.game(); }
+
+    void start() {
+        auto record = shippedGame(game(), GetParam().level, GetParam().game);
+        if (GetParam().widen) GetParam().widen(record);
+        played.play(GetParam().level, {record, record});
+        const auto& cards = game().cardGame.cards;
+        ASSERT_TRUE(played.stepUntil([&] {
+            return !cards.empty() && game().screenState.buttonsActive && cards.front()->object && cards.front()->object->touchListener();
+        })) << "the game never took picks";
+        played.scenario().stepMs(500);
+    }
+    // A wrong card is touched; returns when the board takes picks again and has settled.
+    double pickWrong() {
+        auto wrong = games_tests::wrongCardOf(game());
+        EXPECT_TRUE(wrong) << "a wrong card is left";
+        if (!wrong) return played.now();
+        double at = played.touch(wrong);
+        played.scenario().stepFrames(1);
+        EXPECT_TRUE(played.stepUntil([&] { return game().screenState.buttonsActive; }, 3000)) << "picks again";
+        played.scenario().stepMs(300);
+        return at;
+    }
+    void picture(const std::string& what) {
+        if (!GetParam().keepsReference) return;
+        EXPECT_TRUE(testing_support::matchesReference(played.scenario(), "help_" + std::string(GetParam().name) + "_" + what));
+    }
+    std::vector<core::CardRef> numberCardsInPlay() {
+        std::vector<core::CardRef> found;
+        for (const auto& card : game().cardGame.cards)
+            if (card->textGroup && card->id >= 1 && card->id <= 10 && card->object && card->object->isShownOnScreen() &&
+                !(card->xImage && card->xImage->alpha != 0))
+                found.push_back(card);
+        return found;
+    }
+    std::vector<std::string> instructionSince(double from) {
+        std::vector<std::string> heard;
+        for (const auto& entry : played.plays(content::channel::instruction))
+            if (entry.time >= from) heard.push_back(entry.sound);
+        return heard;
+    }
+    std::string numberWord(int n) { return game().sounds.gameNumSounds[n]->path; }
+    bool countsThings() {
+        if (game().options.gameplayMode() != core::GameplayMode::question) return false;
+        auto ask = game().options.question().ask();
+        return ask == core::Ask::howMany || ask == core::Ask::applesToMake || ask == core::Ask::applesToTakeAway;
+    }
+};
+
+TEST_P(Help, TwoWrongPicksShowTheHelpAndThreeBringTheHand) {
+    start();
+    double first = pickWrong();
+    for (const auto& card : numberCardsInPlay())
+        EXPECT_FALSE(card->textGroup->findByName(games::cardDotsName)) << "one wrong pick is only a wrong pick";
+    EXPECT_TRUE(engine::shownObjectsNamed(game().rt.stage(), games::helpHandName).empty());
+
+    double second = pickWrong();
+    ASSERT_GT(second, first);
+    for (const auto& card : numberCardsInPlay()) {
+        auto dots = card->textGroup->findByName(games::cardDotsName);
+        EXPECT_TRUE(dots && dots->isShownOnScreen()) << "card " << card->id << " shows its dots";
+    }
+    if (game().options.gameplayMode() == core::GameplayMode::equation) {
+        ASSERT_FALSE(game().cardGame.dots.empty()) << "the equation shows its dot strips";
+        EXPECT_TRUE(game().cardGame.dots.front()->isShownOnScreen());
+    }
+    played.scenario().stepMs(600);
+    picture("two");
+    played.scenario().stepMs(3000);
+    auto heard = instructionSince(second);
+    if (countsThings()) {
+        int things = static_cast<int>(game().choices.pictures.howManyImages.size());
+        int step = std::max(1, game().options.question().groupSkip);
+        ASSERT_GE(heard.size(), 2u) << "the things are counted aloud";
+        for (int n = 1; n <= std::min(2, things); ++n) EXPECT_EQ(heard[static_cast<std::size_t>(n - 1)], numberWord(n * step));
+    } else {
+        EXPECT_FALSE(heard.empty()) << "the problem is heard again";
+    }
+
+    pickWrong();
+    auto hands = engine::shownObjectsNamed(game().rt.stage(), games::helpHandName);
+    ASSERT_EQ(hands.size(), 1u) << "the hand points";
+    auto right = games_tests::rightCardOf(game());
+    ASSERT_TRUE(right);
+    auto card = right->object->contentBounds();
+    auto hand = hands.front()->contentBounds();
+    EXPECT_TRUE(card.contains({hand.xMin + 0.2 * (hand.xMax - hand.xMin), hand.yMin + 0.2 * (hand.yMax - hand.yMin)}))
+        << "its fingertip lies on the right card";
+    picture("three");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindWithWrongPicks, Help,
+    testing::Values(HelpedGame{"counting", 1, 7, nullptr, true}, HelpedGame{"howMany", 1, 11, fiveChoices, true},
+                    HelpedGame{"howManyInGroups", 12, 3, fiveChoices}, HelpedGame{"apples", 8, 11, fiveChoices},
+                    HelpedGame{"mostOrLeast", 10, 8, fiveChoices}, HelpedGame{"firstOrLast", 14, 13, nullptr},
+                    HelpedGame{"whichShape", 2, 8, fiveChoices}, HelpedGame{"howManyAre", 14, 7, fiveChoices},
+                    HelpedGame{"equation", 10, 2, fiveChoices, true}, HelpedGame{"equationWithDots", 10, 3, fiveChoices},
+                    HelpedGame{"sequence", 4, 2, fiveChoices}, HelpedGame{"pictureSequence", 4, 5, fiveChoices}),
+    [](const testing::TestParamInfo<HelpedGame>& info) { return std::string(info.param.name); });
+
+}  // namespace
