@@ -12,10 +12,8 @@ namespace {
 
 constexpr std::int64_t secondsPerDay = 24 * 60 * 60;
 
-std::int64_t localDay(std::int64_t wallSeconds) {
-    std::int64_t local = wallSeconds + engine::utcOffsetAt(wallSeconds);
-    return local >= 0 ? local / secondsPerDay : (local - secondsPerDay + 1) / secondsPerDay;
-}
+// Days count as the child lives them, from local midnight.
+std::int64_t localDay(std::int64_t wallSeconds) { return (wallSeconds + engine::utcOffsetAt(wallSeconds)) / secondsPerDay; }
 
 std::vector<core::ReturnedProblem>::iterator findEntry(core::ReturnsState& returns, int level, const core::ProblemNumbers& numbers) {
     return std::find_if(returns.list.begin(), returns.list.end(),
