@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/progress_page.h"
 #include "core/state/picker_state.h"
 #include "engine/audio.h"
 #include "engine/display.h"
@@ -57,6 +58,7 @@ struct ParentsMenu {
     engine::Ref<engine::Image> promoOnButton, promoOffButton;  // none where the build promotes nothing
     engine::Ref<engine::Image> rateAppButton;  // none on builds without a store to rate in
     engine::Ref<engine::Image> privacyPolicyButton;
+    engine::Ref<engine::Image> progressButton;
 };
 
 // One character of the carousel: its group holds the z's, the picture and the closed eyes, back to front.
@@ -113,6 +115,7 @@ struct MenuState {
     TitleScreen title;
     HoldGate holdGate;
     ParentsMenu parents;
+    ProgressPage progress;
     Carousel carousel;
     WhosPlaying whosPlaying;
     ChildrenPage childrenPage;
