@@ -85,10 +85,15 @@ TEST(ProgressPage, OneChildAloneHasNoArrows) {
     EXPECT_FALSE(menus.scenario().shown("previousChild"));
 }
 
-// Export writes every answer of the child shown (the bot's too, marked) with a header line into the user's
-// documents folder, says where, and a second export makes a new file beside the first.
+// Export writes every answer of the child shown (the archived ones first, the bot's too, marked) with a
+// header line into the user's documents folder, says where, and a second export makes a new file beside
+// the first.
 TEST(ProgressPage, ExportWritesEveryAnswerToANewFileInTheDocumentsFolderAndSaysWhere) {
     ProgressFamily family;
+    core::AnswerRecord archived{.time = 1'600'000'000, .level = 1, .game = 2, .problem = "1 + 1 = ?", .picked = "2", .right = true};
+    core::appendAnswer(engine::Files({}, family.folder.path()), "answers-1.archive.jsonl", archived);
+    std::vector<core::AnswerRecord> everyAnswer{archived};
+    for (const auto& record : family.annasAnswers()) everyAnswer.push_back(record);
     testing_support::TempDir home;
     std::filesystem::create_directories(home.path() / "Documents");
     auto options = storeProfile(core::Store::desktop);
@@ -101,9 +106,9 @@ TEST(ProgressPage, ExportWritesEveryAnswerToANewFileInTheDocumentsFolderAndSaysW
     const auto first = home.path() / "Documents" / "Anna answers 2023-11-14.csv";
     ASSERT_TRUE(std::filesystem::exists(first)) << exportMessage(game);
     const std::string csv = home.read("Documents/Anna answers 2023-11-14.csv");
-    EXPECT_EQ(csv, core::answersCsv(family.annasAnswers(), 0));
-    EXPECT_EQ(lineCount(csv), family.annasAnswers().size() + 1) << "a header line and one row per pick";
-    EXPECT_EQ(exportMessage(game), "Saved 12 answers in your Documents folder: " + first.string());
+    EXPECT_EQ(csv, core::answersCsv(everyAnswer, 0));
+    EXPECT_EQ(lineCount(csv), everyAnswer.size() + 1) << "a header line and one row per pick";
+    EXPECT_EQ(exportMessage(game), "Saved 13 answers in your Documents folder: " + first.string());
     EXPECT_TRUE(showsText(game, exportMessage(game)));
 
     ASSERT_TRUE(menus.scenario().tapNamed("exportAnswers").missed.empty());
