@@ -127,8 +127,6 @@ void drawMinutes(core::Game& game, engine::Group& group, const core::ChildSummar
 }  // namespace
 }  // namespace progress_drawing
 
-using namespace progress_drawing;
-
 engine::Ref<engine::Text> figuresText(core::Game& game, engine::Group& group, const std::string& text, double size,
                                    engine::Point at, double anchorX) {
     auto words = game.rt.newText(group, text, level::fontName(game), size);
@@ -140,10 +138,10 @@ engine::Ref<engine::Text> figuresText(core::Game& game, engine::Group& group, co
 }
 
 void drawFigures(core::Game& game, engine::Group& group, const core::ChildFigures& figures, PageClock clock) {
-    box(game, group, panelLeft, panelTop, panelWidth, panelHeight, panelWhite, 0.95);
-    drawLevels(game, group, figures.summary);
-    drawMissed(game, group, figures.summary);
-    drawMinutes(game, group, figures.summary, clock);
+    progress_drawing::box(game, group, progress_drawing::panelLeft, progress_drawing::panelTop, progress_drawing::panelWidth, progress_drawing::panelHeight, progress_drawing::panelWhite, 0.95);
+    progress_drawing::drawLevels(game, group, figures.summary);
+    progress_drawing::drawMissed(game, group, figures.summary);
+    progress_drawing::drawMinutes(game, group, figures.summary, clock);
 }
 
 }  // namespace menus

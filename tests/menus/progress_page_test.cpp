@@ -3,7 +3,6 @@
 #include "app/children_report.h"
 #include "app/session.h"
 #include "core/children/answers_csv.h"
-#include "menus/screens.h"
 #include "progress_fixture.h"
 #include "support/reference_image.h"
 #include "support/text_contrast.h"
@@ -142,13 +141,21 @@ TEST(ProgressPage, ExportFallsBackToTheDataFolderAndTellsAFailure) {
     EXPECT_EQ(menus.scenario().warned("could not be exported"), 1);
 }
 
-// On the TV builds the page goes by keys: left and right change the child, the pick key exports.
+// On the TV builds the page opens from the parents' area and goes by keys: left and right change the child,
+// the pick key exports, back returns to the area.
 TEST(ProgressPage, KeysChangeTheChildAndExportOnRemoteBuilds) {
     ProgressFamily family;
     Menus menus(storeProfile(core::Store::ouya), family.folder.path());
     auto& game = menus.game();
-    menus::changeScreen(game, core::Screen::progress);
-    ASSERT_TRUE(menus.stepUntil([&] { return menus.open(); }, 3000));
+    auto& scenario = menus.scenario();
+    scenario.driver().key("buttonStart", 0, engine::KeyPhase::down);
+    scenario.stepMs(3100);
+    scenario.driver().key("buttonStart", 0, engine::KeyPhase::up);
+    ASSERT_TRUE(menus.stepUntil([&] { return menus.open() && menus.state() == core::Screen::parentsArea; }, 3000));
+    scenario.pressKey("down");
+    scenario.stepFrames(2);
+    scenario.pressKey("buttonA");
+    ASSERT_TRUE(menus.stepUntil([&] { return menus.open() && menus.state() == core::Screen::progress; }, 3000));
     EXPECT_TRUE(showsText(game, "Anna"));
     menus.scenario().pressKey("right");
     menus.scenario().stepFrames(2);
@@ -160,6 +167,8 @@ TEST(ProgressPage, KeysChangeTheChildAndExportOnRemoteBuilds) {
     menus.scenario().stepFrames(2);
     EXPECT_TRUE(std::filesystem::exists(family.folder.path() / "Anna answers 2023-11-14.csv")) << exportMessage(game);
     EXPECT_EQ(menus.state(), core::Screen::progress) << "the pick key stays on the page";
+    scenario.pressKey("buttonB");
+    EXPECT_TRUE(menus.stepUntil([&] { return menus.open() && menus.state() == core::Screen::parentsArea; }, 3000));
 }
 
 // The page reads at 800 x 600: every word at 16 pixels or more and at 4.5:1 against what is behind it.

@@ -30,6 +30,8 @@ std::vector<std::string> stillRunning(const core::Game& game, Screen screen) {
             note("progressKeys", game.menus.progress.keyListener);
             if (game.menus.progress.group) running.push_back("progressPage");
             break;
+        case Screen::children: note("childrenPageKeys", game.menus.childrenPage.keys); break;
+        case Screen::parentsArea: note("parentsAreaKeys", game.menus.parentsArea.keys); break;
         case Screen::select:
             note("positionMenu", c.positionMenu), note("itemCentered", c.itemCentered), note("touchListener", c.touchListener);
             note("keyListener", c.keyListener), note("sleepingCharAnim", c.sleepingCharAnim), note("zAnim", c.zAnim);
@@ -95,7 +97,7 @@ protected:
     }
 };
 
-// Every way between the title, the parents menu and its progress page, the carousel and a level, and back to where it began:
+// Every way between the title, the parents' pages, the carousel and a level, and back to where it began:
 // each screen left leaves nothing of its own running, and the round trip leaves no listener behind.
 TEST_P(ScreenChanges, EveryScreenLeftLeavesNothingRunning) {
     settleOn(Screen::title);
@@ -109,7 +111,24 @@ TEST_P(ScreenChanges, EveryScreenLeftLeavesNothingRunning) {
         });
         leave(Screen::parentsMenu, Screen::progress, [&] { ASSERT_TRUE(menus.scenario().tapNamed("progress").missed.empty()); });
         leave(Screen::progress, Screen::parentsMenu, [&] { back(); });
+        leave(Screen::parentsMenu, Screen::children, [&] { ASSERT_TRUE(menus.scenario().tapNamed("childrenPage").missed.empty()); });
+        leave(Screen::children, Screen::parentsMenu, [&] { back(); });
         leave(Screen::parentsMenu, Screen::title, [&] { back(); });
+    } else {
+        leave(Screen::title, Screen::parentsArea, [&] {
+            menus.scenario().driver().key("buttonStart", 0, engine::KeyPhase::down);
+            menus.scenario().stepMs(3100);
+            menus.scenario().driver().key("buttonStart", 0, engine::KeyPhase::up);
+        });
+        leave(Screen::parentsArea, Screen::children, [&] { menus.scenario().pressKey("buttonA"); });
+        leave(Screen::children, Screen::parentsArea, [&] { back(); });
+        leave(Screen::parentsArea, Screen::progress, [&] {
+            menus.scenario().pressKey("down");
+            menus.scenario().stepFrames(2);
+            menus.scenario().pressKey("buttonA");
+        });
+        leave(Screen::progress, Screen::parentsArea, [&] { back(); });
+        leave(Screen::parentsArea, Screen::title, [&] { back(); });
     }
     leave(Screen::title, Screen::select, [&] { play(); });
     leave(Screen::select, Screen::title, [&] { back(); });

@@ -13,6 +13,7 @@
 #include "engine/owned.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
+#include "core/state/parents_pages.h"
 
 namespace core {
 
@@ -117,6 +118,8 @@ struct MenuState {
     ProgressPage progress;
     Carousel carousel;
     WhosPlaying whosPlaying;
+    ChildrenPage childrenPage;
+    ParentsArea parentsArea;
     engine::OwnedTimer rebuildTimer;  // the carousel's rebuild after the promotion switch
     engine::Ref<engine::Group> saveSign;  // shown while a save file cannot be written
 };
