@@ -85,6 +85,11 @@ void drawExport(core::Game& game) {
     page.exportMessage->y = messageY;
     page.exportMessage->tint = core::textGrey;
     page.exportMessage->name = "exportMessage";
+    // A remote has no pointer: the page says which keys do what until an export says where it went.
+    if (game.isRemote()) {
+        page.exportMessage->setText(std::string("Select exports these answers.") +
+                                    (game.children.list.size() > 1 ? " Left and right show another child." : ""));
+    }
 }
 
 // Reads the child's files and draws the whole page afresh.

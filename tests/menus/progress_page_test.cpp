@@ -157,6 +157,7 @@ TEST(ProgressPage, KeysChangeTheChildAndExportOnRemoteBuilds) {
     scenario.pressKey("buttonA");
     ASSERT_TRUE(menus.stepUntil([&] { return menus.open() && menus.state() == core::Screen::progress; }, 3000));
     EXPECT_TRUE(showsText(game, "Anna"));
+    EXPECT_TRUE(showsText(game, "Select exports these answers. Left and right show another child."));
     menus.scenario().pressKey("right");
     menus.scenario().stepFrames(2);
     EXPECT_TRUE(showsText(game, "Ben"));
