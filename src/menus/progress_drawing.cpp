@@ -14,7 +14,7 @@ namespace menus {
 namespace progress_drawing {
 namespace {
 
-constexpr double panelLeft = 12, panelTop = 58, panelWidth = 488, panelHeight = 320;
+constexpr double progressPanelLeft = 12, progressPanelTop = 58, progressPanelWidth = 488, progressPanelHeight = 320;
 constexpr double margin = 24;
 constexpr double headingSize = 14, figureSize = 12, smallSize = 10.5;
 
@@ -84,11 +84,11 @@ void drawLevels(core::Game& game, engine::Group& group, const core::ChildSummary
     for (int level = 1; level <= core::summaryLevelCount; ++level) {
         drawLevel(game, group, level, summary.levels[static_cast<std::size_t>(level - 1)]);
     }
-    box(game, group, panelLeft + margin, dividerY, panelWidth - 2 * margin, 1, ruleGrey);
+    box(game, group, progressPanelLeft + margin, dividerY, progressPanelWidth - 2 * margin, 1, ruleGrey);
 }
 
 void drawMissed(core::Game& game, engine::Group& group, const core::ChildSummary& summary) {
-    const double left = panelLeft + margin;
+    const double left = progressPanelLeft + margin;
     figuresText(game, group, "Missed most, last 30 days", headingSize, {left, columnsHeadingY}, 0);
     if (summary.mostMissed.empty()) figuresText(game, group, "Nothing missed", figureSize, {left, missedFirstY}, 0);
     for (std::size_t i = 0; i < summary.mostMissed.size(); ++i) {
@@ -127,6 +127,8 @@ void drawMinutes(core::Game& game, engine::Group& group, const core::ChildSummar
 }  // namespace
 }  // namespace progress_drawing
 
+using namespace progress_drawing;
+
 engine::Ref<engine::Text> figuresText(core::Game& game, engine::Group& group, const std::string& text, double size,
                                    engine::Point at, double anchorX) {
     auto words = game.rt.newText(group, text, level::fontName(game), size);
@@ -138,10 +140,10 @@ engine::Ref<engine::Text> figuresText(core::Game& game, engine::Group& group, co
 }
 
 void drawFigures(core::Game& game, engine::Group& group, const core::ChildFigures& figures, PageClock clock) {
-    progress_drawing::box(game, group, progress_drawing::panelLeft, progress_drawing::panelTop, progress_drawing::panelWidth, progress_drawing::panelHeight, progress_drawing::panelWhite, 0.95);
-    progress_drawing::drawLevels(game, group, figures.summary);
-    progress_drawing::drawMissed(game, group, figures.summary);
-    progress_drawing::drawMinutes(game, group, figures.summary, clock);
+    box(game, group, progressPanelLeft, progressPanelTop, progressPanelWidth, progressPanelHeight, panelWhite, 0.95);
+    drawLevels(game, group, figures.summary);
+    drawMissed(game, group, figures.summary);
+    drawMinutes(game, group, figures.summary, clock);
 }
 
 }  // namespace menus
