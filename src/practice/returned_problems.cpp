@@ -22,7 +22,7 @@ std::vector<core::ReturnedProblem>::iterator findEntry(core::ReturnsState& retur
                         [&](const core::ReturnedProblem& entry) { return entry.level == level && entry.numbers == numbers; });
 }
 
-void save(core::Game& game) {
+void saveReturns(core::Game& game) {
     const std::string name = core::returnsFileOf(game.children.playing());
     if (game.returns.keepFileAsFound) {
         game.rt.log().printOnce("kept:" + name, name + " could not be read at start; this run does not write over it");
@@ -96,7 +96,7 @@ void notePick(core::Game& game, const std::string& problem, bool right) {
     // Kept at once: a child who leaves the level after a miss still meets the problem again.
     returns.missedText = problem;
     keepMiss(game, *returns.onScreen, problem);
-    save(game);
+    saveReturns(game);
 }
 
 void settleProblem(core::Game& game) {
@@ -104,7 +104,7 @@ void settleProblem(core::Game& game) {
     if (!returns.onScreen) return;
     const auto numbers = *returns.onScreen;
     returns.onScreen.reset();
-    if (game.kindState.tries.wonAtFirstTry() && returns.missedText.empty() && keepRightTry(game, numbers)) save(game);
+    if (game.kindState.tries.wonAtFirstTry() && returns.missedText.empty() && keepRightTry(game, numbers)) saveReturns(game);
 }
 
 }  // namespace practice
