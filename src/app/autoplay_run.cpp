@@ -17,7 +17,8 @@ namespace {
 
 std::unique_ptr<autoplay::Bot> newBot(core::Game& game, const AppOptions& options, std::uint32_t seed) {
     return std::make_unique<autoplay::Bot>(game, autoplay::knownStrategies(),
-                                           autoplay::BotOptions{.mistakes = options.mistakes.value_or(0), .seed = seed});
+                                           autoplay::BotOptions{.mistakes = options.mistakes.value_or(0), .seed = seed,
+                                                                .byKeys = options.botByKeys});
 }
 
 std::string summary(const core::Game& game, const autoplay::Bot& bot, const std::string& report) {
@@ -25,6 +26,11 @@ std::string summary(const core::Game& game, const autoplay::Bot& bot, const std:
     line << "autoplay: " << report << ": " << bot.picks() << " picks (" << bot.wrongPicks() << " wrong), "
          << bot.balloonsPopped() << " of " << bot.balloonsWanted() << " balloons it went for popped, " << std::fixed
          << std::setprecision(1) << game.rt.now() / 1000 << " s of game time";
+    // Only a bot that picks wrong meets the help and the problems that come back.
+    const auto& seen = bot.practiceSeen();
+    if (seen.helpedGames() > 0 || seen.returnedProblems() > 0) {
+        line << "; help in " << seen.helpedGames() << " games, " << seen.returnedProblems() << " problems came back";
+    }
     return line.str();
 }
 
@@ -57,7 +63,7 @@ public:
 
     // Every player draws from the run's seed, so that the seed a trace names replays the whole run.
     AutoplayDemo(core::Game& game, const AppOptions& options, std::uint32_t seed, Tell tell)
-        : game_(game), options_(options), seed_(seed), tell_(std::move(tell)), menus_(game, seed) {
+        : game_(game), options_(options), seed_(seed), tell_(std::move(tell)), menus_(game, seed, {}, options.botByKeys) {
         watcher_ = game.rt.own(game.rt.addFrameListener([this] { watch(); }));
     }
     AutoplayDemo(const AutoplayDemo&) = delete;

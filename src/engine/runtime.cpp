@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/fonts.h"
+#include "engine/local_time.h"
 #include "engine/renderer.h"
 #include "engine/scene_picture.h"
 
@@ -78,6 +79,10 @@ std::int64_t Runtime::wallClockSeconds() const {
     return config_.wallClockStart + static_cast<std::int64_t>(now() / 1000.0);
 }
 
+std::int64_t Runtime::utcOffsetSeconds() const {
+    return config_.wallClockStart == 0 ? utcOffsetAt(wallClockSeconds()) : 0;
+}
+
 FrameListenerHandle Runtime::addFrameListener(std::function<void()> listener) {
     frameListeners_.push_back(FrameListener{nextListenerId_++, frame_, std::move(listener)});
     return {nextListenerId_ - 1};
@@ -132,6 +137,18 @@ void Runtime::answerAlert(int button) {
 void Runtime::openUrl(const std::string& url) {
     if (config_.recordJournal) openedUrls_.push_back(url);
     if (urlOpener_) urlOpener_(url);
+}
+
+void Runtime::startTextInput(TextReceiver receiver) {
+    bool wasOn = textInputOn();
+    events_.setTextReceiver(std::move(receiver));
+    if (!wasOn && textInputSwitch_) textInputSwitch_(true);
+}
+
+void Runtime::stopTextInput() {
+    if (!textInputOn()) return;
+    events_.setTextReceiver({});
+    if (textInputSwitch_) textInputSwitch_(false);
 }
 
 void Runtime::setScreenSize(int pixelWidth, int pixelHeight) {

@@ -6,6 +6,7 @@
 #include "app/input_script.h"
 #include "app/script_player.h"
 #include "app/trace_writer.h"
+#include "input/keys_mode.h"
 #include "support/scenario.h"
 #include "support/test_seed.h"
 
@@ -47,6 +48,7 @@ TEST(ScriptPlayer, DeliversEachEventOnTheFirstFrameAtOrAfterItsTime) {
         heard.push_back({event.keyName + (event.phase == engine::KeyPhase::down ? " down" : " up"), rt.frameNumber()});
         return true;
     });
+    rt.startTextInput({[&](const engine::TextEvent& text) { heard.push_back({"text " + text.text, rt.frameNumber()}); }, {}});
     rt.after(1050, [&] { button->x = 400; });
 
     app::ScriptPlayer player(rt, script("0 tap 200 200\n"
@@ -58,7 +60,8 @@ TEST(ScriptPlayer, DeliversEachEventOnTheFirstFrameAtOrAfterItsTime) {
                                         "1200 key buttonA\n"
                                         "1200 tap 400 200\n"
                                         "1300 key-down left\n"
-                                        "1301 key-up left\n"));
+                                        "1301 key-up left\n"
+                                        "1350 text \"Zoë # 2\"\n"));
     scenario.stepMs(1400);
     EXPECT_TRUE(player.finished());
     std::vector<Heard> expected{
@@ -69,6 +72,7 @@ TEST(ScriptPlayer, DeliversEachEventOnTheFirstFrameAtOrAfterItsTime) {
         {"buttonA down", 72}, {"buttonA up", 73},
         {"began", 73, 400}, {"ended", 74, 400},        // a tap due with a key follows its release
         {"left down", 78}, {"left up", 79},            // 1301 ms is after frame 78 (1300 ms)
+        {"text Zoë # 2", 81},
     };
     EXPECT_EQ(heard, expected);
     auto warned = [&](const std::string& fragment) {
@@ -177,7 +181,9 @@ TEST(ScriptPlayer, ARandomScriptReplaysToTheSameTrace) {
     std::string first = playOnce();
     EXPECT_EQ(first, playOnce());
     int inputLines = 0;
-    for (const auto& line : linesOf(first)) inputLines += line["kind"] == "input" ? 1 : 0;
+    // The touches that the pick key makes on a focused menu button are the game's own, not the script's.
+    for (const auto& line : linesOf(first))
+        inputLines += line["kind"] == "input" && line.value("id", 0) != input::keyTouchId ? 1 : 0;
     EXPECT_EQ(inputLines, deliveries);
 }
 

@@ -55,6 +55,8 @@ struct ScenarioOptions {
     int pixelHeight = 576;
     std::uint32_t seed = 7;
     std::int64_t wallClockStart = 1'700'000'000;
+    // Where exports go; none: the data folder, so that no test writes in the user's own documents.
+    engine::DocumentsLookup documentsLookup;
     bool start = true;  // run the start sequence at once
     // Changes the settings record as a build with settings of its own would have them; applied right after
     // the launch, before the menus are built from it.
@@ -111,6 +113,8 @@ public:
     engine::Ref<engine::DisplayObject> shown(const std::string& name, std::size_t n = 0) const;
     std::size_t shownCount(const std::string& name) const;
     void pressKey(const std::string& name, int nativeCode = 0) { driver_->pressKey(name, nativeCode); }
+    // Types text as a keyboard does into a field that reads typing; one frame.
+    void typeText(const std::string& text) { driver_->typeText(text); }
 
     const std::vector<engine::AudioJournalEntry>& journal() const { return runtime_->audio().journal(); }
     // Journal entries of one action (and, when given, one channel).

@@ -30,6 +30,7 @@ struct Child {
 struct Children {
     std::vector<Child> list{Child{"Child 1", 0, 1}};
     std::size_t current = 0;
+    std::string unreadable;  // why the family file could not be read at the start; it is then never written
 
     const Child& playing() const { return list.at(current); }
 };
@@ -39,6 +40,8 @@ std::string pictureFileOf(const Child& child);
 std::string progressFileOf(const Child& child);
 std::string answerLogOf(const Child& child);
 std::string answerArchiveOf(const Child& child);
+// The problems that come back to the child.
+std::string returnsFileOf(const Child& child);
 
 // Reads the children file; a missing one gives the single implicit child. What could not be read is put
 // in problem (the family then plays as the implicit child, and the file is not written over this run).

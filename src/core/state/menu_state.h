@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/state/key_focus.h"
+#include "core/state/progress_page.h"
 #include "core/state/picker_state.h"
 #include "engine/audio.h"
 #include "engine/display.h"
@@ -12,6 +14,7 @@
 #include "engine/owned.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
+#include "core/state/parents_pages.h"
 
 namespace core {
 
@@ -56,6 +59,7 @@ struct ParentsMenu {
     engine::Ref<engine::Image> promoOnButton, promoOffButton;  // none where the build promotes nothing
     engine::Ref<engine::Image> rateAppButton;  // none on builds without a store to rate in
     engine::Ref<engine::Image> privacyPolicyButton;
+    engine::Ref<engine::Image> progressButton;
 };
 
 // One character of the carousel: its group holds the z's, the picture and the closed eyes, back to front.
@@ -112,8 +116,12 @@ struct MenuState {
     TitleScreen title;
     HoldGate holdGate;
     ParentsMenu parents;
+    ProgressPage progress;
     Carousel carousel;
+    KeyFocus keyFocus;
     WhosPlaying whosPlaying;
+    ChildrenPage childrenPage;
+    ParentsArea parentsArea;
     engine::OwnedTimer rebuildTimer;  // the carousel's rebuild after the promotion switch
     engine::Ref<engine::Group> saveSign;  // shown while a save file cannot be written
 };
