@@ -224,6 +224,7 @@ std::string usageText() {
            "                     one event a line:\n"
            "                       MS tap X Y | press X Y | move X Y | release X Y   (canvas units, 512x384)\n"
            "                       MS tap-name NAME | key NAME | key-down NAME | key-up NAME\n"
+           "                       MS text \"TEXT\"   (typed, as into a name field; \\\" and \\\\ inside)\n"
            "                     (keys as the keyboard or a controller name them; see \"script keys\")\n"
            "                     MS is game time; each event lands on the first frame at or after it;\n"
            "                     # starts a comment; a bad line stops with its line number (exit 2)\n"

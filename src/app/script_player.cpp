@@ -64,6 +64,7 @@ void ScriptPlayer::queue(const ScriptEvent& event) {
             break;
         case ScriptAction::keyDown: key(event.name, KeyPhase::down); break;
         case ScriptAction::keyUp: key(event.name, KeyPhase::up); break;
+        case ScriptAction::text: runtime_.events().queueText({engine::TextPhase::typed, event.name}); break;
     }
 }
 

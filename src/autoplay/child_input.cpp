@@ -29,6 +29,8 @@ std::string keyName(Direction direction) {
 
 std::string pickKeyName() { return "buttonA"; }
 
+std::string backKeyName() { return "buttonB"; }
+
 // The game's key sources turn these into the build's key names (and, on Fire TV, into the remote's codes
 // for the relay).
 KeySender controllerKeys(core::Game& game) {

@@ -23,6 +23,8 @@ std::string keyName(Direction direction);
 // The key a child presses to pick the card under the hand: the controller's A button, a pick on every
 // remote build.
 std::string pickKeyName();
+// The key that goes back a screen: the controller's B button, Back on every remote build.
+std::string backKeyName();
 
 // How a key the player means ("left", "right", "up", "down" or the pick key) is pressed and let go. The
 // players press keys as the desktop's controller gives them; a test may press a keyboard's keys or send a

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "autoplay/child_input.h"
+#include "menus/whos_playing.h"
 
 namespace autoplay {
 
@@ -34,7 +35,7 @@ void MenuPlayer::tick() {
     liftTouch_.reset();
     releaseKey_.reset();
     auto state = game_.screenState.currentState;
-    bool menu = state == core::Screen::title || state == core::Screen::select;
+    bool menu = state == core::Screen::title || state == core::Screen::select || state == core::Screen::whosPlaying;
     if (!menu || !game_.screenState.buttonsActive) {
         actAt_.reset();
         return;
@@ -48,6 +49,7 @@ void MenuPlayer::tick() {
 
 void MenuPlayer::act() {
     if (game_.screenState.currentState == core::Screen::select) return onCarousel();
+    if (game_.screenState.currentState == core::Screen::whosPlaying) return onWhosPlaying();
     if (!byKeys_) {
         if (const auto& play = game_.menus.title.playLogoButton) press(canvasCentre(*play));
         return;
@@ -58,6 +60,8 @@ void MenuPlayer::act() {
 void MenuPlayer::onCarousel() {
     const auto& c = game_.menus.carousel;
     auto wanted = firstUnplayed(game_);
+    const bool picker = menus::familyPicks(game_);
+    if (picker && (backsToPicker_ == 0 || (!wanted && backsToPicker_ == 1))) return back();
     if (!wanted) {
         allDone_ = true;
         return;
@@ -70,6 +74,27 @@ void MenuPlayer::onCarousel() {
     }
     if (byKeys_) return pressKey(pickKeyName());
     press({s.halfW, s.halfH});
+}
+
+void MenuPlayer::onWhosPlaying() {
+    const auto& picker = game_.menus.whosPlaying;
+    if (!firstUnplayed(game_) && backsToPicker_ >= 2) {
+        allDone_ = true;
+        return;
+    }
+    if (picker.cards.empty()) return;
+    // The last child of the family: unless they are the first to play, picking them loads another child's
+    // progress and builds their carousel.
+    const std::size_t wanted = picker.cards.size() - 1;
+    if (!byKeys_) return press(canvasCentre(*picker.cards[wanted]));
+    if (picker.handOn == wanted) return pressKey(pickKeyName());
+    pressKey(picker.handOn < wanted ? "right" : "left");
+}
+
+void MenuPlayer::back() {
+    ++backsToPicker_;
+    if (byKeys_) return pressKey(backKeyName());
+    if (const auto& button = game_.layers.backButton) press(canvasCentre(*button));
 }
 
 void MenuPlayer::press(engine::Point point) {

@@ -13,7 +13,9 @@ namespace autoplay {
 // Goes through the menus as a child would, only by touches and keys: Play on the title screen, then on the
 // carousel to the first character whose level is not completed, a tap to wake it when it sleeps and one to
 // start its level. A first completion starts the next level by itself; otherwise the carousel takes input
-// again and the player picks the next character the same way.
+// again and the player picks the next character the same way. In a family that picks who plays, the
+// player picks the card of the family's last child, goes Back from the carousel to the picker once before
+// the first level and once when every level is done, and is done on the picker.
 class MenuPlayer {
 public:
     static constexpr int minThinkMs = 300, maxThinkMs = 1500;
@@ -31,6 +33,8 @@ private:
     void tick();
     void act();
     void onCarousel();
+    void onWhosPlaying();
+    void back();
     void press(engine::Point point);
     void pressKey(const std::string& name);
 
@@ -43,6 +47,7 @@ private:
     std::optional<engine::Point> liftTouch_;
     std::optional<std::string> releaseKey_;
     bool allDone_ = false;
+    int backsToPicker_ = 0;
 };
 
 }  // namespace autoplay

@@ -56,6 +56,8 @@ void Events::queueTouch(TouchPhase phase, double x, double y, int id) { queue_.p
 
 void Events::queueKey(KeyEvent event) { queue_.push_back(std::move(event)); }
 
+void Events::queueText(TextEvent event) { queue_.push_back(std::move(event)); }
+
 void Events::deliverQueued(double now) {
     // Most frames have no input; moving an empty queue would still allocate.
     if (queue_.empty()) return;
@@ -64,8 +66,10 @@ void Events::deliverQueued(double now) {
     for (auto& item : pending) {
         if (auto* touch = std::get_if<QueuedTouch>(&item)) {
             deliverTouch(*touch, now);
+        } else if (auto* key = std::get_if<KeyEvent>(&item)) {
+            deliverKey(std::move(*key), now);
         } else {
-            deliverKey(std::get<KeyEvent>(item), now);
+            deliverText(std::get<TextEvent>(std::move(item)), now);
         }
     }
 }
@@ -130,10 +134,21 @@ void Events::deliverKey(KeyEvent event, double now) {
         KeyListener capture = keyCapture_;  // it may end the capture while it runs
         consumed = guard_.run("key capture", [&] { return capture(event); });
     }
+    if (!consumed && textReceiver_.keys) {
+        auto keys = textReceiver_.keys;  // it may stop text input while it runs
+        consumed = guard_.run("text input keys", [&] { return keys(event); });
+    }
     if (!consumed) {
         consumed = deliverTo(keyListeners_, [&](auto& listener) { return guard_.run("key listener", [&] { return listener(event); }); });
     }
     if (keyObserver_) keyObserver_(KeyDelivery{std::move(event), consumed});
+}
+
+void Events::deliverText(TextEvent event, double now) {
+    if (!textReceiver_.text) return;
+    event.time = now;
+    auto receive = textReceiver_.text;
+    guard_.run("text input", [&] { receive(event); });
 }
 
 template <class Fn, class Call>

@@ -41,6 +41,23 @@ struct KeyEvent {
     double time = 0;
 };
 
+// Text typed while text input is on: text that is typed for good, or what an input method shows while it
+// composes a character (replaced by each later one, and gone once the character is typed).
+enum class TextPhase { typed, composing };
+
+struct TextEvent {
+    TextPhase phase = TextPhase::typed;
+    std::string text;  // UTF-8
+    double time = 0;
+};
+
+// Who reads typing while text input is on: the text, and the keys first (before any key listener, after an
+// alert's capture), so that Backspace deletes a letter rather than going back.
+struct TextReceiver {
+    std::function<void(const TextEvent&)> text;
+    std::function<bool(const KeyEvent&)> keys;
+};
+
 // An event the game posts itself; fields are carried as text and numbers.
 struct NamedEvent {
     std::string name;
@@ -79,6 +96,10 @@ public:
 
     void queueTouch(TouchPhase phase, double x, double y, int id = 0);
     void queueKey(KeyEvent event);
+    // Typed text reaches the receiver in its place among the keys; with no receiver it is dropped.
+    void queueText(TextEvent event);
+    void setTextReceiver(TextReceiver receiver) { textReceiver_ = std::move(receiver); }
+    bool hasTextReceiver() const { return static_cast<bool>(textReceiver_.text); }
     void deliverQueued(double now);
 
     // Keeps every later event of this touch on the object until the touch ends; null releases it.
@@ -143,16 +164,18 @@ private:
 
     void deliverTouch(const QueuedTouch& touch, double now);
     void deliverKey(KeyEvent event, double now);
+    void deliverText(TextEvent event, double now);
 
     Group& stage_;
     CallbackGuard& guard_;
-    std::deque<std::variant<QueuedTouch, KeyEvent>> queue_;
+    std::deque<std::variant<QueuedTouch, KeyEvent, TextEvent>> queue_;
     std::map<int, TouchState> touches_;
     std::vector<Registered<ScreenTouchListener>> screenListeners_;
     std::vector<Registered<KeyListener>> keyListeners_;
     std::function<void(KeyEvent&)> keyTranslator_;
     KeyListener keyCapture_;
     std::function<void(int)> pointerWatcher_;
+    TextReceiver textReceiver_;
     std::map<std::string, std::vector<Registered<NamedListener>>> namedListeners_;
     std::uint64_t nextId_ = 1;
     TouchObserver touchObserver_;

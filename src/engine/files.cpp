@@ -338,10 +338,15 @@ FileWrite Files::moveDocument(const std::string& name, const std::string& newNam
 
 std::vector<std::string> Files::documentsStartingWith(const std::string& prefix) const {
     std::vector<std::string> names;
+    auto slash = prefix.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : prefix.substr(0, slash + 1);
+    const std::string start = prefix.substr(folder.size());
+    auto place = folder.empty() ? std::optional(documentsDir_) : inside(documentsDir_, folder);
+    if (!place) return names;
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(documentsDir_, error)) {
+    for (const auto& entry : fs::directory_iterator(*place, error)) {
         std::string name = entry.path().filename().string();
-        if (name.rfind(prefix, 0) == 0) names.push_back(std::move(name));
+        if (name.rfind(start, 0) == 0) names.push_back(folder + name);
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -65,7 +65,8 @@ public:
     // Moves the file into a subfolder of the documents folder (made when missing) under a name of its own;
     // a file already there under that name is never replaced. Returns whether the file moved.
     FileWrite moveDocument(const std::string& name, const std::string& newName) const;
-    // The names of the files directly in the documents folder that begin with prefix, in order.
+    // The names of the files directly in the documents folder (or in a folder of it, as in "removed/a")
+    // that begin with prefix, in order, each with the folder in front.
     std::vector<std::string> documentsStartingWith(const std::string& prefix) const;
     // Removes one file of the documents folder; false when it is not removed.
     bool removeDocument(const std::string& name) const;

@@ -48,4 +48,9 @@ void HeadlessDriver::pressKey(const std::string& keyName, int nativeKeyCode) {
     stepFrames(1);
 }
 
+void HeadlessDriver::typeText(const std::string& text, TextPhase phase) {
+    runtime_.events().queueText({phase, text});
+    stepFrames(1);
+}
+
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
     void key(const std::string& keyName, int nativeKeyCode, KeyPhase phase);
     // Key down, one frame, key up, one frame.
     void pressKey(const std::string& keyName, int nativeKeyCode = 0);
+    // Text typed on a keyboard (or an input method), delivered in the next frame; one frame.
+    void typeText(const std::string& text, TextPhase phase = TextPhase::typed);
 
 private:
     Runtime& runtime_;

@@ -134,6 +134,18 @@ void Runtime::openUrl(const std::string& url) {
     if (urlOpener_) urlOpener_(url);
 }
 
+void Runtime::startTextInput(TextReceiver receiver) {
+    bool wasOn = textInputOn();
+    events_.setTextReceiver(std::move(receiver));
+    if (!wasOn && textInputSwitch_) textInputSwitch_(true);
+}
+
+void Runtime::stopTextInput() {
+    if (!textInputOn()) return;
+    events_.setTextReceiver({});
+    if (textInputSwitch_) textInputSwitch_(false);
+}
+
 void Runtime::setScreenSize(int pixelWidth, int pixelHeight) {
     ScreenFit before = fit_;
     fit_ = fitCanvas(pixelWidth, pixelHeight);

@@ -117,6 +117,13 @@ public:
     Events& events() { return events_; }
     const Events& events() const { return events_; }
     void post(const NamedEvent& event) { events_.post(event); }
+    // Turns the platform's text input on (an input method may show its window) and sends what is typed,
+    // and the keys, to the receiver until stopped; a second start hands typing to its receiver.
+    void startTextInput(TextReceiver receiver);
+    void stopTextInput();
+    bool textInputOn() const { return events_.hasTextReceiver(); }
+    // How the platform turns its text input on and off (the window's); none headless.
+    void setTextInputSwitch(std::function<void(bool on)> onOff) { textInputSwitch_ = std::move(onOff); }
 
     // --- services ---
     Audio& audio() { return *audio_; }
@@ -195,6 +202,7 @@ private:
     AlertObserver alertObserver_;
     std::function<void(const std::string&)> urlOpener_;
     std::function<void()> screenChanged_;
+    std::function<void(bool)> textInputSwitch_;
     std::vector<std::string> openedUrls_;
 };
 

@@ -128,6 +128,10 @@ void Window::attach(Runtime& runtime) {
     renderer->setWarmUpBudget(warmUpBudgetMs);
     runtime.attachRenderer(std::move(renderer));
     runtime.setAlertPresenter([&runtime](const AlertRequest& alert) { AlertView::show(runtime, alert); });
+    // SDL starts with text input on; it is on only while the game reads typing, so that no input method
+    // window stands over a child's game.
+    SDL_StopTextInput();
+    runtime.setTextInputSwitch([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
     runtime.setUrlOpener([&runtime](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) runtime.print("cannot open " + url + ": " + SDL_GetError());
     });
@@ -174,6 +178,8 @@ bool Window::handleEvents(Runtime& runtime) {
                 input_->handle(event);
                 break;
             }
+            case SDL_TEXTINPUT: runtime.events().queueText({TextPhase::typed, event.text.text}); break;
+            case SDL_TEXTEDITING: runtime.events().queueText({TextPhase::composing, event.edit.text}); break;
             default:
                 if (!pointer_->handle(event)) input_->handle(event);
                 break;

@@ -37,20 +37,30 @@ void placeAtButton(core::Game& game, const engine::DisplayObject& held) {
 
 void buildHoldPrompt(core::Game& game) {
     auto& gate = game.menus.holdGate;
-    const auto& screen = game.screen;
     gate.unlockMessage = game.rt.newImage(game.rt.stage(), "Images/UI/threeSecondMessage.png", 188, 15);
-    gate.unlockMessage->x = screen.halfW;
-    gate.unlockMessage->y = screen.screenOriginY + 15;
     gate.unlockMessage->tint = core::textGrey;
     gate.unlockMessage->alpha = 0;
-    gate.unlockBar = game.rt.newRect(game.rt.stage(), screen.halfW, screen.screenOriginY + 21.5, 10, 2);
+    gate.unlockBar = game.rt.newRect(game.rt.stage(), 0, 0, 10, 2);
     gate.unlockBar->xScale = barEmptyScale;
     gate.unlockBar->alpha = 0;
+    placePromptAtTop(game);
+}
+
+void placePromptAtTop(core::Game& game) {
+    auto& gate = game.menus.holdGate;
+    const auto& screen = game.screen;
+    gate.unlockMessage->x = screen.halfW;
+    gate.unlockMessage->y = screen.screenOriginY + 15;
+    gate.unlockBar->x = screen.halfW;
+    gate.unlockBar->y = screen.screenOriginY + 21.5;
 }
 
 void fadeInUnlockMessage(core::Game& game, const engine::DisplayObject* held) {
     auto& gate = game.menus.holdGate;
     if (held) placeAtButton(game, *held);
+    // A page opened after the title (the parents' pages) stands above where the prompt was made.
+    gate.unlockMessage->toFront();
+    gate.unlockBar->toFront();
     engine::TweenSpec show{.values = {.alpha = 1}, .time = core::fadeMs, .easing = engine::Easing::outExpo};
     game.rt.tweenTo(gate.unlockMessage, show);
     game.rt.tweenTo(gate.unlockBar, show);

@@ -11,6 +11,8 @@ void buildHoldPrompt(core::Game& game);
 // Shows the prompt, at the held button when there is one, and grows the bar from its current width to full
 // over the hold time.
 void fadeInUnlockMessage(core::Game& game, const engine::DisplayObject* held = nullptr);
+// Puts the prompt back at the top of the screen, where a hold without a button shows it.
+void placePromptAtTop(core::Game& game);
 // Hides the prompt: the bar shrinks back and fades; safe when nothing is shown.
 void fadeOutUnlockMessage(core::Game& game);
 // A new press interrupts a prompt that is fading out.

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "menus/carousel.h"
+#include "menus/children_page.h"
+#include "menus/parents_area.h"
 #include "menus/hold_gate.h"
 #include "menus/parents_menu.h"
 #include "menus/screens.h"
@@ -49,7 +51,9 @@ std::optional<core::Screen> screenBehind(const core::Game& game, core::Screen sc
     switch (screen) {
         case core::Screen::select: return familyPicks(game) ? core::Screen::whosPlaying : core::Screen::title;
         case core::Screen::whosPlaying:
+        case core::Screen::parentsArea:
         case core::Screen::parentsMenu: return core::Screen::title;
+        case core::Screen::children: return game.isRemote() ? core::Screen::parentsArea : core::Screen::parentsMenu;
         case core::Screen::game: return core::Screen::select;
         case core::Screen::title: return std::nullopt;
     }
@@ -61,6 +65,7 @@ void back(core::Game& game) {
     clearHold(game);
     fadeOutUnlockMessage(game);
     game.screenState.titleCanPlay = false;
+    if (childrenPageStepsBack(game)) return click(game);
     if (auto behind = screenBehind(game, game.screenState.currentState)) changeScreen(game, *behind);
     click(game);
 }
@@ -104,6 +109,7 @@ void breakHoldByTouch(core::Game& game, const engine::TouchEvent& touch) {
 }  // namespace
 
 void buttonTouched(core::Game& game, const MenuEvent& event) {
+    if (event.key && holdsMenuKeyForParents(game, *event.key)) return;
     if (passesGate(game, event)) dispatch(game, event);
     if (event.touch) breakHoldByTouch(game, *event.touch);
 }
@@ -112,6 +118,19 @@ void listenAsMenuButton(core::Game& game, const engine::Ref<engine::Image>& elem
     element->setTouchListener([&game](const engine::TouchEvent& touch) {
         buttonTouched(game, {.touch = touch});
         return false;
+    });
+}
+
+void listenAsHoldButton(core::Game& game, const engine::Ref<engine::DisplayObject>& element, std::function<void()> action) {
+    element->setTouchListener([&game, action = std::move(action)](const engine::TouchEvent& touch) {
+        MenuEvent event{.touch = touch};
+        if (passesGate(game, event)) {
+            game.screenState.hold = true;
+            cancelPromptFade(game);
+            holdOn(game, event, action);
+        }
+        breakHoldByTouch(game, touch);
+        return true;
     });
 }
 

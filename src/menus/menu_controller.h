@@ -19,6 +19,9 @@ void buttonTouched(core::Game& game, const MenuEvent& event);
 
 // Sends the element's touches to buttonTouched.
 void listenAsMenuButton(core::Game& game, const engine::Ref<engine::Image>& element);
+// A button that acts only when held for the hold time, with the hold prompt at the button; sliding off or
+// letting go breaks the hold.
+void listenAsHoldButton(core::Game& game, const engine::Ref<engine::DisplayObject>& element, std::function<void()> action);
 // On remote and controller builds every key reaches buttonTouched, for the whole run.
 void listenForMenuKeys(core::Game& game);
 // What a press on the on-screen back button does (a touch build's Escape key).

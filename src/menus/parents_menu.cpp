@@ -11,6 +11,8 @@
 #include "menus/hold_gate.h"
 #include "menus/loudness_control.h"
 #include "menus/menu_controller.h"
+#include "menus/page_button.h"
+#include "menus/screens.h"
 #include "menus/title_screen.h"
 
 namespace menus {
@@ -83,6 +85,7 @@ constexpr double rateBelowStripes = 107;
 constexpr double rateClearOfStripes = 35;
 constexpr double thankYouAboveStripes = 92;
 constexpr double thankYouClearOfStripes = 18;
+constexpr double childrenLeftOfCentre = 170;
 const engine::Color labelColour = engine::Color::fromRgb255(64, 64, 64);
 
 double stripeY(const core::Game& game) { return game.screen.halfH - 25; }
@@ -225,6 +228,8 @@ void buildParentsMenu(core::Game& game) {
     menu.privacyPolicyButton = image(game, "Images/UI/privacyPolicy.png", 153, 43, halfW, s + 173);
     menu.privacyPolicyButton->name = "privacyPolicy";
     listenAsMenuButton(game, menu.privacyPolicyButton);
+    pageButton(game, *group, {"Children", "childrenPage", {halfW - childrenLeftOfCentre, s + 173}, 120, 40, ButtonLook{}.plate, 19},
+               [&game] { changeScreen(game, core::Screen::children); });
     updateParentsMenu(game);
 }
 

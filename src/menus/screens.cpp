@@ -6,6 +6,8 @@
 #include "effects/presenter.h"
 #include "level/level_close.h"
 #include "menus/carousel.h"
+#include "menus/children_page.h"
+#include "menus/parents_area.h"
 #include "menus/parents_menu.h"
 #include "menus/playing_child_picture.h"
 #include "menus/title_screen.h"
@@ -36,6 +38,21 @@ void titleMakesWayForPlay(core::Game& game, Screen next) {
     }));
 }
 
+void slideParentsMenuIn(core::Game& game, double delayMs) {
+    for (const auto& shown : {engine::Ref<engine::DisplayObject>(game.menus.parents.stripes),
+                              engine::Ref<engine::DisplayObject>(game.layers.parentsMenuGroup)}) {
+        engine::TweenSpec in = core::easeOut({.alpha = 1});
+        in.delay = delayMs;
+        if (shown == game.layers.parentsMenuGroup) in.values.x = 0;
+        game.rt.tweenTo(shown, in);
+    }
+}
+
+void slideParentsMenuOut(core::Game& game) {
+    game.rt.tweenTo(game.menus.parents.stripes, core::easeOut({.alpha = 0}));
+    game.rt.tweenTo(game.layers.parentsMenuGroup, core::easeOut({.x = parkedParentsMenuX, .alpha = 0}));
+}
+
 // The parents menu slides in over the title; its back button and input follow a little later.
 void titleMakesWayForParentsMenu(core::Game& game) {
     auto& t = game.menus.title;
@@ -43,13 +60,7 @@ void titleMakesWayForParentsMenu(core::Game& game) {
     engine::TweenSpec away = core::easeOut({.x = parkedButtonX, .alpha = 0});
     away.delay = parentsMenuDelayMs;
     game.rt.tweenTo(t.forParentsButton, away);
-    for (const auto& shown : {engine::Ref<engine::DisplayObject>(game.menus.parents.stripes),
-                              engine::Ref<engine::DisplayObject>(game.layers.parentsMenuGroup)}) {
-        engine::TweenSpec in = core::easeOut({.alpha = 1});
-        in.delay = parentsMenuDelayMs;
-        if (shown == game.layers.parentsMenuGroup) in.values.x = 0;
-        game.rt.tweenTo(shown, in);
-    }
+    slideParentsMenuIn(game, parentsMenuDelayMs);
     engine::TweenSpec logoAway = core::easeOut({.alpha = 0});
     logoAway.delay = parentsMenuDelayMs;
     game.rt.tweenTo(t.playLogoButton, logoAway);
@@ -67,6 +78,7 @@ void leaveTitle(core::Game& game, Screen next) {
     if (next == Screen::game) return;
     if (next == Screen::select || next == Screen::whosPlaying) titleMakesWayForPlay(game, next);
     if (next == Screen::parentsMenu) titleMakesWayForParentsMenu(game);
+    if (next == Screen::parentsArea) game.rt.tweenTo(game.menus.title.playLogoButton, core::easeOut({.alpha = 0}));
     hidePlayingChild(game);
     closeMenu(game);
     effects::removeCharAnim(game, effects::LeaveMode::down);
@@ -103,14 +115,24 @@ void enterCarousel(core::Game& game, Screen previous) {
     if (previous == Screen::title || previous == Screen::whosPlaying) game.menus.carousel.itemIndex = 0;
 }
 
-void leaveParentsMenu(core::Game& game, Screen) {
+// The parents' pages open over the title's scenery, with the back button kept.
+void leaveParentsMenu(core::Game& game, Screen next) {
     auto& t = game.menus.title;
+    slideParentsMenuOut(game);
+    if (next != Screen::title) return;
     slideInPromo(game);
-    game.rt.tweenTo(game.menus.parents.stripes, core::easeOut({.alpha = 0}));
     game.rt.tweenTo(t.playLogoButton, core::easeOut({.alpha = 1}, 900));
     game.rt.tweenTo(t.forParentsButton, core::easeOut({.x = t.forParentsButtonX, .alpha = 1}, 1100));
     game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 0}));
-    game.rt.tweenTo(game.layers.parentsMenuGroup, core::easeOut({.x = parkedParentsMenuX, .alpha = 0}));
+}
+
+// Back from a parents' page: the menu slides in again and takes input once it stands.
+void enterParentsMenu(core::Game& game, Screen previous) {
+    if (previous == Screen::title) return;
+    slideParentsMenuIn(game, 0);
+    game.rt.after(core::fadeMs, [&game] {
+        if (game.screenState.currentState == Screen::parentsMenu) core::makeButtonsActive(game);
+    });
 }
 
 // A level left before its end: nothing is saved, the carousel comes back with the same character, and
@@ -144,7 +166,9 @@ ScreenContract contractOf(Screen screen) {
     switch (screen) {
         case Screen::title: return {leaveTitle, enterTitle};
         case Screen::select: return {leaveCarousel, enterCarousel};
-        case Screen::parentsMenu: return {leaveParentsMenu, enterNothing};
+        case Screen::parentsMenu: return {leaveParentsMenu, enterParentsMenu};
+        case Screen::children: return {leaveChildrenPage, enterChildrenPage};
+        case Screen::parentsArea: return {leaveParentsArea, enterParentsArea};
         case Screen::game: return {leaveLevel, enterNothing};
         case Screen::whosPlaying: return {leaveWhosPlaying, enterWhosPlaying};
     }

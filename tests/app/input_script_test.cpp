@@ -102,3 +102,45 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+TEST(InputScript, TextLinesTypeTheirQuotedTextAndWriteBackAsTheSameLine) {
+    struct Case {
+        const char* line;
+        std::string typed;
+    };
+    const Case cases[]{
+        {"0 text \"Anna\"", "Anna"},
+        {"5 text   \"Mary Ann\"   # a name with a space", "Mary Ann"},
+        {"5 text \"Zoë 李\"", "Zoë 李"},
+        {"5 text \"say \\\"hi\\\" \\\\ #1\"", "say \"hi\" \\ #1"},
+        {"5 text \"\"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto events = parsed(std::string(c.line) + "\n");
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].action, ScriptAction::text);
+        EXPECT_EQ(events[0].name, c.typed);
+        auto again = parsed(app::scriptLine(events[0]) + "\n");
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].name, c.typed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextLines, InputScriptErrors,
+    ::testing::Values(BadScript{"text without quotes", "0 tap 1 2\n10 text Anna\n", 2, "text takes one text in double quotes"},
+                      BadScript{"text never closed", "0 text \"Anna\n", 1, "text takes one text in double quotes"},
+                      BadScript{"text with more after it", "0 text \"Anna\" \"Bo\"\n", 1, "text takes one text"},
+                      BadScript{"text and nothing", "\n0 text\n", 2, "text takes one text"},
+                      BadScript{"text not UTF-8", "0 text \"\xC3\"\n", 1, "not UTF-8"}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        std::erase(name, '-');
+        return name;
+    });
+
+}  // namespace

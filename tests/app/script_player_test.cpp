@@ -48,6 +48,7 @@ TEST(ScriptPlayer, DeliversEachEventOnTheFirstFrameAtOrAfterItsTime) {
         heard.push_back({event.keyName + (event.phase == engine::KeyPhase::down ? " down" : " up"), rt.frameNumber()});
         return true;
     });
+    rt.startTextInput({[&](const engine::TextEvent& text) { heard.push_back({"text " + text.text, rt.frameNumber()}); }, {}});
     rt.after(1050, [&] { button->x = 400; });
 
     app::ScriptPlayer player(rt, script("0 tap 200 200\n"
@@ -59,7 +60,8 @@ TEST(ScriptPlayer, DeliversEachEventOnTheFirstFrameAtOrAfterItsTime) {
                                         "1200 key buttonA\n"
                                         "1200 tap 400 200\n"
                                         "1300 key-down left\n"
-                                        "1301 key-up left\n"));
+                                        "1301 key-up left\n"
+                                        "1350 text \"Zoë # 2\"\n"));
     scenario.stepMs(1400);
     EXPECT_TRUE(player.finished());
     std::vector<Heard> expected{
@@ -70,6 +72,7 @@ TEST(ScriptPlayer, DeliversEachEventOnTheFirstFrameAtOrAfterItsTime) {
         {"buttonA down", 72}, {"buttonA up", 73},
         {"began", 73, 400}, {"ended", 74, 400},        // a tap due with a key follows its release
         {"left down", 78}, {"left up", 79},            // 1301 ms is after frame 78 (1300 ms)
+        {"text Zoë # 2", 81},
     };
     EXPECT_EQ(heard, expected);
     auto warned = [&](const std::string& fragment) {

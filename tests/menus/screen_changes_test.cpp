@@ -26,6 +26,8 @@ std::vector<std::string> stillRunning(const core::Game& game, Screen screen) {
         case Screen::whosPlaying:
             note("keyListener", game.menus.whosPlaying.keyListener), note("arrival", game.menus.whosPlaying.arrival);
             break;
+        case Screen::children: note("childrenPageKeys", game.menus.childrenPage.keys); break;
+        case Screen::parentsArea: note("parentsAreaKeys", game.menus.parentsArea.keys); break;
         case Screen::select:
             note("positionMenu", c.positionMenu), note("itemCentered", c.itemCentered), note("touchListener", c.touchListener);
             note("keyListener", c.keyListener), note("sleepingCharAnim", c.sleepingCharAnim), note("zAnim", c.zAnim);
@@ -91,7 +93,7 @@ protected:
     }
 };
 
-// Every way between the title, the parents menu, the carousel and a level, and back to where it began:
+// Every way between the title, the parents' pages, the carousel and a level, and back to where it began:
 // each screen left leaves nothing of its own running, and the round trip leaves no listener behind.
 TEST_P(ScreenChanges, EveryScreenLeftLeavesNothingRunning) {
     settleOn(Screen::title);
@@ -103,7 +105,18 @@ TEST_P(ScreenChanges, EveryScreenLeftLeavesNothingRunning) {
             menus.scenario().stepMs(3100);
             menus.touch(TouchPhase::ended, button.x, button.y);
         });
+        leave(Screen::parentsMenu, Screen::children, [&] { ASSERT_TRUE(menus.scenario().tapNamed("childrenPage").missed.empty()); });
+        leave(Screen::children, Screen::parentsMenu, [&] { back(); });
         leave(Screen::parentsMenu, Screen::title, [&] { back(); });
+    } else {
+        leave(Screen::title, Screen::parentsArea, [&] {
+            menus.scenario().driver().key("buttonStart", 0, engine::KeyPhase::down);
+            menus.scenario().stepMs(3100);
+            menus.scenario().driver().key("buttonStart", 0, engine::KeyPhase::up);
+        });
+        leave(Screen::parentsArea, Screen::children, [&] { menus.scenario().pressKey("buttonA"); });
+        leave(Screen::children, Screen::parentsArea, [&] { back(); });
+        leave(Screen::parentsArea, Screen::title, [&] { back(); });
     }
     leave(Screen::title, Screen::select, [&] { play(); });
     leave(Screen::select, Screen::title, [&] { back(); });

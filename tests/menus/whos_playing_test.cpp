@@ -4,7 +4,7 @@
 #include "app/script_player.h"
 #include "content/channels.h"
 #include "core/progress_file.h"
-#include "engine/files.h"
+#include "support/family.h"
 #include "support/reference_image.h"
 
 namespace menu_tests {
@@ -15,27 +15,8 @@ using testing_support::Scenario;
 using testing_support::ScenarioOptions;
 using testing_support::TempDir;
 
-struct Member {
-    std::string name;
-    int levelsDone = 0;
-};
-
-// A data folder holding a family: each child with their first levels finished, written as the game writes
-// its files.
-void writeFamily(const TempDir& dir, const std::vector<Member>& members) {
-    engine::Files files({}, dir.path());
-    core::Children family;
-    family.list.clear();
-    for (const auto& member : members) {
-        auto index = core::addChild(family, member.name);
-        ASSERT_TRUE(index) << member.name;
-        core::Progress progress;
-        for (int level = 1; level <= member.levelsDone; ++level) progress.levels[level].completed = true;
-        for (int level = 1; level <= member.levelsDone + 1; ++level) progress.levels[level].awake = true;
-        ASSERT_TRUE(files.writeDocument(core::progressFileOf(family.list[*index]), core::progressText(progress)));
-    }
-    ASSERT_TRUE(core::saveChildren(files, family));
-}
+using Member = testing_support::FamilyMember;
+using testing_support::writeFamily;
 
 const std::vector<Member> eightChildren{{"Anna"}, {"Ben", 3}, {"Maximilian-Alexander"}, {"Ella Sophie Marie"},
                                         {"Zoë"}, {"Lu"}, {"Jo"}, {"Sam"}};

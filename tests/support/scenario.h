@@ -111,6 +111,8 @@ public:
     engine::Ref<engine::DisplayObject> shown(const std::string& name, std::size_t n = 0) const;
     std::size_t shownCount(const std::string& name) const;
     void pressKey(const std::string& name, int nativeCode = 0) { driver_->pressKey(name, nativeCode); }
+    // Types text as a keyboard does into a field that reads typing; one frame.
+    void typeText(const std::string& text) { driver_->typeText(text); }
 
     const std::vector<engine::AudioJournalEntry>& journal() const { return runtime_->audio().journal(); }
     // Journal entries of one action (and, when given, one channel).

@@ -30,6 +30,7 @@ struct Child {
 struct Children {
     std::vector<Child> list{Child{"Child 1", 0, 1}};
     std::size_t current = 0;
+    std::string unreadable;  // why the family file could not be read at the start; it is then never written
 
     const Child& playing() const { return list.at(current); }
 };

@@ -32,6 +32,7 @@ std::optional<std::size_t> askedChild(Game& game, bool familyReadable) {
 void loadFamily(Game& game) {
     std::string problem;
     game.children = loadChildren(game.rt.files(), problem);
+    game.children.unreadable = problem;
     if (!problem.empty()) game.rt.warn(problem + "; the first child plays, and the file is left as it is");
     if (!game.childAsked) return;
     if (auto index = askedChild(game, problem.empty())) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state/key_focus.h"
+#include "core/state/menu_key_hand.h"
 #include "core/state/picker_state.h"
 #include "engine/audio.h"
 #include "engine/display.h"
@@ -13,6 +13,7 @@
 #include "engine/owned.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
+#include "core/state/parents_pages.h"
 
 namespace core {
 
@@ -114,8 +115,10 @@ struct MenuState {
     HoldGate holdGate;
     ParentsMenu parents;
     Carousel carousel;
-    KeyFocus keyFocus;
+    MenuKeyHand keyHand;
     WhosPlaying whosPlaying;
+    ChildrenPage childrenPage;
+    ParentsArea parentsArea;
     engine::OwnedTimer rebuildTimer;  // the carousel's rebuild after the promotion switch
     engine::Ref<engine::Group> saveSign;  // shown while a save file cannot be written
 };

@@ -5,7 +5,7 @@
 namespace core {
 
 // The screen that is up. The names are the ones the game logs and traces.
-enum class Screen { title, select, game, parentsMenu, whosPlaying };
+enum class Screen { title, select, game, parentsMenu, whosPlaying, children, parentsArea };
 
 constexpr std::string_view screenName(Screen screen) {
     switch (screen) {
@@ -14,6 +14,8 @@ constexpr std::string_view screenName(Screen screen) {
         case Screen::game: return "game";
         case Screen::parentsMenu: return "parentsMenu";
         case Screen::whosPlaying: return "whosPlaying";
+        case Screen::children: return "children";
+        case Screen::parentsArea: return "parentsArea";
     }
     return "title";
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/game.h"
+
+namespace menus {
+
+// How a button the game draws looks: a coloured plate with its label, named for scripts and tests.
+struct ButtonLook {
+    std::string label;
+    std::string name;
+    engine::Point at;
+    double width = 90;
+    double height = 30;
+    engine::Color plate = engine::Color::fromRgb255(45, 120, 200);
+    double textSize = 15;
+};
+
+inline const engine::Color removeRed = engine::Color::fromRgb255(200, 60, 50);
+inline const engine::Color quietGrey = engine::Color::fromRgb255(120, 120, 120);
+
+// A plate with its label in the parent group; a press runs the action while the menu takes input.
+engine::Ref<engine::Group> pageButton(core::Game& game, engine::Group& parent, const ButtonLook& look,
+                                      std::function<void()> press);
+// The same plate, without an action of its own (its touches are given elsewhere).
+engine::Ref<engine::Group> buttonPlate(core::Game& game, engine::Group& parent, const ButtonLook& look);
+// A text of the parents' pages in their grey and font.
+engine::Ref<engine::Text> pageText(core::Game& game, engine::Group& parent, const std::string& text, double size,
+                                   engine::Point at, double wrapWidth = 0);
+
+}  // namespace menus
