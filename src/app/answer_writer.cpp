@@ -4,6 +4,8 @@
 #include <set>
 
 #include "core/children/answer_log.h"
+#include "practice/level_stars.h"
+#include "practice/returned_problems.h"
 
 namespace app {
 
@@ -50,7 +52,8 @@ core::AnswerRecord recordOf(BoardMemory& memory, const core::Game& game, const c
             .firstTry = firstTry,
             .helped = pick.right && !firstTry,
             .ms = static_cast<int>(std::max(0.0, now - since)),
-            .bot = game.botPlays};
+            .bot = game.botPlays,
+            .returned = practice::isReturned(game)};
 }
 
 }  // namespace
@@ -60,6 +63,7 @@ void fillAnswerHook(core::Game& game) {
     game.hooks.answerPicked = [&game, memory](const core::PickSeen& pick) {
         if (!sameBoard(*memory, game)) startBoard(*memory, game);
         auto record = recordOf(*memory, game, pick);
+        practice::countForStar(game, record);
         auto written = core::appendAnswer(game.rt.files(), core::answerLogOf(game.children.playing()), record);
         if (written || memory->failureTold) return;
         memory->failureTold = true;

@@ -57,6 +57,8 @@ engine::RuntimeConfig runtimeConfig(const AppOptions& options, const std::filesy
     // clock of its own, started from its seed, so that the seed its trace names replays every draw.
     constexpr std::int64_t replayClockStart = 1'700'000'000;
     if (options.headless) config.wallClockStart = replayClockStart + config.randomSeed;
+    // A headless run is a test's or a tool's: what it exports stays in its own data folder.
+    if (!options.headless) config.documentsLookup = engine::DocumentsLookup::ofThisUser();
     // What the user must know (progress that cannot be read or kept) reaches standard error in every run.
     config.warningSink = [](const std::string& line) { std::cerr << "hayloft: " << line << '\n'; };
     // On a device the log writes nothing; the simulator (and --verbose) show it.

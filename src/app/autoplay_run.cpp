@@ -26,6 +26,11 @@ std::string summary(const core::Game& game, const autoplay::Bot& bot, const std:
     line << "autoplay: " << report << ": " << bot.picks() << " picks (" << bot.wrongPicks() << " wrong), "
          << bot.balloonsPopped() << " of " << bot.balloonsWanted() << " balloons it went for popped, " << std::fixed
          << std::setprecision(1) << game.rt.now() / 1000 << " s of game time";
+    // Only a bot that picks wrong meets the help and the problems that come back.
+    const auto& seen = bot.practiceSeen();
+    if (seen.helpedGames() > 0 || seen.returnedProblems() > 0) {
+        line << "; help in " << seen.helpedGames() << " games, " << seen.returnedProblems() << " problems came back";
+    }
     return line.str();
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/records.h"
-#include "core/children/answers_csv.h"
 #include "core/children/family_figures.h"
+#include "core/children/summary_text.h"
 #include "engine/local_time.h"
 
 namespace app {
@@ -21,8 +21,8 @@ struct Family {
 };
 
 std::optional<Family> readFamily(const std::filesystem::path& resources, const std::filesystem::path& documents,
-                                 std::ostream& err) {
-    Family family{engine::Files(resources, documents), {}, {}, static_cast<std::int64_t>(std::time(nullptr)), 0};
+                                 std::ostream& err, std::optional<std::int64_t> now = std::nullopt) {
+    Family family{engine::Files(resources, documents), {}, {}, now.value_or(static_cast<std::int64_t>(std::time(nullptr))), 0};
     family.utcOffset = engine::utcOffsetAt(family.now);
     std::string problem;
     family.children = core::loadChildren(family.files, problem);
@@ -38,7 +38,7 @@ std::optional<Family> readFamily(const std::filesystem::path& resources, const s
 }
 
 std::string lastPlayed(const core::ChildSummary& summary, std::int64_t utcOffset) {
-    return summary.lastPlayed == 0 ? "never" : core::localDateTime(summary.lastPlayed, utcOffset);
+    return core::lastPlayedText(summary.lastPlayed, utcOffset);
 }
 
 std::string levelName(const Family& family, int level) {
@@ -53,7 +53,7 @@ void reportLevels(const Family& family, const core::ChildSummary& summary, std::
         const auto& figures = summary.levels[static_cast<std::size_t>(level - 1)];
         out << "  " << std::setw(2) << level << "  " << std::left << std::setw(34) << levelName(family, level) << std::right
             << (figures.done ? "finished    " : "not yet     ") << "played " << figures.timesPlayed << " times";
-        if (figures.problems > 0) out << ", " << 100 * figures.rightFirstTry / figures.problems << "% right at the first try";
+        if (auto share = core::firstTryPercent(figures)) out << ", " << *share << "% right at the first try";
         out << '\n';
     }
 }
@@ -66,7 +66,7 @@ void reportChild(const Family& family, const core::ChildFigures& child, std::ost
     reportLevels(family, summary, out);
     out << "  missed most in the last 30 days:";
     if (summary.mostMissed.empty()) out << " nothing";
-    for (const auto& missed : summary.mostMissed) out << "\n    " << missed.problem << " (missed " << missed.misses << " times)";
+    for (const auto& missed : summary.mostMissed) out << "\n    " << missed.problem << " (" << core::missedText(missed.misses) << ")";
     out << "\n  minutes played, the last 14 days (today last):";
     for (int minutes : summary.minutesByDay) out << ' ' << minutes;
     out << '\n';
@@ -87,8 +87,8 @@ int printChildren(const std::filesystem::path& resources, const std::filesystem:
 }
 
 int printReport(const std::filesystem::path& resources, const std::filesystem::path& documents,
-                const std::optional<std::string>& name, std::ostream& out, std::ostream& err) {
-    auto family = readFamily(resources, documents, err);
+                const std::optional<std::string>& name, std::ostream& out, std::ostream& err, std::optional<std::int64_t> now) {
+    auto family = readFamily(resources, documents, err, now);
     if (!family) return 1;
     auto all = core::familyFigures(family->files, family->children, family->now, family->utcOffset);
     if (!name) {

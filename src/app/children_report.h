@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -11,8 +12,10 @@ namespace app {
 int printChildren(const std::filesystem::path& resources, const std::filesystem::path& documents, std::ostream& out,
                   std::ostream& err);
 // --report [NAME]: the figures of the parents' progress page as text, for one child or all of them.
-// 2 for a name that is no child's.
+// 2 for a name that is no child's. The days counted back end at now (wall clock seconds; default: the
+// real clock).
 int printReport(const std::filesystem::path& resources, const std::filesystem::path& documents,
-                const std::optional<std::string>& name, std::ostream& out, std::ostream& err);
+                const std::optional<std::string>& name, std::ostream& out, std::ostream& err,
+                std::optional<std::int64_t> now = std::nullopt);
 
 }  // namespace app

@@ -31,6 +31,7 @@ Bot::Bot(core::Game& game, StrategyTable strategies, BotOptions options)
 void Bot::tick() {
     if (status_ != BotStatus::playing) return;
     finishInput();
+    practiceSeen_.watch(game_);
     watchLevel();
     if (status_ != BotStatus::playing) return;
     playBalloons();

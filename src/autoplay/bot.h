@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "autoplay/child_input.h"
+#include "autoplay/practice_seen.h"
 #include "autoplay/strategy.h"
 #include "autoplay/stuck_watch.h"
 #include "core/game.h"
@@ -45,6 +46,7 @@ public:
     int wrongPicks() const { return wrongPicks_; }
     int balloonsPopped() const { return balloonsPopped_; }
     int balloonsWanted() const { return balloonsWanted_; }
+    const PracticeSeen& practiceSeen() const { return practiceSeen_; }
 
 private:
     enum class Phase { waiting, thinking, navigating };
@@ -89,6 +91,7 @@ private:
 
     int picks_ = 0;
     int wrongPicks_ = 0;
+    PracticeSeen practiceSeen_;
 };
 
 }  // namespace autoplay

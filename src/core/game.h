@@ -14,8 +14,10 @@
 #include "core/state/input_mode.h"
 #include "core/state/kind_state.h"
 #include "core/state/layers.h"
+#include "core/state/level_stars.h"
 #include "core/state/menu_state.h"
 #include "core/state/particles.h"
+#include "core/state/returns.h"
 #include "core/state/saved_data.h"
 #include "core/state/screen.h"
 #include "core/state/settings.h"
@@ -53,6 +55,8 @@ struct Game {
     DrawMemory drawMemory;
     CardGameState cardGame;
     KindState kindState;
+    ReturnsState returns;
+    LevelStars levelStars;
     ChoiceGameState choices;
     CursorState cursorState;
     CelebrationState celebration;

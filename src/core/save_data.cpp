@@ -1,6 +1,7 @@
 #include "core/save_data.h"
 
 #include "core/children/answer_log.h"
+#include "core/children/returns_file.h"
 
 #include <nlohmann/json.hpp>
 
@@ -300,6 +301,7 @@ void loadPlayingChild(Game& game) {
     game.saveFiles.progress.keepAsFound = false;
     game.saveFiles.progress.original.reset();
     loadProgress(game);
+    loadReturns(game);
 }
 
 void save(Game& game) {

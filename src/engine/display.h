@@ -152,6 +152,8 @@ class Image : public DisplayObject {
 public:
     Image(std::string resourcePath, double w, double h) : path_(std::move(resourcePath)) { setSize(w, h); }
     const std::string& path() const { return path_; }
+    // Shows another picture file in the same place and size; each frame draws the file named now.
+    void setPath(std::string resourcePath) { path_ = std::move(resourcePath); }
 
     // A snapshot shows a picture of the screen instead of a file. It belongs to the image, not to a
     // renderer, so the picture outlives any renderer (a new screen size makes a new one).

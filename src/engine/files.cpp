@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include "engine/folder_lock.h"
+#include "engine/descriptor.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -30,27 +31,6 @@ constexpr std::size_t temporarySuffixLength = 6;
 constexpr std::string_view temporaryAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string errorText(int error) { return std::strerror(error); }
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, reporting whether the last writes reached the file.
-    bool close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 FileRead refused(std::string reason) { return {FileRead::Outcome::refused, "", std::move(reason)}; }
 
@@ -93,21 +73,6 @@ FileRead readFile(const fs::path& path, std::uintmax_t maxBytes) {
         if (result.text.size() > maxBytes) return refused("larger than " + std::to_string(maxBytes) + " bytes");
     }
     return result;
-}
-
-bool writeAll(int fd, const std::string& contents) {
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // The file a path finally names, following symbolic links in its last part; it need not exist.

@@ -367,15 +367,18 @@ void Renderer::drawObject(const DisplayObject& object, double parentAlpha, const
             drawQuad(object, toContent, {}, placeholderColor, alpha * placeholderAlpha, fit);
         }
     } else if (auto* text = dynamic_cast<const Text*>(&object)) {
-        if (SDL_Texture* texture = textTexture(*text, fit.pixelsPerUnit)) drawQuad(object, toContent, {texture}, object.tint, alpha, fit);
+        if (SDL_Texture* texture = textTexture(*text, fit.pixelsPerUnit)) {
+            drawQuad(object, toContent, {texture}, object.tint, alpha, fit, textOverhang(*text, texture, fit.pixelsPerUnit));
+        }
     } else {
         drawQuad(object, toContent, {}, object.tint, alpha, fit);
     }
 }
 
 void Renderer::drawQuad(const DisplayObject& object, const Affine& toContent, const TextureRegion& region, const Color& color,
-                        double alpha, const ScreenFit& fit) {
-    const Quad whole{{-object.anchorX * object.width(), -object.anchorY * object.height()}, object.width(), object.height(), region};
+                        double alpha, const ScreenFit& fit, Overhang overhang) {
+    const Quad whole{{-object.anchorX * object.width() - overhang.left, -object.anchorY * object.height()},
+                     object.width() + overhang.left + overhang.right, object.height(), region};
     SDL_Color colour{channel(color.r), channel(color.g), channel(color.b), channel(alpha)};
     bool upright = isAxisAligned(toContent);
     if (snapsCorners_) {
@@ -601,6 +604,17 @@ void Renderer::dropPage(int page) {
     ++texturesLost_;
 }
 
+Overhang Renderer::textOverhang(const Text& text, SDL_Texture* texture, double pixelsPerUnit) {
+    int width = 0, height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return {};
+    const int boxWidth = static_cast<int>(std::ceil(text.width() * pixelsPerUnit));
+    if (width <= boxWidth) return {};
+    // Whole pixels, as a line that did not fit was placed: its letters stay where they always stood.
+    const int beyond = width - boxWidth;
+    int left = text.align == TextAlign::left ? 0 : text.align == TextAlign::right ? beyond : beyond / 2;
+    return {left / pixelsPerUnit, (beyond - left) / pixelsPerUnit};
+}
+
 std::string Renderer::textSignature(const Text& text, double pixelsPerUnit) const {
     int pixelSize = static_cast<int>(std::lround(text.fontSize() * pixelsPerUnit));
     return text.font() + "|" + std::to_string(pixelSize) + "|" + std::to_string(text.wrapWidth()) + "|" +
@@ -622,6 +636,12 @@ SDL_Texture* Renderer::textTexture(const Text& text, double pixelsPerUnit) {
     int width = static_cast<int>(std::ceil(layout.width * pixelsPerUnit));
     int height = static_cast<int>(std::ceil(layout.height * pixelsPerUnit));
     if (!font || width <= 0 || height <= 0) return nullptr;
+    // The layout is measured at the size in canvas units; at a screen's pixel size a line can come out a
+    // little wider. The picture then grows to hold it whole, and is drawn past its box (textOverhang).
+    for (const auto& line : layout.lines) {
+        int lineWidth = 0, lineHeight = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &lineWidth, &lineHeight) == 0) width = std::max(width, lineWidth);
+    }
     SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     if (!canvas) return nullptr;
     SDL_FillRect(canvas.get(), nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));

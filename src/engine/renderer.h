@@ -30,6 +30,11 @@ struct TextureRegion;
 // Every texture it makes is its own and dies with it; pictures from files are packed onto shared pages
 // (so that runs of sprites are drawn in one call) and kept within a budget, least recently drawn first out. Textures are filtered linearly; a turned object's
 // edges fade out over one screen pixel, so they do not step.
+// How far a text's picture reaches past its box on each side, in canvas units.
+struct Overhang {
+    double left = 0, right = 0;
+};
+
 class Renderer {
 public:
     // Takes ownership of the renderer (and of the surface it draws on, if any).
@@ -106,8 +111,9 @@ private:
     // Draws the pixels of every snapshot in the scene that will be drawn and has none yet.
     void drawWaitingPictures(const DisplayObject& object);
     void drawObject(const DisplayObject& object, double parentAlpha, const ScreenFit& fit);
+    static Overhang textOverhang(const Text& text, SDL_Texture* texture, double pixelsPerUnit);
     void drawQuad(const DisplayObject& object, const Affine& toContent, const TextureRegion& region, const Color& color,
-                  double alpha, const ScreenFit& fit);
+                  double alpha, const ScreenFit& fit, Overhang overhang = {});
     void collectInSight(const DisplayObject& object, const ScreenFit& fit, std::vector<const Image*>& found) const;
     void queueWarmUp(const DisplayObject& object);
     void warmUp(const ScreenFit& fit, std::uint64_t drawStartedAt);

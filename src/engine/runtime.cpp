@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/fonts.h"
+#include "engine/local_time.h"
 #include "engine/renderer.h"
 #include "engine/scene_picture.h"
 
@@ -76,6 +77,10 @@ void Runtime::warn(const std::string& line) const { log_.warn(line); }
 std::int64_t Runtime::wallClockSeconds() const {
     if (config_.wallClockStart == 0) return static_cast<std::int64_t>(std::time(nullptr));
     return config_.wallClockStart + static_cast<std::int64_t>(now() / 1000.0);
+}
+
+std::int64_t Runtime::utcOffsetSeconds() const {
+    return config_.wallClockStart == 0 ? utcOffsetAt(wallClockSeconds()) : 0;
 }
 
 FrameListenerHandle Runtime::addFrameListener(std::function<void()> listener) {

@@ -19,6 +19,7 @@
 #include "engine/screen_fit.h"
 #include "engine/timers.h"
 #include "engine/tweens.h"
+#include "engine/user_documents.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ struct RuntimeConfig {
     bool recordJournal = true;
     std::uint32_t randomSeed = 1;
     std::int64_t wallClockStart = 0;  // wall clock in whole seconds at game time 0 (headless); 0: the real clock
+    DocumentsLookup documentsLookup;  // where exports go; none: the documents folder above
     FolderLock* folderLock = nullptr;  // held on the documents folder by this run (see Files::guardWith)
     Log::Sink logSink;
     // The few messages the user must see even when the log is off (progress that cannot be kept); when
@@ -81,6 +83,9 @@ public:
     double now() const { return static_cast<double>(frame_) * frameMs; }
     std::uint64_t frameNumber() const { return frame_; }
     std::int64_t wallClockSeconds() const;
+    // Seconds east of UTC of local time now. A run on a set wall clock keeps UTC, so that what it shows of
+    // dates is the same on every machine.
+    std::int64_t utcOffsetSeconds() const;
     // The one way to schedule a timer: iterations 0 repeats until cancelled.
     TimerHandle after(double ms, std::function<void()> action, int iterations = 1) {
         return timers_.after(ms, std::move(action), now(), iterations);
@@ -133,6 +138,8 @@ public:
     void warn(const std::string& line) const;
     Random& random() { return random_; }
     const DeviceInfo& device() const { return config_.device; }
+    // The folder where the user keeps documents of their own, for files made for them to open.
+    DocumentsFolder userDocumentsFolder() const { return documentsFolder(config_.documentsLookup, config_.documentsDir); }
     const ScreenFit& fit() const { return fit_; }
     void setScreenSize(int pixelWidth, int pixelHeight);
     // Called after a new screen size changed how the canvas fits (a resize, full screen on or off).

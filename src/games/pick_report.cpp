@@ -1,5 +1,7 @@
 #include "games/pick_report.h"
 
+#include "practice/returned_problems.h"
+
 namespace games {
 
 namespace {
@@ -27,6 +29,7 @@ std::string cardName(const core::Card& card) { return card.name.empty() ? std::t
 }  // namespace
 
 void reportPick(core::Game& game, std::string problem, const core::Card& picked, bool right) {
+    practice::notePick(game, problem, right);
     core::callHook(game.hooks.answerPicked, core::PickSeen{std::move(problem), cardName(picked), right});
 }
 

@@ -12,7 +12,8 @@ bool hasKeysOfItsOwn(core::Screen screen) {
         case core::Screen::select:
         case core::Screen::whosPlaying:
         case core::Screen::children:
-        case core::Screen::parentsArea: return true;
+        case core::Screen::parentsArea:
+        case core::Screen::progress: return true;
         case core::Screen::title:
         case core::Screen::parentsMenu:
         case core::Screen::game: return false;

@@ -17,7 +17,7 @@ inline constexpr int keyTouchId = 90;
 void loadKeysMode(core::Game& game);
 
 // The screens that answer keys themselves, each in its own way (the carousel turns, the picker and the
-// parents' pages move their own hands): the menus' key hand leaves them alone. A level's hand is the
+// parents' pages move their own hands, the progress page turns to another child): the menus' key hand leaves them alone. A level's hand is the
 // level's, and the title and the parents' menu have the menus' key hand.
 bool hasKeysOfItsOwn(core::Screen screen);
 

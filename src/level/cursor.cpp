@@ -63,6 +63,18 @@ void select(core::Game& game, int index) {
     placeOn(game, *card);
 }
 
+// The card of the number due in a count: the smallest at the start, and after a wrong pick that left the
+// counted cards counted, the next one to count rather than a card already counted.
+int dueNumberIndex(const core::Game& game) {
+    const auto& cards = game.cardGame.cards;
+    int due = game.kindState.counting().currentCountingNumber;
+    for (int i = 1; i <= static_cast<int>(cards.size()); ++i) {
+        const auto& card = cards[static_cast<std::size_t>(i - 1)];
+        if (exists(card) && card->id == due) return i;
+    }
+    return smallestNumberIndex(game);
+}
+
 bool countingStart(const core::Game& game) {
     if (game.options.gameplayMode() != core::GameplayMode::counting) return false;
     return !game.keysInUse() || game.kindState.counting().currentCountingNumber == game.options.counting().startNumber;
@@ -201,7 +213,7 @@ void removeCursor(core::Game& game) {
 void revealCursor(core::Game& game) {
     auto& state = game.cursorState;
     state.currentCardSelected = 1;
-    int index = countingStart(game) ? smallestNumberIndex(game) : firstCardOnBoard(game);
+    int index = countingStart(game) ? dueNumberIndex(game) : firstCardOnBoard(game);
     if (index != 0 && state.cursor) {
         select(game, index);
         fadeIn(game, settleFade);

@@ -8,6 +8,8 @@
 #include "level/cursor.h"
 #include "level/instructions.h"
 #include "level/star_bob.h"
+#include "practice/level_stars.h"
+#include "practice/returned_problems.h"
 
 namespace level {
 
@@ -90,6 +92,8 @@ void setUpGameTimer(core::Game& game) {
         if (object) game.rt.tweenTo(object, {.values = {.alpha = 1}, .time = pathFadeMs, .easing = engine::Easing::outExpo});
     }
     setUpEquationTables(game);
+    practice::startVisit(game);
+    practice::startStarVisit(game);
     nextGame(game);
 }
 
@@ -112,7 +116,9 @@ void nextGame(core::Game& game) {
     run.countTime = game.rt.own(game.rt.addFrameListener([&game] { countTime(game); }));
     content::setOptions(game);
     game.kindState = core::KindState::of(game.options.gameplayMode());
+    practice::chooseReturn(game);
     runSetUpOperation(game);
+    practice::noteProblemShown(game);
     run.instructionsTimer = game.rt.own(game.rt.after(replayListenDelayMs, [&game] { attachInstructionsTouch(game); }));
     playInstructionsAudio(game, false);
     game.layers.cardGroup->y = game.screen.halfH + record.cards.offsetY;

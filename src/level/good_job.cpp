@@ -11,6 +11,8 @@
 #include "engine/forget.h"
 #include "core/look.h"
 #include "level/sound_player.h"
+#include "practice/level_stars.h"
+#include "practice/returned_problems.h"
 
 namespace level {
 
@@ -48,11 +50,13 @@ void praise(core::Game& game) {
 }  // namespace
 
 void goodJobSequence(core::Game& game) {
+    practice::settleProblem(game);
     auto& run = game.levelRun;
     bool stop = game.options.nextWaypoint;
     if (stop) run.numGamesLeft -= 1;
     if (run.numGamesLeft != 0 && stop) walkToNextStop(game);
     if (run.numGamesLeft == 0) {
+        practice::finishStarVisit(game);
         run.levelWon = true;
         levelCelebration(game);
     } else {

@@ -9,6 +9,7 @@
 #include "menus/screens.h"
 #include "menus/title_screen.h"
 #include "menus/worlds.h"
+#include "practice/level_stars.h"
 #include "engine/forget.h"
 #include "core/look.h"
 
@@ -204,6 +205,8 @@ void loadScrollMenu(core::Game& game) {
     }
     container = game.rt.newGroup(game.rt.stage());
     container->x = 0;
+    // The log is read here, while the carousel is built, never while it moves.
+    practice::readStars(game);
     menuInit(game, *container);
     const auto& record = game.content->carousel;
     for (const auto& row : record.rows) {
@@ -303,6 +306,7 @@ std::optional<int> carouselItemLevel(const core::Game& game, int offset) {
 
 void starPop(core::Game& game) {
     auto& star = game.menus.carousel.star;
+    star->setPath(practice::starPicture(practice::starLook(game, game.levelRun.level)));
     game.rt.tweenFrom(star, {.values = {.xScale = starPopScale, .yScale = starPopScale}, .time = starPopMs,
                              .easing = engine::Easing::inExpo});
     engine::Point at = star->localToContent({0, 0});

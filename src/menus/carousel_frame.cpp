@@ -5,6 +5,7 @@
 #include "level/sound_player.h"
 #include "menus/carousel.h"
 #include "menus/worlds.h"
+#include "practice/level_stars.h"
 
 namespace menus {
 
@@ -62,6 +63,7 @@ void starAndName(core::Game& game, int centred) {
     const auto* target = carouselItemAt(game, c.itemIndex);
     auto showStar = [&] {
         c.nameText->setText(" " + item->text);
+        c.star->setPath(practice::starPicture(practice::starLook(game, item->levelID)));
         c.star->alpha = 1;
         c.star->x = game.screen.halfW - c.nameText->width() / 2 - starGapBeforeName;
     };

@@ -55,6 +55,7 @@ std::optional<core::Screen> screenBehind(const core::Game& game, core::Screen sc
         case core::Screen::parentsMenu: return core::Screen::title;
         case core::Screen::children: return game.isRemote() ? core::Screen::parentsArea : core::Screen::parentsMenu;
         case core::Screen::game: return core::Screen::select;
+        case core::Screen::progress: return core::Screen::parentsMenu;
         case core::Screen::title: return std::nullopt;
     }
     return std::nullopt;
@@ -85,6 +86,10 @@ void dispatch(core::Game& game, const MenuEvent& event) {
     if (name == "openParentsMenu") return holdOn(game, event, [&game] { openParentsMenu(game); });
     if (name == "privacyPolicy") {
         openPrivacyPolicy(game);
+        return click(game);
+    }
+    if (name == "progress") {
+        changeScreen(game, core::Screen::progress);
         return click(game);
     }
     if (name == "rateApp") {

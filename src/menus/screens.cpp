@@ -10,6 +10,7 @@
 #include "menus/parents_area.h"
 #include "menus/parents_menu.h"
 #include "menus/playing_child_picture.h"
+#include "menus/progress_page.h"
 #include "menus/title_screen.h"
 #include "menus/whos_playing.h"
 #include "menus/worlds.h"
@@ -169,6 +170,7 @@ ScreenContract contractOf(Screen screen) {
         case Screen::parentsMenu: return {leaveParentsMenu, enterParentsMenu};
         case Screen::children: return {leaveChildrenPage, enterChildrenPage};
         case Screen::parentsArea: return {leaveParentsArea, enterParentsArea};
+        case Screen::progress: return {leaveProgressPage, enterProgressPage};
         case Screen::game: return {leaveLevel, enterNothing};
         case Screen::whosPlaying: return {leaveWhosPlaying, enterWhosPlaying};
     }

@@ -10,6 +10,7 @@
 #include "core/children/answer_log.h"
 #include "core/children/answers_csv.h"
 #include "engine/files.h"
+#include "menus/progress_fixture.h"
 #include "support/scenario.h"
 
 namespace {
@@ -64,8 +65,8 @@ int cardsPickedIn(const std::vector<core::AnswerRecord>& records) {
            static_cast<int>(std::count_if(records.begin(), records.end(), [](const auto& r) { return core::isMatching(r.mode); }));
 }
 
-// Two children on one data folder: each pick lands in the log of the child who made it, and the report and
-// the export tell exactly those picks.
+// Two children on one data folder: each pick lands in the log of the child who made it, and the report, the
+// progress page and its export tell exactly those picks.
 TEST(AnswerLogInPlay, EachChildsPicksLandInTheirOwnLogAndTheReportTellsThem) {
     TempDir data;
     Played a = playLevel(data.path(), "A", 1, 3);
@@ -108,8 +109,37 @@ TEST(AnswerLogInPlay, EachChildsPicksLandInTheirOwnLogAndTheReportTellsThem) {
     std::string figures = "A (cow): 1 of 14 levels finished, " + std::to_string(aLog.size()) + " picks, 3 wrong";
     EXPECT_NE(report.str().find(figures), std::string::npos) << report.str();
 
-    std::string csv = core::answersCsv(aLog, 0);
+    std::ostringstream dated;
+    EXPECT_EQ(app::printReport(app::defaultResourceDir(), data.path(), std::string("A"), dated, err, aLog.back().time), 0);
+    int missesTold = 0;
+    for (std::size_t at = dated.str().find("(missed "); at != std::string::npos; at = dated.str().find("(missed ", at + 1)) {
+        missesTold += dated.str().compare(at, 14, "(missed once)") == 0 ? 1 : std::atoi(dated.str().c_str() + at + 8);
+    }
+    EXPECT_EQ(missesTold, 3) << dated.str();
+
+    // The parents' page shows the same, and its Export writes one row per logged pick.
+    menu_tests::Menus menus(menu_tests::storeProfile(core::Store::desktop), data.path());
+    menu_tests::openProgressPage(menus);
+    auto& page = menus.scenario();
+    ASSERT_TRUE(page.tapNamed("nextChild").missed.empty());
+    ASSERT_TRUE(menu_tests::showsText(menus.game(), "A"));
+    EXPECT_TRUE(page.shown("progressDone1"));
+    std::vector<std::string> missed;
+    for (std::size_t i = 0; i < page.shownCount("progressMissed"); ++i) {
+        missed.push_back(dynamic_cast<engine::Text&>(*page.shown("progressMissed", i)).text());
+    }
+    for (const auto& record : aLog) {
+        if (!record.right) {
+            EXPECT_NE(std::find(missed.begin(), missed.end(), record.problem), missed.end()) << record.problem;
+        }
+    }
+    ASSERT_TRUE(page.tapNamed("exportAnswers").missed.empty());
+    std::string csv = data.read("A answers 2023-11-14.csv");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), static_cast<long>(aLog.size()) + 1) << "a header line and one row per pick";
+    ASSERT_TRUE(page.tapNamed("nextChild").missed.empty());
+    ASSERT_TRUE(menu_tests::showsText(menus.game(), "B"));
+    EXPECT_TRUE(page.shown("progressDone2"));
+    EXPECT_FALSE(page.shown("progressDone1"));
 }
 
 }  // namespace

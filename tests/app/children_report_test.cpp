@@ -60,9 +60,9 @@ TEST(ChildrenCommandLine, ASecondChildPlaysOnTheirOwnFileAndTheFirstChildsIsUnto
     EXPECT_NE(out.str().find("Child 1\tpig\t1 of 14 levels finished"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("Anna\tcow\t1 of 14 levels finished"), std::string::npos) << out.str();
     std::ostringstream report;
-    EXPECT_EQ(app::printReport(app::defaultResourceDir(), data.path(), std::string("anna"), report, err), 0);
+    EXPECT_EQ(app::printReport(app::defaultResourceDir(), data.path(), std::string("anna"), report, err, wrong.time + 3600), 0);
     EXPECT_NE(report.str().find("Anna (cow): 1 of 14 levels finished, 1 picks, 1 wrong"), std::string::npos) << report.str();
-    EXPECT_NE(report.str().find("1, 2, 3, ? (missed 1 times)"), std::string::npos) << report.str();
+    EXPECT_NE(report.str().find("1, 2, 3, ? (missed once)"), std::string::npos) << report.str();
     EXPECT_EQ(report.str().find("Child 1"), std::string::npos);
     std::ostringstream none;
     EXPECT_EQ(app::printReport(app::defaultResourceDir(), data.path(), std::string("Bob"), none, err), 2);

@@ -59,10 +59,17 @@ foreach(store "Google Play" "Amazon FTV" "Ouya")
   execute_process(COMMAND "${HAYLOFT}" --headless --level 14 --autoplay --mistakes 0.3 --seed 5 --store "${store}"
                           --data-dir "${WORK}/fair-${store}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
-  if(NOT result EQUAL 0 OR NOT output MATCHES "level 14 finished")
-    message(FATAL_ERROR "the bot's level 14 on ${store} gave exit ${result}: ${output}${error}")
+  if(NOT result EQUAL 0 OR NOT output MATCHES "level 14 finished:[^\n]*; help in [1-9][0-9]* games")
+    message(FATAL_ERROR "the bot's level 14 on ${store} gave exit ${result} or met no help: ${output}${error}")
   endif()
 endforeach()
+# The next visit of the fair brings back what those wrong picks missed, and the bot plays them right.
+execute_process(COMMAND "${HAYLOFT}" --headless --level 14 --autoplay --mistakes 0 --seed 6 --store "Google Play"
+                        --data-dir "${WORK}/fair-Google Play"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
+if(NOT result EQUAL 0 OR NOT output MATCHES "level 14 finished.*help in 0 games, [1-9][0-9]* problems came back")
+  message(FATAL_ERROR "the second visit of level 14 gave exit ${result} or brought nothing back: ${output}${error}")
+endif()
 
 execute_process(COMMAND "${HAYLOFT}" --check-content RESULT_VARIABLE result OUTPUT_VARIABLE output)
 if(NOT result EQUAL 0)

@@ -168,6 +168,9 @@ TEST_F(CountingTest, AfterTwoWrongPicksTheCountedCardsStayCounted) {
     EXPECT_EQ(game().kindState.counting().currentCountingNumber, 3) << "with help the count goes on";
     EXPECT_GT(cardOf(game(), 2)->object->xScale, 1) << "a counted card stays counted";
     EXPECT_FALSE(tries.wonAtFirstTry());
+    const auto& hand = game().cursorState;
+    ASSERT_TRUE(hand.cursor && hand.cursor->alpha > 0) << "the hand shows the way on a touch device";
+    EXPECT_EQ(hand.targetCard, cardOf(game(), 3)) << "on the next card to count, not the first one counted";
     for (int n = 3; n <= 5; ++n) pick(n);
     level->scenario().stepMs(600);
     EXPECT_EQ(level->playsOf("Audio/soundShortClap.mp3", content::channel::gameWonClap).size(), 1u);

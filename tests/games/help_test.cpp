@@ -91,7 +91,7 @@ TEST_P(Help, TwoWrongPicksShowTheHelpAndThreeBringTheHand) {
     double first = pickWrong();
     for (const auto& card : numberCardsInPlay())
         EXPECT_FALSE(card->textGroup->findByName(games::cardDotsName)) << "one wrong pick is only a wrong pick";
-    EXPECT_TRUE(engine::shownObjectsNamed(game().rt.stage(), games::helpHandName).empty());
+    EXPECT_TRUE(engine::shownObjectsNamed(game().rt.stage(), games::helpHandName).empty()) << "nor does it bring the hand";
 
     double second = pickWrong();
     ASSERT_GT(second, first);
@@ -117,8 +117,10 @@ TEST_P(Help, TwoWrongPicksShowTheHelpAndThreeBringTheHand) {
     }
 
     pickWrong();
+    // The counting game's own hand already shows the way on a touch device: one hand, whichever it is.
     auto hands = engine::shownObjectsNamed(game().rt.stage(), games::helpHandName);
-    ASSERT_EQ(hands.size(), 1u) << "the hand points";
+    for (const auto& cursor : engine::shownObjectsNamed(game().rt.stage(), "cursor")) hands.push_back(cursor);
+    ASSERT_EQ(hands.size(), 1u) << "one hand points";
     auto right = games_tests::rightCardOf(game());
     ASSERT_TRUE(right);
     auto card = right->object->contentBounds();
@@ -126,6 +128,56 @@ TEST_P(Help, TwoWrongPicksShowTheHelpAndThreeBringTheHand) {
     EXPECT_TRUE(card.contains({hand.xMin + 0.2 * (hand.xMax - hand.xMin), hand.yMin + 0.2 * (hand.yMax - hand.yMin)}))
         << "its fingertip lies on the right card";
     picture("three");
+}
+
+// The problem heard again is a voice of the game: leaving the game, as soon as the game lets the child
+// leave after the second wrong pick, silences it for good.
+TEST_P(Help, WhatIsHeardAgainIsNeverHeardAfterBack) {
+    start();
+    pickWrong();
+    auto wrong = games_tests::wrongCardOf(game());
+    ASSERT_TRUE(wrong);
+    played.touch(wrong);
+    played.scenario().stepFrames(2);
+    ASSERT_TRUE(played.stepUntil([&] { return game().screenState.buttonsActive; }, 3000));
+    double left = played.now() + engine::Runtime::frameMs;
+    ASSERT_TRUE(played.scenario().tapNamed("back").missed.empty());
+    played.scenario().stepFrames(1);
+    ASSERT_NE(game().screenState.currentState, core::Screen::game) << "the child left the game";
+    played.scenario().stepMs(6000);
+    EXPECT_EQ(instructionSince(left + engine::Runtime::frameMs), std::vector<std::string>{});
+}
+
+// On a remote device the child steers the hand: from the third wrong pick it comes back on the right card.
+TEST(HelpOnARemote, TheThirdWrongPickBringsTheChildsOwnHandToTheRightCard) {
+    for (auto store : {core::Store::ouya, core::Store::amazonFireTV}) {
+        SCOPED_TRACE(games_tests::testNameOf(store));
+        PlayedLevel played(store);
+        auto& game = played.game();
+        auto record = shippedGame(game, 10, 8);
+        fiveChoices(record);
+        played.play(10, {record, record});
+        for (int pick = 1; pick <= 3; ++pick) {
+            ASSERT_TRUE(played.stepUntil([&] { return game.screenState.buttonsActive && game.cursorState.cursor->alpha > 0; }));
+            played.scenario().stepMs(200);
+            auto wrong = games_tests::wrongCardOf(game);
+            ASSERT_TRUE(wrong);
+            while (game.cursorState.targetCard != wrong) {
+                auto before = game.cursorState.targetCard;
+                played.press("right");
+                ASSERT_NE(game.cursorState.targetCard, before) << "the hand moves along the row";
+            }
+            played.press("buttonA");
+            played.scenario().stepFrames(1);
+            ASSERT_FALSE(game.cardGame.correctAnswer);
+        }
+        ASSERT_TRUE(played.stepUntil([&] { return game.screenState.buttonsActive && game.cursorState.cursor->alpha > 0; }));
+        played.scenario().stepFrames(2);
+        auto right = games_tests::rightCardOf(game);
+        ASSERT_TRUE(right && game.cursorState.targetCard);
+        EXPECT_EQ(game.cursorState.targetCard->id, right->id) << "the hand stands on the right card";
+        EXPECT_TRUE(engine::shownObjectsNamed(game.rt.stage(), games::helpHandName).empty()) << "one hand is enough";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -140,10 +140,13 @@ TEST_F(Cursor, OnATouchDeviceOnlyTheCountingGameShowsTheHandOnItsSmallestNumber)
     level::startCursor(game());
     scenario->stepMs(800);
     EXPECT_EQ(game().cursorState.targetCard, cardAt(3));
-    game().kindState.current = core::CountingGameState{.currentCountingNumber = 6};
+    game().kindState.current = core::CountingGameState{.currentCountingNumber = 4};
     game().options.counting().startNumber = 4;
     level::showCursor(game());
     EXPECT_EQ(selected(), 3) << "after a wrong pick, back on the smallest number";
+    game().kindState.current = core::CountingGameState{.currentCountingNumber = 6};
+    level::showCursor(game());
+    EXPECT_EQ(selected(), 4) << "once the game helps, the counted cards stay counted and the hand goes to the number due";
 }
 
 TEST_F(Cursor, MenuReplacesTheHandOnlyFromTheRelayedKeys) {

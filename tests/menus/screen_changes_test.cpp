@@ -28,6 +28,10 @@ std::vector<std::string> stillRunning(const core::Game& game, Screen screen) {
             break;
         case Screen::children: note("childrenPageKeys", game.menus.childrenPage.keys); break;
         case Screen::parentsArea: note("parentsAreaKeys", game.menus.parentsArea.keys); break;
+        case Screen::progress:
+            note("progressKeys", game.menus.progress.keyListener);
+            if (game.menus.progress.group) running.push_back("progressPage");
+            break;
         case Screen::select:
             note("positionMenu", c.positionMenu), note("itemCentered", c.itemCentered), note("touchListener", c.touchListener);
             note("keyListener", c.keyListener), note("sleepingCharAnim", c.sleepingCharAnim), note("zAnim", c.zAnim);
@@ -107,6 +111,8 @@ TEST_P(ScreenChanges, EveryScreenLeftLeavesNothingRunning) {
         });
         leave(Screen::parentsMenu, Screen::children, [&] { ASSERT_TRUE(menus.scenario().tapNamed("childrenPage").missed.empty()); });
         leave(Screen::children, Screen::parentsMenu, [&] { back(); });
+        leave(Screen::parentsMenu, Screen::progress, [&] { ASSERT_TRUE(menus.scenario().tapNamed("progress").missed.empty()); });
+        leave(Screen::progress, Screen::parentsMenu, [&] { back(); });
         leave(Screen::parentsMenu, Screen::title, [&] { back(); });
     } else {
         leave(Screen::title, Screen::parentsArea, [&] {

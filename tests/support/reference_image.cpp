@@ -90,7 +90,11 @@ PictureComparison comparePictures(const engine::Picture& actual, const engine::P
 ::testing::AssertionResult matchesReference(Scenario& scenario, const std::string& name, PictureTolerance tolerance) {
     auto actual = scenario.picture();
     if (!actual) return ::testing::AssertionFailure() << "the screen cannot be drawn";
-    return matchesReferenceFile(*actual, std::filesystem::path(HAYLOFT_TEST_DIR) / "reference" / (name + ".png"),
+    return matchesReference(*actual, name, tolerance);
+}
+
+::testing::AssertionResult matchesReference(const engine::Picture& picture, const std::string& name, PictureTolerance tolerance) {
+    return matchesReferenceFile(picture, std::filesystem::path(HAYLOFT_TEST_DIR) / "reference" / (name + ".png"),
                                 HAYLOFT_TEST_OUTPUT_DIR, tolerance, rewriteRequested());
 }
 

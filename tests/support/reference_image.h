@@ -34,5 +34,7 @@ PictureComparison comparePictures(const engine::Picture& actual, const engine::P
 // The scenario's screen now against tests/reference/NAME.png, failing pictures written beside the build's
 // test output. HAYLOFT_UPDATE_REFERENCES=1 in the environment rewrites the references instead.
 ::testing::AssertionResult matchesReference(Scenario& scenario, const std::string& name, PictureTolerance tolerance = {});
+// A picture the test put together against tests/reference/NAME.png, as above.
+::testing::AssertionResult matchesReference(const engine::Picture& picture, const std::string& name, PictureTolerance tolerance = {});
 
 }  // namespace testing_support

@@ -32,6 +32,7 @@ void Scenario::build(const std::filesystem::path& dataDir) {
     config.device.prefersCalmMotion = options_.desktopCalmMotion;
     config.randomSeed = options_.seed;
     config.wallClockStart = options_.wallClockStart;
+    config.documentsLookup = options_.documentsLookup;
     config.logSink = [log = log_](const std::string& line) { log->push_back(line); };
     config.warningSink = [warnings = warnings_](const std::string& line) { warnings->push_back(line); };
     runtime_ = std::make_unique<engine::Runtime>(std::move(config));

@@ -55,6 +55,8 @@ struct ScenarioOptions {
     int pixelHeight = 576;
     std::uint32_t seed = 7;
     std::int64_t wallClockStart = 1'700'000'000;
+    // Where exports go; none: the data folder, so that no test writes in the user's own documents.
+    engine::DocumentsLookup documentsLookup;
     bool start = true;  // run the start sequence at once
     // Changes the settings record as a build with settings of its own would have them; applied right after
     // the launch, before the menus are built from it.

@@ -37,7 +37,9 @@ SETTINGS = "savedData.txt"
 PROGRESS = "levelData.txt"
 ANSWERS = "answers-1.jsonl"
 ANSWER_ARCHIVE = "answers-1.archive.jsonl"
-ANSWER_FIELDS = {"time", "level", "game", "kind", "problem", "picked", "right", "firstTry", "helped", "ms", "bot"}
+RETURNS = "returns-1.json"
+RETURN_FIELDS = {"level", "problem", "missedAt", "rightDays", "numbers"}
+ANSWER_FIELDS = {"time", "level", "game", "kind", "problem", "picked", "right", "firstTry", "helped", "ms", "bot", "returned"}
 LEVELS = 14
 FLAGS = ("enableSounds", "enableMusic", "enablePromo", "calmMotion")
 NUMBERS = ("showPopupAt", "appOpenNum", "musicVolume", "soundsVolume", "voicesVolume")
@@ -107,6 +109,21 @@ def answer_lines(folder, name):
     return records
 
 
+def check_returns(folder):
+    """The list of problems that come back is whole whenever it is there: it is replaced, never appended."""
+    path = os.path.join(folder, RETURNS)
+    if not os.path.exists(path):
+        return
+    with open(path, "rb") as f:
+        text = f.read().decode("utf-8", errors="replace")
+    try:
+        entries = json.loads(text)
+    except ValueError:
+        raise Failure(f"{RETURNS} is torn: {text[-200:]!r}")
+    if not isinstance(entries, list) or any(not isinstance(e, dict) or set(e) != RETURN_FIELDS for e in entries):
+        raise Failure(f"{RETURNS} is not a list of problems: {text[:200]!r}")
+
+
 def temporaries(folder):
     return [name for name in os.listdir(folder) if ".tmp-" in name]
 
@@ -144,7 +161,8 @@ class Worker:
         base = [self.hayloft, "--headless", "--data-dir", self.folder, "--trace", trace, "--seed", str(seed)]
         if run == "start":
             return base + ["--run-ms", "3000"]
-        return base + ["--level", str(run), "--autoplay"]
+        # Wrong picks make the problems that come back, so that their file is written under the kills too.
+        return base + ["--level", str(run), "--autoplay", "--mistakes", "0.3"]
 
     def run(self, run, kill_after, seed):
         """One run, killed after kill_after seconds unless it ends first; returns whether it was killed."""
@@ -196,6 +214,7 @@ class Worker:
         if answers[:len(self.answers)] != self.answers:
             raise Failure(f"answer records were lost: {len(self.answers)} before, {len(answers)} now")
         self.answers = answers
+        check_returns(self.folder)
         if len(temporaries(self.folder)) > 2:
             raise Failure(f"temporary files pile up: {temporaries(self.folder)}")
 

@@ -54,6 +54,7 @@ std::string answerLine(const AnswerRecord& record) {
         {"kind", std::string(gameplayModeName(record.mode))},     {"problem", record.problem},
         {"picked", record.picked},   {"right", record.right},     {"firstTry", record.firstTry},
         {"helped", record.helped},   {"ms", record.ms},           {"bot", record.bot},
+        {"returned", record.returned},
     };
     // Names typed by a parent and problem texts may hold any UTF-8; bytes that are not are replaced
     // rather than making the whole line unwritable.
@@ -75,6 +76,7 @@ std::optional<AnswerRecord> parseAnswerLine(std::string_view line) {
     record.mode = *mode;
     read(object, "helped", record.helped);
     read(object, "bot", record.bot);
+    read(object, "returned", record.returned);
     return record;
 }
 

@@ -22,6 +22,7 @@ struct AnswerRecord {
     bool helped = false;   // won after wrong picks or with help shown
     int ms = 0;            // from the moment the cards could be picked to the pick
     bool bot = false;      // the demonstration's pick, not a child's
+    bool returned = false; // a problem missed before, come back
 };
 
 std::string_view gameplayModeName(GameplayMode mode);

@@ -72,6 +72,8 @@ std::string progressFileOf(const Child& child) {
 
 std::string answerLogOf(const Child& child) { return "answers-" + std::to_string(child.slot) + ".jsonl"; }
 
+std::string returnsFileOf(const Child& child) { return "returns-" + std::to_string(child.slot) + ".json"; }
+
 std::string answerArchiveOf(const Child& child) {
     return "answers-" + std::to_string(child.slot) + ".archive.jsonl";
 }
@@ -166,7 +168,7 @@ bool removeChild(const engine::Files& files, Children& children, std::size_t ind
     const std::string record = nlohmann::json{{"name", child.name}, {"picture", child.picture}, {"slot", child.slot}}.dump();
     if (!files.writeDocument(std::string(removedFolderName) + "/" + stamp + "-child.json", record + "\n")) return false;
     // The progress goes last: a move that fails leaves the child's levels where the game reads them.
-    for (const auto& name : {answerArchiveOf(child), answerLogOf(child), progressFileOf(child)}) {
+    for (const auto& name : {returnsFileOf(child), answerArchiveOf(child), answerLogOf(child), progressFileOf(child)}) {
         if (!files.documentExists(name)) continue;
         std::string aside = std::string(removedFolderName) + "/" + stamp + "-" + name;
         if (!files.moveDocument(name, aside)) return false;

@@ -40,6 +40,8 @@ std::string pictureFileOf(const Child& child);
 std::string progressFileOf(const Child& child);
 std::string answerLogOf(const Child& child);
 std::string answerArchiveOf(const Child& child);
+// The problems that come back to the child.
+std::string returnsFileOf(const Child& child);
 
 // Reads the children file; a missing one gives the single implicit child. What could not be read is put
 // in problem (the family then plays as the implicit child, and the file is not written over this run).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/state/menu_key_hand.h"
+#include "core/state/progress_page.h"
 #include "core/state/picker_state.h"
 #include "engine/audio.h"
 #include "engine/display.h"
@@ -58,6 +59,7 @@ struct ParentsMenu {
     engine::Ref<engine::Image> promoOnButton, promoOffButton;  // none where the build promotes nothing
     engine::Ref<engine::Image> rateAppButton;  // none on builds without a store to rate in
     engine::Ref<engine::Image> privacyPolicyButton;
+    engine::Ref<engine::Image> progressButton;
 };
 
 // One character of the carousel: its group holds the z's, the picture and the closed eyes, back to front.
@@ -114,6 +116,7 @@ struct MenuState {
     TitleScreen title;
     HoldGate holdGate;
     ParentsMenu parents;
+    ProgressPage progress;
     Carousel carousel;
     MenuKeyHand keyHand;
     WhosPlaying whosPlaying;

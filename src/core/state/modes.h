@@ -5,7 +5,7 @@
 namespace core {
 
 // The screen that is up. The names are the ones the game logs and traces.
-enum class Screen { title, select, game, parentsMenu, whosPlaying, children, parentsArea };
+enum class Screen { title, select, game, parentsMenu, whosPlaying, children, parentsArea, progress };
 
 constexpr std::string_view screenName(Screen screen) {
     switch (screen) {
@@ -16,6 +16,7 @@ constexpr std::string_view screenName(Screen screen) {
         case Screen::whosPlaying: return "whosPlaying";
         case Screen::children: return "children";
         case Screen::parentsArea: return "parentsArea";
+        case Screen::progress: return "progress";
     }
     return "title";
 }

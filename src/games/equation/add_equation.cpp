@@ -8,6 +8,7 @@
 #include "games/equation/equation_draw.h"
 #include "engine/forget.h"
 #include "core/look.h"
+#include "practice/returned_problems.h"
 
 namespace games {
 
@@ -52,6 +53,18 @@ void takeTablePair(core::Game& game) {
     o.choiceTwo = core::EquationNumber::of(pair.second);
     o.answer = core::EquationNumber::of(plus ? pair.first + pair.second : pair.first - pair.second);
     advanceTableCursor(game, plus, list.size());
+}
+
+// A returned equation is shown as it was; a small one keeps its answer until its cards are dealt around it.
+void takeReturnedNumbers(core::Game& game, const core::EquationProblem& problem) {
+    auto& o = game.options.equation().row;
+    bool table = isTableMode(game.options.gameOptions->cards.endRange);
+    auto number = [&](std::optional<int> n, bool blank) {
+        return n && (table || !blank) ? core::EquationNumber::of(*n) : core::EquationNumber::blank();
+    };
+    o.choiceOne = number(problem.first, problem.blanks[0]);
+    o.choiceTwo = number(problem.second, problem.blanks[1]);
+    o.answer = number(problem.answer, problem.blanks[2]);
 }
 
 void drawShownNumbers(core::Game& game) {
@@ -182,7 +195,9 @@ void decideEquation(core::Game& game) {
     auto& texts = game.texts;
     game.layers.equationGroup->toFront();
     texts.signText->setText(std::string(core::signText(game.options.equation().row.equationSign)));
-    if (isTableMode(game.options.gameOptions->cards.endRange)) {
+    if (const auto* returned = practice::posed<core::EquationProblem>(game)) {
+        takeReturnedNumbers(game, *returned);
+    } else if (isTableMode(game.options.gameOptions->cards.endRange)) {
         takeTablePair(game);
     } else {
         drawShownNumbers(game);

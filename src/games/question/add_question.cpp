@@ -15,6 +15,7 @@
 #include "core/look.h"
 #include "games/cards/picture_card.h"
 #include "level/sound_player.h"
+#include "practice/returned_problems.h"
 
 namespace games {
 
@@ -130,7 +131,8 @@ int rightValue(core::Game& game) {
         case Ask::applesToMake:
         case Ask::applesToTakeAway: {
             int target = o.questionTwoNumber().value_or(0);
-            o.imageCount = drawAppleCount(game.rt.random(), ask(game), target, game.options.endRange);
+            const auto* returned = practice::posed<core::QuestionProblem>(game);
+            o.imageCount = returned ? returned->imageCount : drawAppleCount(game.rt.random(), ask(game), target, game.options.endRange);
             return ask(game) == Ask::applesToMake ? target - o.imageCount : o.imageCount - target;
         }
         case Ask::whichOne: return o.shapeAnswer;
@@ -207,7 +209,10 @@ void randomCards(core::Game& game) {
                     .groupSkip = o.groupSkip};
     game.kindState.question().questionAnswer = draw.right;
     std::vector<int> values;
-    if (ask(game) != Ask::howManyAre) {
+    const auto* returned = practice::posed<core::QuestionProblem>(game);
+    if (returned && !returned->values.empty()) {
+        values = returned->values;
+    } else if (ask(game) != Ask::howManyAre) {
         values = answerValues(game.rt.random(), draw);
         if (makesPictures(game)) swapFirstWithRandom(game, values);
     }

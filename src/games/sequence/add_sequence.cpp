@@ -10,6 +10,7 @@
 #include "core/look.h"
 #include "games/cards/picture_card.h"
 #include "level/sound_player.h"
+#include "practice/returned_problems.h"
 
 namespace games {
 
@@ -98,7 +99,12 @@ void sequenceCards(core::Game& game) {
     cards.howManyGroup = game.rt.newGroup(game.rt.stage());
     cards.howManyImages.clear();
     SequenceShape shape = shapeOf(game);
-    state.sequence = shape.numbers ? std::vector<int>{} : drawUnit(random, shape);
+    const auto* returned = practice::posed<core::SequenceProblem>(game);
+    if (returned) {
+        state.sequence = returned->unit;
+    } else {
+        state.sequence = shape.numbers ? std::vector<int>{} : drawUnit(random, shape);
+    }
     state.pattern = rowValues(shape, state.sequence);
     auto& group = *cards.howManyGroup;
     for (std::size_t i = 0; i < state.pattern.size(); ++i) {
@@ -107,7 +113,11 @@ void sequenceCards(core::Game& game) {
         item->xScale = item->yScale = itemScale(*item, s.itemsScale, s.itemsSpacing);
         cards.howManyImages.push_back(item);
     }
-    state.location = s.blankLocation.isRandom ? randomBlankLocation(random, shape) : s.blankLocation.value;
+    if (returned) {
+        state.location = returned->location;
+    } else {
+        state.location = s.blankLocation.isRandom ? randomBlankLocation(random, shape) : s.blankLocation.value;
+    }
     if (auto hidden = hiddenItem(game)) {
         hidden->alpha = 0;
         auto blank = game.rt.newImage(group, "Images/UI/blankCard.png", blankWidth, blankHeight);

@@ -97,6 +97,29 @@ def star(size_w, size_h, fill=GOLD, face=True, shine=True):
     return body
 
 
+PALE_GOLD = "#fff4cf"
+
+
+def part_star(size_w, size_h, filled, gid):
+    """The selection star filled from the bottom up to the share given: how
+    much of a level went right at the first try, seen at a glance."""
+    cx, cy = size_w / 2, size_h * 0.53
+    outer = min(size_w, size_h) * 0.48
+    points = star_points(cx, cy, outer, outer * 0.5)
+    top, bottom = cy - outer, cy + outer * 0.81
+    level = f"{1 - filled:.3f}"
+    stops = "".join(f'<stop offset="{o}" stop-color="{c}"/>'
+                    for o, c in [(0, PALE_GOLD), (level, PALE_GOLD), (level, GOLD), (1, GOLD)])
+    defs = (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="0" y1="{top:.2f}" '
+            f'x2="0" y2="{bottom:.2f}">{stops}</linearGradient>')
+    body = f"<defs>{defs}</defs>" + polygon(points, f"url(#{gid})", line=shade(GOLD, -0.35),
+                                            width=max(1.0, outer * 0.07))
+    if filled > 0:
+        body += polygon(star_points(cx - outer * 0.08, cy - outer * 0.1, outer * 0.55, outer * 0.25),
+                        "#ffffff", line=False, extra='opacity="0.3"')
+    return body
+
+
 def confetti():
     return (rect(2, 3, 8, 4, "#ff5d8f", r=1, line=False, extra='transform="rotate(-20 6 5)"')
             + rect(11, 1, 4, 8, "#4fb3ff", r=1, line=False, extra='transform="rotate(25 13 5)"')
@@ -141,6 +164,8 @@ def jobs():
         ("UI/bgUfo", doc(ufo(), 61, 48), 61, 48),
         ("UI/z", doc(z_letter(), 28, 25), 28, 25),
         ("UI/selectionStar", doc(star(31, 29, face=False), 31, 29), 31, 29),
+        ("UI/selectionStarPlayed", doc(part_star(31, 29, 0, "played"), 31, 29), 31, 29),
+        ("UI/selectionStarMostlyRight", doc(part_star(31, 29, 0.45, "mostly"), 31, 29), 31, 29),
         ("UI/worldStar", doc(star(15, 14, face=False, shine=False), 15, 14), 15, 14),
         ("UI/victoryStar", doc(star(336, 321), 336, 321), 336, 321),
         ("starParticle", doc(star(32, 32, "#ffffff", face=False, shine=False), 32, 32),

@@ -111,6 +111,15 @@ def privacy():
                                                  "#ffffff"), 19)
 
 
+# The parents' pages' buttons: darker fills than the child's, so the white words stay readable.
+def progress_button():
+    return pill_button(130, 43, "#2f7d3a", text(65, 28, "Progress", 19, "#ffffff"), 19)
+
+
+def export_button():
+    return pill_button(110, 43, "#b8521b", text(55, 28, "Export", 19, "#ffffff"), 19)
+
+
 def thank_you():
     return (path("M10,2 L390,2 L382,16 L390,30 L10,30 L18,16 Z", "#e8483b", width=2.5)
             + text(200, 23, "Thank you for playing!", 19, "#ffffff"))
@@ -216,6 +225,8 @@ def jobs():
         ("UI/offButton", switch(False), 77, 27),
         ("UI/rateButton", rate_button(), 105, 60),
         ("UI/privacyPolicy", privacy(), 153, 43),
+        ("UI/progressButton", progress_button(), 130, 43),
+        ("UI/exportButton", export_button(), 110, 43),
         ("UI/thankYou", thank_you(), 400, 32),
         ("UI/threeSecondMessage", hold_message(), 188, 15),
         ("UI/stripesWide", stripes(), 800, 108),

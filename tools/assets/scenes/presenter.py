@@ -30,9 +30,11 @@ def plaid(gid):
 
 
 def legs():
+    # Up to the shirt's hem (y -115) the trousers stay inside the shirt's sides, so no strip of them shows
+    # beside it.
     boot = "#7a4b2a"
-    return (path("M-60,-150 L56,-150 L60,40 L70,108 L14,108 L2,-40 L-6,-40 "
-                 "L-18,108 L-74,108 L-64,40 Z", DENIM)
+    return (path("M-54,-150 L50,-150 L52,-115 L60,40 L70,108 L14,108 L2,-40 L-6,-40 "
+                 "L-18,108 L-74,108 L-64,40 L-56,-115 Z", DENIM)
             + stroke("M-2,-40 L-2,-150", shade(DENIM, -0.35), 2.5)
             + rect(-70, 96, 54, 14, shade(DENIM, -0.2), r=5)
             + rect(12, 96, 58, 14, shade(DENIM, -0.2), r=5)
