@@ -17,7 +17,8 @@ namespace {
 
 std::unique_ptr<autoplay::Bot> newBot(core::Game& game, const AppOptions& options, std::uint32_t seed) {
     return std::make_unique<autoplay::Bot>(game, autoplay::knownStrategies(),
-                                           autoplay::BotOptions{.mistakes = options.mistakes.value_or(0), .seed = seed});
+                                           autoplay::BotOptions{.mistakes = options.mistakes.value_or(0), .seed = seed,
+                                                                .byKeys = options.botByKeys});
 }
 
 std::string summary(const core::Game& game, const autoplay::Bot& bot, const std::string& report) {
@@ -62,7 +63,7 @@ public:
 
     // Every player draws from the run's seed, so that the seed a trace names replays the whole run.
     AutoplayDemo(core::Game& game, const AppOptions& options, std::uint32_t seed, Tell tell)
-        : game_(game), options_(options), seed_(seed), tell_(std::move(tell)), menus_(game, seed) {
+        : game_(game), options_(options), seed_(seed), tell_(std::move(tell)), menus_(game, seed, {}, options.botByKeys) {
         watcher_ = game.rt.own(game.rt.addFrameListener([this] { watch(); }));
     }
     AutoplayDemo(const AutoplayDemo&) = delete;

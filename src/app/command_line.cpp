@@ -106,6 +106,11 @@ const std::map<std::string, ValueOption>& valueOptions() {
              o.mistakes = chance;
              return std::nullopt;
          }},
+        {"--bot-input", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v != "keys") return "--bot-input takes keys, not \"" + v + "\"";
+             o.botByKeys = true;
+             return std::nullopt;
+         }},
         {"--screenshot", [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
              if (v.empty()) return std::string("--screenshot needs a file name");
              o.screenshot = v;
@@ -185,6 +190,7 @@ std::variant<AppOptions, CommandLineError> parseCommandLine(const std::vector<st
     }
     if (options.mistakes && !options.autoplay) return CommandLineError{"--mistakes is for --autoplay"};
     if (options.fast && !options.autoplay) return CommandLineError{"--fast is for --autoplay"};
+    if (options.botByKeys && !options.autoplay) return CommandLineError{"--bot-input is for --autoplay"};
     return options;
 }
 
@@ -209,6 +215,8 @@ std::string usageText() {
            "  --autoplay         the bot plays: from the title through the menus and level after level, or only\n"
            "                     the --level N given (headless: to its close, then exits)\n"
            "  --mistakes P       the bot picks a wrong card with chance P (0 to 1; default 0)\n"
+           "  --bot-input keys   the bot plays by keys alone (arrows and the pick key), as on the TV\n"
+           "                     builds, also on a touch build; without it, as the build is played\n"
            "  --fast             with --autoplay in a window: frames are stepped and drawn as fast as the\n"
            "                     machine draws them (no vsync, no waiting for the clock), and the run ends\n"
            "                     once the bot has played every level (0) or is stuck (1)\n"

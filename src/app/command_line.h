@@ -33,6 +33,7 @@ struct AppOptions {
     bool autoplay = false;     // the bot plays
     bool fast = false;         // in a window, the bot's course is played flat out and the run ends with it
     std::optional<double> mistakes;  // the bot's chance of a wrong pick
+    bool botByKeys = false;          // the bot plays by keys alone, also on a touch build
     std::optional<std::string> child;  // play as this child, made when new
     bool listChildren = false;
     bool report = false;

@@ -9,6 +9,7 @@
 #include "core/save_data.h"
 #include "effects/sky.h"
 #include "input/desktop_keys.h"
+#include "input/keys_mode.h"
 #include "input/vantrel.h"
 #include "menus/alert_link.h"
 #include "menus/carousel.h"
@@ -89,6 +90,7 @@ void startGame(core::Game& game) {
     fillHooks(game);
     game.myData.isFireTV = core::fireTvFlag(game.version, game.rt.device().model);
     input::loadDesktopKeys(game);
+    input::loadKeysMode(game);
     if (game.myData.isFireTV) input::loadVantrel(game);
     game.screen = computeScreenMetrics(game.rt.fit());
     followScreenChanges(game);

@@ -22,7 +22,8 @@ bool inView(const core::Game& game, engine::Point point) {
 
 Bot::Bot(core::Game& game, StrategyTable strategies, BotOptions options)
     : game_(game), strategies_(std::move(strategies)), options_(options),
-      keys_(options_.keys ? options_.keys : controllerKeys(game)), random_(options.seed),
+      keys_(options_.keys ? options_.keys : controllerKeys(game)), byKeys_(options.byKeys || game.isRemote()),
+      random_(options.seed),
       watch_(game.rt.now()) {
     listener_ = game_.rt.own(game_.rt.addFrameListener([this] { tick(); }));
 }
@@ -117,7 +118,7 @@ void Bot::playCards() {
             }
             ++picks_;
             if (target_ != strategy->second.rightCard(game_)) ++wrongPicks_;
-            if (!game_.isRemote()) {
+            if (!byKeys_) {
                 pickByTouch(target_);
                 return;
             }
@@ -165,7 +166,7 @@ void Bot::navigate() {
 void Bot::playBalloons() {
     const auto& balloons = game_.celebration.balloons;
     // A remote has nothing to pop them with: they float away by themselves.
-    if (balloons.empty() || game_.isRemote()) {
+    if (balloons.empty() || byKeys_) {
         balloonSky_ = nullptr;
         return;
     }

@@ -17,15 +17,16 @@ struct BotOptions {
     double mistakes = 0;  // the chance that a pick goes to a wrong card
     std::uint32_t seed = 1;
     KeySender keys;  // when empty, the desktop controller's keys
+    bool byKeys = false;  // keys alone, as on a remote build, whatever the build
 };
 
 enum class BotStatus { playing, finished, stuck };
 
 // A player for demonstrations and play-testing. It watches the running game's state (the cards, the
 // current game, the input gate, the screen) and plays one level the way a child would: a pause to think
-// before each pick, then a touch on the card (or, on a remote device, the arrow keys to bring the hand to it
-// and a pick key), now and then a wrong card, and, where there is a touch screen, a few of the celebration's
-// balloons popped. On a remote build it presses keys only. It never calls
+// before each pick, then a touch on the card (or, by keys, the arrow keys to bring the hand to it and a pick
+// key), now and then a wrong card, and, where it touches, a few of the celebration's balloons popped. On a
+// remote build, or when told to, it presses keys only. It never calls
 // the game's own operations. Its random draws are its own, so the game's draws are the same with or
 // without it.
 class Bot {
@@ -67,6 +68,7 @@ private:
     StrategyTable strategies_;
     BotOptions options_;
     KeySender keys_;
+    bool byKeys_;
     engine::Random random_;
     StuckWatch watch_;
     engine::OwnedFrameListener listener_;

@@ -120,7 +120,7 @@ Strategy countingStrategy() {
     auto pickable = [](const core::Game& game) {
         auto cards = cardsOnScreen(game);
         std::erase_if(cards, [&game](const core::CardRef& card) {
-            return game.isRemote() ? !canPick(game, card) : !card->object->touchListener();
+            return game.keysInUse() ? !canPick(game, card) : !card->object->touchListener();
         });
         return cards;
     };

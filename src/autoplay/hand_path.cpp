@@ -44,7 +44,7 @@ std::optional<std::vector<Direction>> handPath(const core::Game& game, const cor
 }
 
 bool canPick(const core::Game& game, const core::CardRef& card) {
-    if (!game.isRemote()) return true;
+    if (!game.keysInUse()) return true;
     return level::eligibleForCursor(*card) && handPath(game, card).has_value();
 }
 

@@ -23,8 +23,8 @@ std::optional<int> firstUnplayed(const core::Game& game) {
 
 }  // namespace
 
-MenuPlayer::MenuPlayer(core::Game& game, std::uint32_t seed, KeySender keys)
-    : game_(game), random_(seed), keys_(keys ? std::move(keys) : controllerKeys(game)) {
+MenuPlayer::MenuPlayer(core::Game& game, std::uint32_t seed, KeySender keys, bool byKeys)
+    : game_(game), random_(seed), keys_(keys ? std::move(keys) : controllerKeys(game)), byKeys_(byKeys || game.isRemote()) {
     listener_ = game_.rt.own(game_.rt.addFrameListener([this] { tick(); }));
 }
 
@@ -50,7 +50,7 @@ void MenuPlayer::tick() {
 void MenuPlayer::act() {
     if (game_.screenState.currentState == core::Screen::select) return onCarousel();
     if (game_.screenState.currentState == core::Screen::whosPlaying) return onWhosPlaying();
-    if (!game_.isRemote()) {
+    if (!byKeys_) {
         if (const auto& play = game_.menus.title.playLogoButton) press(canvasCentre(*play));
         return;
     }
@@ -69,10 +69,10 @@ void MenuPlayer::onCarousel() {
     const auto& s = game_.screen;
     if (c.centredIndex != *wanted || c.itemIndex != *wanted) {
         bool right = *wanted > c.itemIndex;
-        if (game_.isRemote()) return pressKey(right ? "right" : "left");
+        if (byKeys_) return pressKey(right ? "right" : "left");
         return press({right ? s.screenEdgeX - 40 : s.screenOriginX + 40, s.halfH});
     }
-    if (game_.isRemote()) return pressKey(pickKeyName());
+    if (byKeys_) return pressKey(pickKeyName());
     press({s.halfW, s.halfH});
 }
 
@@ -86,7 +86,7 @@ void MenuPlayer::onWhosPlaying() {
     // The last child of the family: unless they are the first to play, picking them loads another child's
     // progress and builds their carousel.
     const std::size_t wanted = picker.cards.size() - 1;
-    if (!game_.isRemote()) return press(canvasCentre(*picker.cards[wanted]));
+    if (!byKeys_) return press(canvasCentre(*picker.cards[wanted]));
     if (picker.handOn == wanted) return pressKey(pickKeyName());
     pressKey(picker.handOn < wanted ? "right" : "left");
 }

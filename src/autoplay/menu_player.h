@@ -20,8 +20,9 @@ class MenuPlayer {
 public:
     static constexpr int minThinkMs = 300, maxThinkMs = 1500;
 
-    // Keys go through the given sender; when empty, the desktop controller's keys.
-    MenuPlayer(core::Game& game, std::uint32_t seed, KeySender keys = {});
+    // Keys go through the given sender; when empty, the desktop controller's keys. By keys it presses
+    // keys alone, as on a remote build, whatever the build.
+    MenuPlayer(core::Game& game, std::uint32_t seed, KeySender keys = {}, bool byKeys = false);
     MenuPlayer(const MenuPlayer&) = delete;
     MenuPlayer& operator=(const MenuPlayer&) = delete;
 
@@ -40,6 +41,7 @@ private:
     core::Game& game_;
     engine::Random random_;
     KeySender keys_;
+    bool byKeys_;
     engine::OwnedFrameListener listener_;
     std::optional<double> actAt_;
     std::optional<engine::Point> liftTouch_;

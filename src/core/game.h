@@ -11,6 +11,7 @@
 #include "core/state/cursor_state.h"
 #include "core/state/effects_state.h"
 #include "core/state/hooks.h"
+#include "core/state/input_mode.h"
 #include "core/state/kind_state.h"
 #include "core/state/layers.h"
 #include "core/state/level_stars.h"
@@ -43,6 +44,7 @@ struct Game {
 
     BuildRecord version;
     MyData myData;
+    InputMode inputMode;
     ScreenMetrics screen;
     Tunables tunables;
     Layers layers;
@@ -80,6 +82,10 @@ struct Game {
     std::shared_ptr<const content::Records> content;
 
     bool isRemote() const { return isRemoteDevice(myData, version); }
+    // Whether the child plays by keys now: always on a remote build, on a touch build from a key press to
+    // the next touch or mouse move. Whatever the hand cursor, key listening or the spoken wording follow asks
+    // this; what a build has at all (a back button, the parents button) asks isRemote.
+    bool keysInUse() const { return isRemote() || inputMode.keysInUse; }
     bool isAndroid() const { return rt.device().platformName == "Android"; }
 };
 

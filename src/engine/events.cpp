@@ -85,6 +85,7 @@ std::vector<Ref<DisplayObject>> Events::hitTest(Point point) const {
 void Events::setFocus(int touchId, const Ref<DisplayObject>& object) { touches_[touchId].focus = object; }
 
 void Events::deliverTouch(const QueuedTouch& touch, double now) {
+    if (pointerWatcher_) guard_.run("pointer watcher", [&] { pointerWatcher_(touch.id); });
     if (touch.phase == TouchPhase::began) touches_[touch.id] = TouchState{touch.x, touch.y, {}};
     auto stateIt = touches_.find(touch.id);
     if (stateIt == touches_.end()) return;  // a move or release without a press

@@ -28,6 +28,10 @@ struct TouchEvent {
     Ref<DisplayObject> target;
 };
 
+// The id of a mouse moving with no button held: it is queued as a move of a touch that never began, so
+// it reaches no listener, only the pointer watcher.
+inline constexpr int hoverTouchId = -1;
+
 enum class KeyPhase { down, up };
 
 struct KeyEvent {
@@ -110,6 +114,9 @@ public:
     // it does not take it: an alert on screen answers the keys, and the screen behind it hears none. An
     // empty one ends it.
     void setKeyCapture(KeyListener capture) { keyCapture_ = std::move(capture); }
+    // Hears the id of every touch as it is delivered, before any listener, and of every hovering mouse move
+    // (hoverTouchId): the game learns that a pointer is in use. An empty one stops it.
+    void setPointerWatcher(std::function<void(int touchId)> watcher) { pointerWatcher_ = std::move(watcher); }
     EventListenerHandle addListener(const std::string& eventName, NamedListener listener, Owner owner = std::nullopt);
     void removeListener(TouchListenerHandle handle);
     void removeListener(KeyListenerHandle handle);
@@ -168,6 +175,7 @@ private:
     std::function<void(KeyEvent&)> keyTranslator_;
     KeyListener keyCapture_;
     TextReceiver textReceiver_;
+    std::function<void(int)> pointerWatcher_;
     std::map<std::string, std::vector<Registered<NamedListener>>> namedListeners_;
     std::uint64_t nextId_ = 1;
     TouchObserver touchObserver_;

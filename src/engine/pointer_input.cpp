@@ -33,6 +33,10 @@ void PointerInput::handleMouseButton(const SDL_Event& event) {
 
 void PointerInput::handleMouseMotion(const SDL_Event& event) {
     const SDL_MouseMotionEvent& motion = event.motion;
+    if (owner_ == Source::none && motion.which != SDL_TOUCH_MOUSEID) {
+        queue(TouchPhase::moved, motion.x, motion.y, hoverTouchId);
+        return;
+    }
     if (owner_ != Source::mouse || motion.which == SDL_TOUCH_MOUSEID || !(motion.state & SDL_BUTTON_LMASK)) return;
     queue(TouchPhase::moved, motion.x, motion.y);
 }
@@ -65,13 +69,13 @@ void PointerInput::handleFinger(const SDL_Event& event) {
     }
 }
 
-void PointerInput::queue(TouchPhase phase, double windowX, double windowY) {
+void PointerInput::queue(TouchPhase phase, double windowX, double windowY, int touchId) {
     WindowArea area = area_();
     const ScreenFit& fit = runtime_.fit();
     double toPixelsX = area.width > 0 ? static_cast<double>(area.pixelWidth) / area.width : 1;
     double toPixelsY = area.height > 0 ? static_cast<double>(area.pixelHeight) / area.height : 1;
     runtime_.events().queueTouch(phase, windowX * toPixelsX / fit.pixelsPerUnit + fit.originX,
-                                 windowY * toPixelsY / fit.pixelsPerUnit + fit.originY);
+                                 windowY * toPixelsY / fit.pixelsPerUnit + fit.originY, touchId);
 }
 
 }  // namespace engine

@@ -35,7 +35,7 @@ private:
     void handleMouseMotion(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
     bool ownsFinger(const SDL_Event& event) const;
-    void queue(TouchPhase phase, double windowX, double windowY);
+    void queue(TouchPhase phase, double windowX, double windowY, int touchId = 0);
 
     Runtime& runtime_;
     std::function<WindowArea()> area_;

@@ -36,7 +36,7 @@ bool isPickKey(const std::string& keyName) {
 }
 
 std::string deviceWording(const core::Game& game, std::string line) {
-    if (!game.isRemote()) return line;
+    if (!game.keysInUse()) return line;
     replaceAll(line, "Touch", "Pick");
     replaceAll(line, "touch", "pick");
     return line;
@@ -77,17 +77,15 @@ void finishSlide(core::Game& game) {
 
 void armInput(core::Game& game, std::function<void()> attachCards, std::function<void(const input::GameKey&)> onKey) {
     auto group = game.layers.cardGroup;
-    game.rt.afterFor(group, armDelayMs, [&game, group, attachCards, onKey] {
+    auto openInput = [&game, group, onKey] {
+        core::makeButtonsActive(game);
+        if (auto keys = game.rt.own(input::listenForGameKeys(game, onKey, engine::Ref<engine::DisplayObject>(group))))
+            game.cardGame.gameKeyListeners.push_back(std::move(keys));
+    };
+    game.rt.afterFor(group, armDelayMs, [&game, group, attachCards, openInput] {
         attachCards();
-        if (!game.isRemote()) {
-            core::makeButtonsActive(game);
-            return;
-        }
-        game.rt.afterFor(group, remoteGateDelayMs, [&game, group, onKey] {
-            core::makeButtonsActive(game);
-            if (auto keys = game.rt.own(input::listenForGameKeys(game, onKey, engine::Ref<engine::DisplayObject>(group))))
-                game.cardGame.gameKeyListeners.push_back(std::move(keys));
-        });
+        if (!game.isRemote()) return openInput();
+        game.rt.afterFor(group, remoteGateDelayMs, openInput);
     });
 }
 

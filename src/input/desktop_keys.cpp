@@ -23,7 +23,7 @@ const std::map<std::string, DesktopKey>& desktopKeys() {
     return keys;
 }
 
-bool isBackKey(const std::string& keyName) { return keyName == "escape" || keyName == "backspace"; }
+bool isBackKey(const std::string& keyName) { return keyName == "escape" || keyName == "backspace" || keyName == "buttonB"; }
 
 void toControllerName(engine::KeyEvent& event) {
     if (const DesktopKey* key = desktopKey(event.keyName)) event.keyName = key->controllerName;

@@ -1,5 +1,7 @@
 #include "input/game_keys.h"
 
+#include "input/desktop_keys.h"
+
 namespace input {
 
 namespace {
@@ -37,7 +39,14 @@ std::optional<engine::AnyListenerHandle> listenForGameKeys(core::Game& game, std
             },
             std::move(owner));
     }
-    return std::nullopt;
+    // A touch build's keyboard and controllers speak as the controller build's do, once keys are in use.
+    return events.addKeyListener(
+        [&game, listener](const engine::KeyEvent& event) {
+            const DesktopKey* key = desktopKey(event.keyName);
+            if (key && game.keysInUse()) listener({key->controllerName, event.phase == engine::KeyPhase::down, false});
+            return false;
+        },
+        std::move(owner));
 }
 
 }  // namespace input

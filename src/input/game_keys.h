@@ -23,9 +23,10 @@ struct GameKey {
 engine::NamedEvent relayedKeyEvent(const std::string& keyName, bool pressed, int nativeKeyCode, double time);
 GameKey readRelayedKey(const engine::NamedEvent& event);
 
-// Listens for the game's keys where the device has them: the relayed events on Fire TV, the raw key events
-// on the "Ouya" store setting, none on other devices. The listener never consumes a raw key, so every
-// game handler hears it. A listener given an owner stops once the owner is removed.
+// Listens for the game's keys: the relayed events on Fire TV, the raw key events on the "Ouya" store
+// setting, and on a touch build the keyboard's and controllers' keys under the controller's names while keys
+// are in use. The listener never consumes a raw key, so every game handler hears it. A listener given an
+// owner stops once the owner is removed.
 std::optional<engine::AnyListenerHandle> listenForGameKeys(core::Game& game, std::function<void(const GameKey&)> listener,
                                                         engine::Events::Owner owner = std::nullopt);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/input_gate.h"
+#include "level/keyboard_hand.h"
 
 namespace level {
 
@@ -76,7 +77,7 @@ int dueNumberIndex(const core::Game& game) {
 
 bool countingStart(const core::Game& game) {
     if (game.options.gameplayMode() != core::GameplayMode::counting) return false;
-    return !game.isRemote() || game.kindState.counting().currentCountingNumber == game.options.counting().startNumber;
+    return !game.keysInUse() || game.kindState.counting().currentCountingNumber == game.options.counting().startNumber;
 }
 
 // The first eligible card still on the board: cards that dropped out of a game lie below the screen.
@@ -181,12 +182,13 @@ void createCursor(core::Game& game) {
     state.currentCardSelected = 1;
     state.trackCursor =
         game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) { trackCursor(game, key); }, state.cursor));
+    if (!game.isRemote()) followKeys(game);
 }
 
 void startCursor(core::Game& game) {
     bool counting = game.options.gameplayMode() == core::GameplayMode::counting;
     auto& state = game.cursorState;
-    if ((!game.isRemote() && !counting) || !state.cursor) return;
+    if ((!game.keysInUse() && !counting) || !state.cursor) return;
     state.cursorTransition = game.rt.own(game.rt.afterFor(state.cursor, startDelay, [&game, counting] {
         auto& cursorState = game.cursorState;
         cursorState.cursorTransition.reset();
@@ -208,7 +210,7 @@ void removeCursor(core::Game& game) {
     state = {};
 }
 
-void showCursor(core::Game& game) {
+void revealCursor(core::Game& game) {
     auto& state = game.cursorState;
     state.currentCardSelected = 1;
     int index = countingStart(game) ? dueNumberIndex(game) : firstCardOnBoard(game);
@@ -216,6 +218,24 @@ void showCursor(core::Game& game) {
         select(game, index);
         fadeIn(game, settleFade);
     }
+}
+
+void revealCursorOnTarget(core::Game& game) {
+    auto& state = game.cursorState;
+    const auto& cards = game.cardGame.cards;
+    auto target = std::find(cards.begin(), cards.end(), state.targetCard);
+    if (target == cards.end() || !exists(state.targetCard) || !eligibleForCursor(*state.targetCard)) return revealCursor(game);
+    select(game, static_cast<int>(target - cards.begin()) + 1);
+    fadeIn(game, settleFade);
+}
+
+void concealCursor(core::Game& game) {
+    auto& state = game.cursorState;
+    if (state.cursor) state.cursorFade = game.rt.own(game.rt.tweenTo(state.cursor, {.values = {.alpha = 0.0}, .time = pickFade}));
+}
+
+void showCursor(core::Game& game) {
+    revealCursor(game);
     core::makeButtonsActive(game);
 }
 
@@ -228,10 +248,7 @@ void showCursorOn(core::Game& game, const core::CardRef& card) {
 }
 
 void hideCursorForPick(core::Game& game) {
-    auto& state = game.cursorState;
-    if (state.cursor) {
-        state.cursorFade = game.rt.own(game.rt.tweenTo(state.cursor, {.values = {.alpha = 0.0}, .time = pickFade}));
-    }
+    concealCursor(game);
     core::makeButtonsInactive(game);
 }
 

@@ -5,7 +5,7 @@
 
 namespace level {
 
-// The pointing hand. On a remote device the child cannot touch the cards: the arrow keys move the hand
+// The pointing hand. Whenever keys are in use (always on a remote device) the child cannot touch the cards: the arrow keys move the hand
 // from card to card and any pick key picks the card under it (core::CursorState::targetCard). The counting
 // game also shows it on touch devices, on the card to start with.
 
@@ -28,6 +28,12 @@ void removeCursor(core::Game& game);
 void showCursor(core::Game& game);
 // As showCursor, keeping the hand on the given card when it may stop there (a pick that did nothing).
 void showCursorOn(core::Game& game, const core::CardRef& card);
+// Puts the hand on a suitable card and fades it in, the input gate as it is.
+void revealCursor(core::Game& game);
+// As revealCursor, keeping the hand on the card it points at when it may stop there.
+void revealCursorOnTarget(core::Game& game);
+// Fades the hand out, the input gate as it is.
+void concealCursor(core::Game& game);
 // A pick handler that accepts a key pick: the hand fades out and the gate closes until showCursor.
 void hideCursorForPick(core::Game& game);
 

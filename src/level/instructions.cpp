@@ -24,7 +24,7 @@ struct VoicePart {
 using Voice = std::vector<VoicePart>;
 
 engine::SoundRef variant(const core::Game& game, engine::SoundRef SoundBank::*touch, engine::SoundRef SoundBank::*pick) {
-    return game.sounds.*(game.isRemote() ? pick : touch);
+    return game.sounds.*(game.keysInUse() ? pick : touch);
 }
 
 // Matching categories with a spoken instruction of their own, in the order they are tried.

@@ -66,7 +66,7 @@ void slideGameAway(core::Game& game) {
         tween(game, object, {.x = core::offScreenX});
     }
     tween(game, game.choices.pictures.howManyBackground, {.x = -core::offScreenX});
-    if (game.isRemote() && game.cursorState.cursor) game.cursorState.cursor->alpha = 0;
+    if (game.keysInUse() && game.cursorState.cursor) game.cursorState.cursor->alpha = 0;
 }
 
 // The screen shrinks away under a white veil; the carousel shows through when the veil clears.

@@ -96,7 +96,7 @@ void dispatch(core::Game& game, const MenuEvent& event) {
         openAppStoreURL(game, game.settings.rateURL);
         return click(game);
     }
-    if (screen.currentState == core::Screen::title && (name == "play" || game.myData.isFireTV || event.key)) return play(game);
+    if (screen.currentState == core::Screen::title && (name == "play" || game.myData.isFireTV || (event.key && game.isRemote()))) return play(game);
     if (isBack(event, name)) back(game);
 }
 

@@ -99,8 +99,9 @@ void drawPage(core::Game& game) {
     drawExport(game);
 }
 
+// On the touch builds the keys' own focus presses the page's buttons as a finger would.
 void onKey(core::Game& game, const input::GameKey& key) {
-    if (!key.pressed || !takesInput(game)) return;
+    if (!game.isRemote() || !key.pressed || !takesInput(game)) return;
     if (key.keyName == "left" || key.keyName == "right") showOtherChild(game, key.keyName == "left" ? -1 : 1);
     if (key.keyName == "buttonA" || key.keyName == "select") exportShownChild(game);
 }

@@ -6,6 +6,7 @@
 #include "core/input_gate.h"
 #include "effects/presenter.h"
 #include "menus/hold_gate.h"
+#include "menus/key_focus.h"
 #include "menus/menu_controller.h"
 #include "menus/parents_menu.h"
 #include "menus/playing_child_picture.h"
@@ -101,6 +102,7 @@ void loadMenu(core::Game& game) {
     buildHoldPrompt(game);
     buildParentsMenu(game);
     listenForMenuKeys(game);
+    listenForKeyFocus(game);
 }
 
 void title(core::Game& game) { game.rt.after(entranceDelayMs, [&game] { titleAnimation2(game); }); }

@@ -6,6 +6,7 @@
 #include "app/input_script.h"
 #include "app/script_player.h"
 #include "app/trace_writer.h"
+#include "input/keys_mode.h"
 #include "support/scenario.h"
 #include "support/test_seed.h"
 
@@ -180,7 +181,9 @@ TEST(ScriptPlayer, ARandomScriptReplaysToTheSameTrace) {
     std::string first = playOnce();
     EXPECT_EQ(first, playOnce());
     int inputLines = 0;
-    for (const auto& line : linesOf(first)) inputLines += line["kind"] == "input" ? 1 : 0;
+    // The touches that the pick key makes on a focused menu button are the game's own, not the script's.
+    for (const auto& line : linesOf(first))
+        inputLines += line["kind"] == "input" && line.value("id", 0) != input::keyTouchId ? 1 : 0;
     EXPECT_EQ(inputLines, deliveries);
 }
 

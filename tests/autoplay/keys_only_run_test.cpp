@@ -10,6 +10,7 @@
 #include "autoplay/bot.h"
 #include "autoplay/menu_player.h"
 #include "engine/controller_input.h"
+#include "input/keys_mode.h"
 #include "support/scenario.h"
 
 namespace {
@@ -58,25 +59,27 @@ KeySender controller(engine::ControllerInput& input) {
 enum class Source { keyboard, controller };
 
 // From the title, through the carousel, into level 1 and to its won close, the menus and the level played
-// by one key source alone.
+// by one key source alone: on a remote build as it always is, on a touch build once the first key has
+// brought the hand out.
 void playLevelOneByKeys(core::Store store, Source source) {
     testing_support::ScenarioOptions options;
     options.profile.store = store;
     testing_support::Scenario scenario(options);
     auto& game = scenario.game();
     int touches = 0;
-    game.rt.events().setTouchObserver([&touches](const engine::TouchDelivery&) { ++touches; });
+    // The pick key's press on a focused button is a touch the game makes itself.
+    game.rt.events().setTouchObserver([&touches](const engine::TouchDelivery& touch) { touches += touch.id != input::keyTouchId; });
 
     engine::ControllerInput input(game.rt);
     auto repeats = game.rt.addFrameListener([&input] { input.repeat(); });
     KeySender keys = source == Source::keyboard ? keyboard(game) : controller(input);
 
-    autoplay::MenuPlayer menus(game, 3, keys);
+    autoplay::MenuPlayer menus(game, 3, keys, true);
     std::unique_ptr<autoplay::Bot> bot;
     bool reached = scenario.stepUntil([&] {
         if (!bot && game.screenState.currentState == core::Screen::game)
             bot = std::make_unique<autoplay::Bot>(game, autoplay::knownStrategies(),
-                                                  autoplay::BotOptions{.seed = 4, .keys = keys});
+                                                  autoplay::BotOptions{.seed = 4, .keys = keys, .byKeys = true});
         if (bot && bot->status() == autoplay::BotStatus::stuck) ADD_FAILURE() << bot->report();
         return game.levelRun.endOfGame || (bot && bot->status() == autoplay::BotStatus::stuck);
     }, 600000, "level 1's close");
@@ -91,14 +94,14 @@ void playLevelOneByKeys(core::Store store, Source source) {
 }
 
 TEST(KeysOnlyRun, TheKeyboardAloneTakesTheTitleToLevelOnesClose) {
-    for (core::Store store : {core::Store::ouya, core::Store::amazonFireTV}) {
+    for (core::Store store : {core::Store::ouya, core::Store::amazonFireTV, core::Store::desktop, core::Store::googlePlay}) {
         SCOPED_TRACE(store);
         playLevelOneByKeys(store, Source::keyboard);
     }
 }
 
 TEST(KeysOnlyRun, AGameControllerAloneTakesTheTitleToLevelOnesClose) {
-    for (core::Store store : {core::Store::ouya, core::Store::amazonFireTV}) {
+    for (core::Store store : {core::Store::ouya, core::Store::amazonFireTV, core::Store::desktop}) {
         SCOPED_TRACE(store);
         playLevelOneByKeys(store, Source::controller);
     }

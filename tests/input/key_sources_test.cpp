@@ -103,11 +103,14 @@ TEST(DesktopKeys, TheSimulatorMapComesFirst) {
                                            {"up", false, true}}));
 }
 
-TEST(DesktopKeys, OnATouchBuildOnlyBackKeysActAndTheyPressTheBackButton) {
-    auto run = pressOn(core::Store::googlePlay, {{"escape", 27}, {"up", 38}, {"backspace", 8}, {"return", 13}});
-    EXPECT_TRUE(run.seen.empty()) << "a touch build has no key handlers";
-    EXPECT_EQ(run.backButtons, 2);
-    EXPECT_EQ(run.rawLeftOver, (std::vector<std::string>{"up", "return"}));
+TEST(DesktopKeys, OnATouchBuildBackKeysPressTheBackButtonAndTheFirstPlayingKeyOnlyTurnsKeysOn) {
+    auto run = pressOn(core::Store::googlePlay, {{"escape", 27}, {"buttonB", 0}, {"up", 38}, {"backspace", 8},
+                                                 {"return", 13}, {"y", 89}, {"q", 81}});
+    EXPECT_EQ(run.backButtons, 3) << "Escape, a controller's B and Backspace";
+    EXPECT_EQ(run.seen, (std::vector<Seen>{{"buttonA", true, false}, {"buttonA", false, false}, {"buttonY", true, false},
+                                           {"buttonY", false, false}}))
+        << "the first arrow brings the hand out, and the keys after it speak as a controller's";
+    EXPECT_EQ(run.rawLeftOver, (std::vector<std::string>{"return", "y", "q"}));
 }
 
 TEST(DesktopKeys, RemoteBuildsLeaveEscapeToTheirOwnHandlers) {

@@ -9,9 +9,9 @@ std::vector<std::string> namesSeen(bool simulator, const std::vector<std::string
     options.profile.simulator = simulator;
     testing_support::Scenario scenario(options);
     std::vector<std::string> seen;
-    scenario.rt().events().addKeyListener([&seen](const engine::KeyEvent& event) {
-        if (event.phase == engine::KeyPhase::down) seen.push_back(event.keyName);
-        return false;
+    // Every key as the listeners get it, the one that only brings the hand out too.
+    scenario.rt().events().setKeyObserver([&seen](const engine::KeyDelivery& delivery) {
+        if (delivery.event.phase == engine::KeyPhase::down) seen.push_back(delivery.event.keyName);
     });
     for (const auto& key : keys) scenario.pressKey(key);
     return seen;

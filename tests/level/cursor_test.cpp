@@ -132,7 +132,7 @@ TEST_F(Cursor, OnATouchDeviceOnlyTheCountingGameShowsTheHandOnItsSmallestNumber)
     level::startCursor(game());
     scenario->stepMs(800);
     EXPECT_EQ(game().cursorState.targetCard, nullptr);
-    EXPECT_FALSE(game().cursorState.trackCursor) << "no keys on a touch device";
+    EXPECT_DOUBLE_EQ(hand().alpha, 0) << "no hand on a touch device while no key is pressed";
 
     game().options.kind = core::CountingGameOptions{};
     for (int slot = 1; slot <= 6; ++slot) cardAt(slot)->id = 10 - slot;

@@ -1,6 +1,7 @@
 #include "menu_fixture.h"
 
 #include "engine/alert_view.h"
+#include "engine/headless.h"
 #include "support/reference_image.h"
 
 namespace menu_tests {
@@ -48,6 +49,22 @@ TEST(MenuPictures, ParentsMenu) {
     Menus desktop(testing_support::referenceScreen(storeProfile(core::Store::desktop)));
     showParentsMenu(desktop);
     EXPECT_TRUE(testing_support::matchesReference(desktop.scenario(), "menus_parents_desktop"));
+}
+
+// The keyboard's hand on the Desktop title: brought out by the first key onto Play, then taken up to "For
+// Parents", where Enter held for half the hold shows the prompt and its bar at the button.
+TEST(MenuPictures, KeyboardHandOnDesktop) {
+    Menus menus(testing_support::referenceScreen(storeProfile(core::Store::desktop)));
+    auto& scenario = menus.scenario();
+    scenario.stepMs(1000);
+    scenario.pressKey("return", 13);
+    scenario.stepMs(300);
+    EXPECT_TRUE(testing_support::matchesReference(scenario, "menus_keyboard_hand_desktop"));
+    scenario.pressKey("up", 38);
+    scenario.driver().key("return", 13, engine::KeyPhase::down);
+    scenario.stepMs(1500);
+    EXPECT_TRUE(testing_support::matchesReference(scenario, "menus_keyboard_hold_desktop"));
+    scenario.driver().key("return", 13, engine::KeyPhase::up);
 }
 
 // The awake first character in the centre with the sleeping second beside it, then a sleeper centred in

@@ -20,6 +20,9 @@ struct CursorState {
     engine::OwnedTween cursorFade;
     engine::OwnedTimer cursorTimer;  // the counting game: the hand's return after a wrong pick
     engine::OwnedListener trackCursor;
+    // A touch build: the hand is out because keys are in use, and the frame listener that keeps it so.
+    bool shownForKeys = false;
+    engine::OwnedFrameListener followKeys;
 };
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/key_focus.h"
 #include "core/state/progress_page.h"
 #include "core/state/picker_state.h"
 #include "engine/audio.h"
@@ -117,6 +118,7 @@ struct MenuState {
     ParentsMenu parents;
     ProgressPage progress;
     Carousel carousel;
+    KeyFocus keyFocus;
     WhosPlaying whosPlaying;
     ChildrenPage childrenPage;
     ParentsArea parentsArea;

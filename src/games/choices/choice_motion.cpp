@@ -81,7 +81,7 @@ void armChoiceInput(core::Game& game, PickHandler handler) {
 
 void acceptPick(core::Game& game) {
     level::silenceInstruction(game);
-    if (game.isRemote()) level::hideCursorForPick(game);
+    if (game.keysInUse()) level::hideCursorForPick(game);
     core::makeButtonsInactive(game);
     auto& cards = game.cardGame;
     cards.cardTrans.reset();
@@ -183,7 +183,7 @@ void hideCard(core::Card& card) {
 }
 
 void equationWin(core::Game& game) {
-    if (game.isRemote() && game.cursorState.cursor) {
+    if (game.keysInUse() && game.cursorState.cursor) {
         game.rt.tweenTo(game.cursorState.cursor, {.values = {.alpha = 0}, .time = 100});
     }
     if (game.options.gameplayMode() == core::GameplayMode::question) {

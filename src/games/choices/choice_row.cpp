@@ -167,7 +167,7 @@ void closeGap(core::Game& game, int rowNumber, double cursorDelay, const core::C
             }
         });
     }
-    if (game.isRemote()) state.showCursorTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, cursorDelay, [&game] { level::showCursor(game); }));
+    if (game.keysInUse()) state.showCursorTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, cursorDelay, [&game] { level::showCursor(game); }));
     state.buttonsActiveTimer = game.rt.own(game.rt.afterFor(game.layers.cardGroup, gateMs, [&game] { core::makeButtonsActive(game); }));
 }
 

@@ -29,7 +29,7 @@ bool isSpent(const core::Game& game, int id) {
 bool twoNumberQuestion(const core::Game& game) { return game.options.gameplayMode() == core::GameplayMode::question; }
 
 void reopenInput(core::Game& game, const core::CardRef& card) {
-    if (game.isRemote()) {
+    if (game.keysInUse()) {
         level::showCursorOn(game, card);
     } else {
         core::makeButtonsActive(game);

@@ -164,7 +164,7 @@ void counted(core::Game& game, const core::CardRef& card) {
     if (card->id != lastNumber(game)) {
         afterOnCards(game, floatDelayMs, [&game, card] { startFloating(game, card->id); });
         afterOnCards(game, reopenMs, [&game] {
-            if (game.isRemote()) {
+            if (game.keysInUse()) {
                 level::showCursor(game);
             } else {
                 core::makeButtonsActive(game);
@@ -184,7 +184,7 @@ void rightPick(core::Game& game, const core::CardRef& card) {
     scaleCard(game, card, popScale, popMs, engine::Easing::inExpo, [&game, card] { counted(game, card); });
     level::playReservedChannel(game, game.sounds.flipSound, content::channel::cardFlip);
     level::silenceInstruction(game);
-    if (!game.isRemote()) dismissHint(game);
+    if (!game.keysInUse()) dismissHint(game);
 }
 
 // The count starts again from the first number: the counted cards go back to the board.
@@ -230,7 +230,7 @@ std::vector<int> countingNumbers(core::Game& game) {
 void AddCountingGame(core::Game& game) {
     const auto& question = *game.options.questionOptions;
     if (question.line1.empty()) {
-        showQuestionLines(game, game.isRemote() ? "Pick the numbers in order." : "Touch the numbers in order.",
+        showQuestionLines(game, game.keysInUse() ? "Pick the numbers in order." : "Touch the numbers in order.",
                           game.texts.questionTextTwo->text());
     } else {
         showQuestionLines(game, question.line1, question.line2);
@@ -250,7 +250,7 @@ void countingKey(core::Game& game, const input::GameKey& key) {
 
 void CheckCounting(core::Game& game, const core::CardRef& card) {
     if (!game.screenState.buttonsActive || !isCurrentCard(game, card)) return;
-    if (game.isRemote()) {
+    if (game.keysInUse()) {
         level::hideCursorForPick(game);
     } else {
         core::makeButtonsInactive(game);

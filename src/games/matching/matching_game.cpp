@@ -38,7 +38,7 @@ constexpr double peekButtonDrop = 36;
 constexpr double peekButtonTilt = -15;
 
 void showCursorAfter(core::Game& game, double ms) {
-    if (game.isRemote()) afterOnCards(game, ms, [&game] { level::showCursor(game); });
+    if (game.keysInUse()) afterOnCards(game, ms, [&game] { level::showCursor(game); });
 }
 
 void scaleTo(core::Game& game, const core::CardRef& card, double scale, double ms, engine::Easing easing,
@@ -219,7 +219,7 @@ void MatchingTap(core::Game& game, const core::CardRef& card) {
     auto& board = game.kindState.matching();
     if (!card || !card->object) return;
     auto& state = game.cardGame;
-    if (game.isRemote()) level::hideCursorForPick(game);
+    if (game.keysInUse()) level::hideCursorForPick(game);
     bool first = board.turnedNum2 != 1;
     // A pair is judged at its second card: that pick is the one the log keeps.
     if (auto one = first || board.chosen.empty() ? nullptr : cardInSlot(game, board.chosen.back()))

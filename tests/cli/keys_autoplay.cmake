@@ -1,11 +1,12 @@
-# On each remote build the bot goes from the title through the menus and levels 1, 2 and 3 by keys alone:
-# the run's trace holds key presses and not one touch.
+# On each remote build, and on the Desktop one when told to (--bot-input keys), the bot goes from the title
+# through the menus and levels 1, 2 and 3 by keys alone: the run's trace holds key presses and not one
+# touch of a pointer (the pick key's press on a focused button is a touch the game makes itself, id 90).
 # Run with -DHAYLOFT=<game> -DWORK=<scratch folder>.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 function(play_from_title store folder)
-  execute_process(COMMAND "${HAYLOFT}" --headless --autoplay --store "${store}" --run-ms 600000 --seed 5
+  execute_process(COMMAND "${HAYLOFT}" --headless --autoplay ${ARGN} --store "${store}" --run-ms 600000 --seed 5
                           --data-dir "${folder}" --trace "${folder}.jsonl"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
   if(NOT result EQUAL 0)
@@ -17,6 +18,7 @@ function(play_from_title store folder)
     endif()
   endforeach()
   file(STRINGS "${folder}.jsonl" touches REGEX "\"touch\":")
+  list(FILTER touches EXCLUDE REGEX "\"id\":90[,}]")
   if(touches)
     list(GET touches 0 first)
     message(FATAL_ERROR "${store}: the bot touched the screen: ${first}")
@@ -29,4 +31,9 @@ endfunction()
 
 play_from_title("Ouya" "${WORK}/ouya")
 play_from_title("Amazon FTV" "${WORK}/fire-tv")
+play_from_title("Desktop" "${WORK}/desktop" --bot-input keys)
+file(STRINGS "${WORK}/desktop.jsonl" played REGEX "\"touch\":\"began\".*\"id\":90")
+if(NOT played)
+  message(FATAL_ERROR "Desktop: Play was never pressed by the pick key")
+endif()
 file(REMOVE_RECURSE "${WORK}")

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/game.h"
+
+namespace input {
+
+// Posted when keys take over from the pointer on a touch build.
+inline constexpr const char* keysTakeOverEvent = "keysTakeOver";
+
+// The touch id of a press that the keys make on a focused button: never a pointer's.
+inline constexpr int keyTouchId = 90;
+
+// On a touch build, the keyboard and controllers take over from the pointer and give it back: the first
+// press of a playing key turns keys on, and that press only brings the hand out (the carousel, which shows
+// no hand, and "Who's playing?", which brings its own out, take it as it is); a touch or a mouse move turns keys off. The back keys go back
+// as they always did. A remote build has keys alone and needs none of this.
+void loadKeysMode(core::Game& game);
+
+// Whether a desktop key plays (moves, picks, replays) rather than going back or opening a menu.
+bool isPlayingKey(const std::string& keyName);
+
+}  // namespace input
