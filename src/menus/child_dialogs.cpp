@@ -2,7 +2,7 @@
 
 #include "core/children/family_changes.h"
 #include "menus/children_page_parts.h"
-#include "menus/page_focus.h"
+#include "menus/key_focus.h"
 #include "menus/letter_grid.h"
 #include "menus/page_button.h"
 
@@ -146,10 +146,10 @@ void startNaming(core::Game& game, Purpose purpose) {
         return;
     }
     pageText(game, dialog, "Type the name on the keyboard, then press Done or Enter.", 12, {x, fieldY + 34});
-    std::vector<core::PageStop> stops;
+    std::vector<core::KeyStop> stops;
     stops.push_back({pageButton(game, dialog, {"Done", "nameDone", {x - 60, closingButtonsY}, 100}, done), done, {}});
     stops.push_back({pageButton(game, dialog, {"Cancel", "nameCancel", {x + 60, closingButtonsY}, 100, 30, quietGrey}, cancel), cancel, {}});
-    setPageStops(game, p.focus, *p.group, std::move(stops));
+    setKeyStops(game, p.focus, *p.group, std::move(stops));
     readTyping(game);
 }
 
@@ -167,7 +167,7 @@ void startChoosingPicture(core::Game& game, Purpose purpose) {
     }
     auto& dialog = openDialog(game, Step::choosingPicture, purpose, "Choose a picture for " + name);
     showPageMessage(game, "", MessageKind::done);
-    std::vector<core::PageStop> stops;
+    std::vector<core::KeyStop> stops;
     const double first = game.screen.halfW - faceSpacing * static_cast<double>(free.size() - 1) / 2;
     for (std::size_t i = 0; i < free.size(); ++i) {
         const int picture = free[i];
@@ -180,7 +180,7 @@ void startChoosingPicture(core::Game& game, Purpose purpose) {
     auto cancel = [&game] { closeDialog(game); };
     stops.push_back({pageButton(game, dialog, {"Cancel", "pictureCancel", {game.screen.halfW, closingButtonsY}, 100, 30, quietGrey}, cancel),
                      cancel, {}});
-    setPageStops(game, p.focus, *p.group, std::move(stops));
+    setKeyStops(game, p.focus, *p.group, std::move(stops));
 }
 
 void showNote(core::Game& game, const std::string& heading, const std::string& text) {
@@ -190,7 +190,7 @@ void showNote(core::Game& game, const std::string& heading, const std::string& t
     note->name = "pageNote";
     auto close = [&game] { closeDialog(game); };
     auto ok = pageButton(game, dialog, {"OK", "noteClose", {game.screen.halfW, noteCloseY}, 100}, close);
-    setPageStops(game, game.menus.childrenPage.focus, *game.menus.childrenPage.group, {{ok, close, {}}});
+    setKeyStops(game, game.menus.childrenPage.focus, *game.menus.childrenPage.group, {{ok, close, {}}});
 }
 
 void closeDialog(core::Game& game) {

@@ -7,7 +7,7 @@
 #include "menus/child_dialogs.h"
 #include "menus/children_page_parts.h"
 #include "menus/hold_gate.h"
-#include "menus/page_focus.h"
+#include "menus/key_focus.h"
 #include "menus/menu_controller.h"
 #include "menus/page_button.h"
 
@@ -75,7 +75,7 @@ void removeSelected(core::Game& game) {
 }
 
 // The buttons under the cards, and the hand's stops: the cards in reading order, then the buttons.
-void buildActions(core::Game& game, engine::Group& list, std::vector<core::PageStop>& stops) {
+void buildActions(core::Game& game, engine::Group& list, std::vector<core::KeyStop>& stops) {
     const double x = game.screen.halfW;
     const bool full = game.children.list.size() >= static_cast<std::size_t>(core::maxChildren);
     const bool alone = game.children.list.size() <= 1;
@@ -111,7 +111,7 @@ void refreshChildrenPage(core::Game& game) {
     if (p.list) p.list->removeSelf();
     p.list = game.rt.newGroup(*p.group);
     if (p.selected >= game.children.list.size()) p.selected = 0;
-    std::vector<core::PageStop> stops;
+    std::vector<core::KeyStop> stops;
     for (std::size_t i = 0; i < game.children.list.size(); ++i) {
         auto card = childCard(game, *p.list, i);
         stops.push_back({card, [&game, i] { selectChild(game, i); }, {}});
@@ -122,7 +122,7 @@ void refreshChildrenPage(core::Game& game) {
         if (stops[i].object->name == pointed || stops[i].object->name == p.handReturnsTo) current = i;
     }
     p.handReturnsTo.clear();
-    setPageStops(game, p.focus, *p.group, std::move(stops), current);
+    setKeyStops(game, p.focus, *p.group, std::move(stops), current);
 }
 
 void enterChildrenPage(core::Game& game, core::Screen) {
