@@ -93,7 +93,7 @@ void MenuPlayer::onWhosPlaying() {
 
 void MenuPlayer::back() {
     ++backsToPicker_;
-    if (game_.isRemote()) return pressKey(backKeyName());
+    if (byKeys_) return pressKey(backKeyName());
     if (const auto& button = game_.layers.backButton) press(canvasCentre(*button));
 }
 

@@ -174,8 +174,8 @@ private:
     std::vector<Registered<KeyListener>> keyListeners_;
     std::function<void(KeyEvent&)> keyTranslator_;
     KeyListener keyCapture_;
-    TextReceiver textReceiver_;
     std::function<void(int)> pointerWatcher_;
+    TextReceiver textReceiver_;
     std::map<std::string, std::vector<Registered<NamedListener>>> namedListeners_;
     std::uint64_t nextId_ = 1;
     TouchObserver touchObserver_;

@@ -8,6 +8,7 @@
 #include "core/input_gate.h"
 #include "effects/particles.h"
 #include "games/cards/card_motion.h"
+#include "level/slide_in.h"
 #include "core/look.h"
 
 namespace games {
@@ -58,12 +59,9 @@ void slideInCards(core::Game& game) {
     auto& group = game.layers.cardGroup;
     group->x = core::offScreenX;
     state.cardGroupTargetX = game.screen.halfW + game.options.cardOptions->offsetX;
-    state.cardTrans = game.rt.own(game.rt.tweenTo(group, {.values = {.x = state.cardGroupTargetX},
-                                              .time = core::slideMs,
-                                              .easing = engine::Easing::outExpo,
-                                              .onComplete = [&game] { game.cardGame.cardTrans.reset(); }}));
+    state.cardTrans = game.rt.own(level::slideInTo(game, group, state.cardGroupTargetX, [&game] { game.cardGame.cardTrans.reset(); }));
     for (const auto& line : {game.texts.questionText, game.texts.questionTextTwo}) {
-        if (line) game.rt.tweenTo(line, {.values = {.x = game.screen.halfW}, .time = core::slideMs, .easing = engine::Easing::outExpo});
+        if (line) level::slideInTo(game, line, game.screen.halfW);
     }
     if (!game.isRemote()) fadeIn(game, game.layers.backButton);
 }

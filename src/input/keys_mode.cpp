@@ -7,12 +7,19 @@
 
 namespace input {
 
-namespace {
-
-// The carousel shows no hand, and the picker brings its own out at its first key: both take the first key.
-bool takesTheFirstKey(core::Screen screen) { return screen == core::Screen::select || screen == core::Screen::whosPlaying; }
-
-}  // namespace
+bool hasKeysOfItsOwn(core::Screen screen) {
+    switch (screen) {
+        case core::Screen::select:
+        case core::Screen::whosPlaying:
+        case core::Screen::children:
+        case core::Screen::parentsArea:
+        case core::Screen::progress: return true;
+        case core::Screen::title:
+        case core::Screen::parentsMenu:
+        case core::Screen::game: return false;
+    }
+    return false;
+}
 
 bool isPlayingKey(const std::string& keyName) {
     const DesktopKey* key = desktopKey(keyName);
@@ -32,7 +39,7 @@ void loadKeysMode(core::Game& game) {
         if (game.inputMode.keysInUse || !isPlayingKey(key.keyName)) return false;
         game.inputMode.keysInUse = true;
         game.rt.post({keysTakeOverEvent, {}, {}});
-        if (takesTheFirstKey(game.screenState.currentState)) return false;
+        if (hasKeysOfItsOwn(game.screenState.currentState)) return false;
         *swallowed = key.keyName;
         return true;
     });

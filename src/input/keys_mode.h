@@ -11,10 +11,15 @@ inline constexpr const char* keysTakeOverEvent = "keysTakeOver";
 inline constexpr int keyTouchId = 90;
 
 // On a touch build, the keyboard and controllers take over from the pointer and give it back: the first
-// press of a playing key turns keys on, and that press only brings the hand out (the carousel, which shows
-// no hand, and "Who's playing?", which brings its own out, take it as it is); a touch or a mouse move turns keys off. The back keys go back
+// press of a playing key turns keys on, and that press only brings the hand out (a screen with keys of its
+// own takes it as it is); a touch or a mouse move turns keys off. The back keys go back
 // as they always did. A remote build has keys alone and needs none of this.
 void loadKeysMode(core::Game& game);
+
+// The screens that answer keys themselves, each in its own way (the carousel turns, the picker and the
+// parents' pages move their own hands, the progress page turns to another child): the menus' key hand leaves them alone. A level's hand is the
+// level's, and the title and the parents' menu have the menus' key hand.
+bool hasKeysOfItsOwn(core::Screen screen);
 
 // Whether a desktop key plays (moves, picks, replays) rather than going back or opening a menu.
 bool isPlayingKey(const std::string& keyName);

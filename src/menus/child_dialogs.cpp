@@ -2,7 +2,7 @@
 
 #include "core/children/family_changes.h"
 #include "menus/children_page_parts.h"
-#include "menus/page_focus.h"
+#include "menus/key_focus.h"
 #include "menus/letter_grid.h"
 #include "menus/page_button.h"
 
@@ -28,9 +28,20 @@ const engine::Color fieldEdge = engine::Color::fromRgb255(150, 150, 150);
 
 const std::string& selectedName(core::Game& game) { return game.children.list.at(game.menus.childrenPage.selected).name; }
 
+// The step on screen goes, and with it the typing; the cards are not made again.
+void dropDialog(core::Game& game) {
+    auto& p = game.menus.childrenPage;
+    game.rt.stopTextInput();
+    if (p.dialog) p.dialog->removeSelf();
+    p.dialog.reset();
+    p.typed.reset();
+}
+
 engine::Group& openDialog(core::Game& game, Step step, Purpose purpose, const std::string& prompt) {
     auto& p = game.menus.childrenPage;
-    closeDialog(game);
+    const auto& stops = p.focus.stops;
+    if (p.step == Step::list && p.focus.current < stops.size()) p.handReturnsTo = stops[p.focus.current].object->name;
+    dropDialog(game);
     p.step = step;
     p.purpose = purpose;
     p.dialog = game.rt.newGroup(*p.group);
@@ -135,24 +146,28 @@ void startNaming(core::Game& game, Purpose purpose) {
         return;
     }
     pageText(game, dialog, "Type the name on the keyboard, then press Done or Enter.", 12, {x, fieldY + 34});
-    std::vector<core::PageStop> stops;
+    std::vector<core::KeyStop> stops;
     stops.push_back({pageButton(game, dialog, {"Done", "nameDone", {x - 60, closingButtonsY}, 100}, done), done, {}});
     stops.push_back({pageButton(game, dialog, {"Cancel", "nameCancel", {x + 60, closingButtonsY}, 100, 30, quietGrey}, cancel), cancel, {}});
-    setPageStops(game, p.focus, *p.group, std::move(stops));
+    setKeyStops(game, p.focus, *p.group, std::move(stops));
     readTyping(game);
 }
 
 void startChoosingPicture(core::Game& game, Purpose purpose) {
     auto& p = game.menus.childrenPage;
     const std::string name = purpose == Purpose::add ? *core::acceptedChildName(game.children, p.name.text()) : selectedName(game);
-    auto& dialog = openDialog(game, Step::choosingPicture, purpose, "Choose a picture for " + name);
-    showPageMessage(game, "", MessageKind::done);
     std::vector<int> free;
     for (int picture = 0; picture < core::childPictureCount; ++picture) {
         auto taken = [&](const core::Child& child) { return child.picture == picture; };
         if (std::none_of(game.children.list.begin(), game.children.list.end(), taken)) free.push_back(picture);
     }
-    std::vector<core::PageStop> stops;
+    if (free.empty()) {
+        showPageMessage(game, "Every picture is taken: a child who gives theirs up makes one free.", MessageKind::problem);
+        return;
+    }
+    auto& dialog = openDialog(game, Step::choosingPicture, purpose, "Choose a picture for " + name);
+    showPageMessage(game, "", MessageKind::done);
+    std::vector<core::KeyStop> stops;
     const double first = game.screen.halfW - faceSpacing * static_cast<double>(free.size() - 1) / 2;
     for (std::size_t i = 0; i < free.size(); ++i) {
         const int picture = free[i];
@@ -165,7 +180,7 @@ void startChoosingPicture(core::Game& game, Purpose purpose) {
     auto cancel = [&game] { closeDialog(game); };
     stops.push_back({pageButton(game, dialog, {"Cancel", "pictureCancel", {game.screen.halfW, closingButtonsY}, 100, 30, quietGrey}, cancel),
                      cancel, {}});
-    setPageStops(game, p.focus, *p.group, std::move(stops));
+    setKeyStops(game, p.focus, *p.group, std::move(stops));
 }
 
 void showNote(core::Game& game, const std::string& heading, const std::string& text) {
@@ -175,15 +190,12 @@ void showNote(core::Game& game, const std::string& heading, const std::string& t
     note->name = "pageNote";
     auto close = [&game] { closeDialog(game); };
     auto ok = pageButton(game, dialog, {"OK", "noteClose", {game.screen.halfW, noteCloseY}, 100}, close);
-    setPageStops(game, game.menus.childrenPage.focus, *game.menus.childrenPage.group, {{ok, close, {}}});
+    setKeyStops(game, game.menus.childrenPage.focus, *game.menus.childrenPage.group, {{ok, close, {}}});
 }
 
 void closeDialog(core::Game& game) {
     auto& p = game.menus.childrenPage;
-    game.rt.stopTextInput();
-    if (p.dialog) p.dialog->removeSelf();
-    p.dialog.reset();
-    p.typed.reset();
+    dropDialog(game);
     if (p.step == Step::list) return;
     p.step = Step::list;
     refreshChildrenPage(game);

@@ -7,7 +7,7 @@
 #include "menus/child_dialogs.h"
 #include "menus/children_page_parts.h"
 #include "menus/hold_gate.h"
-#include "menus/page_focus.h"
+#include "menus/key_focus.h"
 #include "menus/menu_controller.h"
 #include "menus/page_button.h"
 
@@ -75,7 +75,7 @@ void removeSelected(core::Game& game) {
 }
 
 // The buttons under the cards, and the hand's stops: the cards in reading order, then the buttons.
-void buildActions(core::Game& game, engine::Group& list, std::vector<core::PageStop>& stops) {
+void buildActions(core::Game& game, engine::Group& list, std::vector<core::KeyStop>& stops) {
     const double x = game.screen.halfW;
     const bool full = game.children.list.size() >= static_cast<std::size_t>(core::maxChildren);
     const bool alone = game.children.list.size() <= 1;
@@ -105,19 +105,24 @@ void buildActions(core::Game& game, engine::Group& list, std::vector<core::PageS
 void refreshChildrenPage(core::Game& game) {
     auto& p = game.menus.childrenPage;
     if (!p.group) return;
+    // The hand stays on the card or button it pointed at, wherever that stands now.
+    const auto& before = p.focus.stops;
+    const std::string pointed = p.focus.current < before.size() && before[p.focus.current].object ? before[p.focus.current].object->name : "";
     if (p.list) p.list->removeSelf();
     p.list = game.rt.newGroup(*p.group);
     if (p.selected >= game.children.list.size()) p.selected = 0;
-    std::vector<core::PageStop> stops;
+    std::vector<core::KeyStop> stops;
     for (std::size_t i = 0; i < game.children.list.size(); ++i) {
         auto card = childCard(game, *p.list, i);
         stops.push_back({card, [&game, i] { selectChild(game, i); }, {}});
     }
-    const std::size_t cards = stops.size();
     buildActions(game, *p.list, stops);
-    std::size_t current = p.focus.current < stops.size() ? p.focus.current : 0;
-    if (p.focus.stops.size() != stops.size() && current >= cards) current = cards;  // the buttons moved on
-    setPageStops(game, p.focus, *p.group, std::move(stops), current);
+    std::size_t current = 0;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        if (stops[i].object->name == pointed || stops[i].object->name == p.handReturnsTo) current = i;
+    }
+    p.handReturnsTo.clear();
+    setKeyStops(game, p.focus, *p.group, std::move(stops), current);
 }
 
 void enterChildrenPage(core::Game& game, core::Screen) {

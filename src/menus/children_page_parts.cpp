@@ -2,7 +2,7 @@
 
 #include "core/look.h"
 #include "input/game_keys.h"
-#include "menus/page_focus.h"
+#include "menus/key_focus.h"
 #include "menus/page_button.h"
 
 namespace menus {
@@ -37,7 +37,7 @@ std::string childFacePicture(int picture) { return "Images/UI/childFace" + std::
 void listenForPageKeys(core::Game& game) {
     auto& page = game.menus.childrenPage;
     page.keys = game.rt.own(input::listenForGameKeys(
-        game, [&game](const input::GameKey& key) { usePageKey(game, game.menus.childrenPage.focus, key); }, page.group));
+        game, [&game](const input::GameKey& key) { useFocusKey(game, game.menus.childrenPage.focus, key); }, page.group));
 }
 
 }  // namespace menus

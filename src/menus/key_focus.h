@@ -1,23 +1,20 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "core/game.h"
+#include "input/game_keys.h"
 
 namespace menus {
 
-// The keys on a touch build's menu screens (every screen but the carousel, "Who's playing?" and a level,
-// which have keys of their own): while keys are in use a hand points at one button, the arrows take it to the nearest button
-// that way, and the pick key presses the button as a finger would, held as long as the key is (so holding
-// it on "For Parents" opens the gate). Nothing of it runs on a remote build.
-void listenForKeyFocus(core::Game& game);
-
-// The button the keys would press first on this screen, or none: "play" wherever it is shown, else the
-// first in reading order, Back last.
-engine::Ref<engine::DisplayObject> keyFocusStart(const core::Game& game);
-// The button an arrow ("left", "right", "up", "down") takes the focus to from `from`; `from` itself when
-// there is none that way.
-engine::Ref<engine::DisplayObject> keyFocusNeighbour(const core::Game& game, const engine::Ref<engine::DisplayObject>& from,
-                                                     const std::string& arrow);
+// The places the hand stops at on a page, in reading order; on the TV builds the hand is drawn in the
+// parent group and points at the current one. The first stop to point at is given.
+void setKeyStops(core::Game& game, core::KeyFocus& focus, engine::Group& parent, std::vector<core::KeyStop> stops,
+                 std::size_t current = 0);
+// The arrows move the hand to the nearest stop that way; a pick presses, or starts the hold of a stop that
+// wants holding (its release breaks it). True when the key was one of these.
+bool useFocusKey(core::Game& game, core::KeyFocus& focus, const input::GameKey& key);
+bool isPickKey(const input::GameKey& key);
+bool isBackKey(const input::GameKey& key);
 
 }  // namespace menus

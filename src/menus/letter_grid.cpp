@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "menus/page_focus.h"
+#include "menus/key_focus.h"
 #include "menus/page_button.h"
 
 namespace menus {
@@ -26,7 +26,7 @@ std::string typedForm(const engine::TextEntry& entry, char letter) {
 
 void buildLetterGrid(core::Game& game, engine::Group& dialog, engine::TextEntry& entry, std::function<void()> changed,
                      std::function<void()> done, std::function<void()> cancel) {
-    std::vector<core::PageStop> stops;
+    std::vector<core::KeyStop> stops;
     const double left = game.screen.halfW - gridKeySpacing * (gridLettersPerRow - 1) / 2;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const int index = letter - 'A';
@@ -63,7 +63,7 @@ void buildLetterGrid(core::Game& game, engine::Group& dialog, engine::TextEntry&
         auto key = pageButton(game, dialog, look, wide[i].press);
         stops.push_back({key, wide[i].press, {}});
     }
-    setPageStops(game, game.menus.childrenPage.focus, *game.menus.childrenPage.group, std::move(stops));
+    setKeyStops(game, game.menus.childrenPage.focus, *game.menus.childrenPage.group, std::move(stops));
 }
 
 }  // namespace menus

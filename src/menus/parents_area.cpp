@@ -4,7 +4,7 @@
 #include "core/look.h"
 #include "menus/children_page_parts.h"
 #include "menus/hold_gate.h"
-#include "menus/page_focus.h"
+#include "menus/key_focus.h"
 #include "menus/page_button.h"
 #include "menus/screens.h"
 
@@ -20,6 +20,7 @@ constexpr double entrySpacing = 50;
 const std::vector<ParentsAreaEntry>& parentsAreaEntries() {
     static const std::vector<ParentsAreaEntry> entries{
         {"Children", "areaChildren", core::Screen::children},
+        {"Progress", "areaProgress", core::Screen::progress},
     };
     return entries;
 }
@@ -29,7 +30,7 @@ void enterParentsArea(core::Game& game, core::Screen) {
     area.group = game.rt.newGroup(game.rt.stage());
     area.group->alpha = 0;
     buildPageFrame(game, *area.group, "For parents");
-    std::vector<core::PageStop> stops;
+    std::vector<core::KeyStop> stops;
     double y = firstEntryY;
     for (const auto& entry : parentsAreaEntries()) {
         auto open = [&game, screen = entry.screen] { changeScreen(game, screen); };
@@ -38,9 +39,9 @@ void enterParentsArea(core::Game& game, core::Screen) {
         y += entrySpacing;
     }
     pageText(game, *area.group, "Back returns to the game.", 14, {game.screen.halfW, 330});
-    setPageStops(game, area.focus, *area.group, std::move(stops));
+    setKeyStops(game, area.focus, *area.group, std::move(stops));
     area.keys = game.rt.own(input::listenForGameKeys(
-        game, [&game](const input::GameKey& key) { usePageKey(game, game.menus.parentsArea.focus, key); }, area.group));
+        game, [&game](const input::GameKey& key) { useFocusKey(game, game.menus.parentsArea.focus, key); }, area.group));
     game.rt.tweenTo(area.group, core::easeOut({.alpha = 1}));
     game.rt.after(core::fadeMs, [&game] {
         if (game.screenState.currentState == core::Screen::parentsArea) core::makeButtonsActive(game);

@@ -6,7 +6,7 @@
 #include "core/input_gate.h"
 #include "effects/presenter.h"
 #include "menus/hold_gate.h"
-#include "menus/key_focus.h"
+#include "menus/menu_key_hand.h"
 #include "menus/menu_controller.h"
 #include "menus/parents_menu.h"
 #include "menus/playing_child_picture.h"
@@ -102,7 +102,7 @@ void loadMenu(core::Game& game) {
     buildHoldPrompt(game);
     buildParentsMenu(game);
     listenForMenuKeys(game);
-    listenForKeyFocus(game);
+    listenForMenuKeyHand(game);
 }
 
 void title(core::Game& game) { game.rt.after(entranceDelayMs, [&game] { titleAnimation2(game); }); }

@@ -21,6 +21,7 @@ struct LevelSeen {
     int bursts = 0;            // particle bursts started
     std::size_t mostParticles = 0;
     double mostCardTilt = 0;   // degrees, the largest turn of a card seen
+    double longestSlide = 0;   // the farthest the cards were seen from where they come to rest
     std::size_t pops = 0;      // balloon pops heard
     bool won = false;
 };
@@ -41,6 +42,8 @@ LevelSeen playLevelOne(bool calm) {
         seen.mostParticles = std::max(seen.mostParticles, game.particles.particles.size());
         for (const auto& card : game.cardGame.cards)
             if (card && card->object) seen.mostCardTilt = std::max(seen.mostCardTilt, std::abs(card->object->rotation));
+        if (game.cardGame.cardTrans && game.layers.cardGroup)
+            seen.longestSlide = std::max(seen.longestSlide, game.layers.cardGroup->x - game.cardGame.cardGroupTargetX);
         return game.levelRun.endOfGame && game.celebration.balloons.empty();
     }, 600000, "level 1's close");
     seen.bursts = game.particles.burstCounter;
@@ -50,8 +53,9 @@ LevelSeen playLevelOne(bool calm) {
 }
 
 // With calm motion on, a whole level throws no particle (no confetti rain, no stars from right cards or
-// from balloons) and no picked card rocks; the balloons still pop with their sound. Without it, all of
-// that moves as before.
+// from balloons), no picked card rocks and the cards of each game come in from just beside their places
+// instead of across the screen; the balloons still pop with their sound. Without it, all of that moves as
+// before.
 TEST(CalmMotion, ALevelThrowsNoParticlesAndRocksNoCard) {
     LevelSeen lively = playLevelOne(false);
     LevelSeen calm = playLevelOne(true);
@@ -62,6 +66,9 @@ TEST(CalmMotion, ALevelThrowsNoParticlesAndRocksNoCard) {
     EXPECT_EQ(calm.bursts, 0);
     EXPECT_EQ(calm.mostParticles, 0u);
     EXPECT_EQ(calm.mostCardTilt, 0);
+    EXPECT_GT(lively.longestSlide, 300) << "from past the right edge";
+    EXPECT_GT(calm.longestSlide, 0) << "still a slide, a short one";
+    EXPECT_LE(calm.longestSlide, 24);
     EXPECT_EQ(calm.pops, lively.pops) << "the same balloons pop, heard the same";
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state/key_focus.h"
+#include "core/state/menu_key_hand.h"
 #include "core/state/progress_page.h"
 #include "core/state/picker_state.h"
 #include "engine/audio.h"
@@ -118,7 +118,7 @@ struct MenuState {
     ParentsMenu parents;
     ProgressPage progress;
     Carousel carousel;
-    KeyFocus keyFocus;
+    MenuKeyHand keyHand;
     WhosPlaying whosPlaying;
     ChildrenPage childrenPage;
     ParentsArea parentsArea;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/display.h"
@@ -14,15 +15,15 @@ inline constexpr std::size_t typedNameLimit = 20;
 
 // One thing the hand can point at on a page worked with keys: what a press does, and for a button that
 // wants holding, what holding it does instead.
-struct PageStop {
+struct KeyStop {
     engine::Ref<engine::DisplayObject> object;
     std::function<void()> press;
     std::function<void()> hold;
 };
 
 // The hand of the TV builds on the parents' pages, and the places it stops at.
-struct PageFocus {
-    std::vector<PageStop> stops;
+struct KeyFocus {
+    std::vector<KeyStop> stops;
     std::size_t current = 0;
     engine::Ref<engine::Image> hand;
 };
@@ -40,15 +41,16 @@ struct ChildrenPage {
     Step step = Step::list;
     Purpose purpose = Purpose::add;
     std::size_t selected = 0;
+    std::string handReturnsTo;  // the card or button the hand goes back to when a step closes
     engine::TextEntry name{typedNameLimit};
-    PageFocus focus;
+    KeyFocus focus;
     engine::OwnedListener keys;
 };
 
 // The TV builds' parents' area, reached by holding the menu key on the title.
 struct ParentsArea {
     engine::Ref<engine::Group> group;
-    PageFocus focus;
+    KeyFocus focus;
     engine::OwnedListener keys;
 };
 

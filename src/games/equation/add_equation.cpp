@@ -2,6 +2,7 @@
 
 #include "content/records.h"
 #include "level/shuffle.h"
+#include "level/slide_in.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
 #include "games/choices/choice_tap.h"
@@ -20,7 +21,7 @@ constexpr double dotStripWidth = 82;
 constexpr double dotStripHeight = 29;
 
 void slide(core::Game& game, const engine::Ref<engine::DisplayObject>& object, double x) {
-    if (object) game.rt.tweenTo(object, {.values = {.x = x}, .time = core::slideMs, .easing = engine::Easing::outExpo});
+    if (object) level::slideInTo(game, object, x);
 }
 
 core::OneBasedList<core::EquationPair>& tableList(core::Game& game, bool plus, int& cursor) {
@@ -183,8 +184,7 @@ void slideInLinesAndCards(core::Game& game) {
     auto& cards = game.cardGame;
     cards.cardGroupTargetX = halfW + game.options.cardOptions->offsetX;
     game.layers.cardGroup->x = core::offScreenX;
-    cards.cardTrans = game.rt.own(game.rt.tweenTo(game.layers.cardGroup,
-                                      {.values = {.x = cards.cardGroupTargetX}, .time = core::slideMs, .easing = engine::Easing::outExpo}));
+    cards.cardTrans = game.rt.own(level::slideInTo(game, game.layers.cardGroup, cards.cardGroupTargetX));
     if (!game.isRemote() && game.layers.backButton) {
         game.rt.tweenTo(game.layers.backButton, {.values = {.alpha = 1}, .time = core::slideMs, .easing = engine::Easing::outExpo});
     }

@@ -5,6 +5,7 @@
 #include "content/channels.h"
 #include "content/records.h"
 #include "level/shuffle.h"
+#include "level/slide_in.h"
 #include "games/choices/choice_motion.h"
 #include "games/choices/choice_row.h"
 #include "games/choices/choice_tap.h"
@@ -266,7 +267,7 @@ void AddQuestionGame(core::Game& game) {
         auto& cards = game.choices.pictures;
         for (const engine::Ref<engine::DisplayObject>& object :
              {engine::Ref<engine::DisplayObject>(cards.howManyBackground), engine::Ref<engine::DisplayObject>(cards.howManyGroup)}) {
-            if (object) game.rt.tweenTo(object, {.values = {.x = game.screen.halfW}, .time = core::slideMs, .easing = engine::Easing::outExpo});
+            if (object) level::slideInTo(game, object, game.screen.halfW);
         }
     }
     game.layers.cardGroup->toFront();

@@ -9,6 +9,7 @@
 #include "games/sequence/sequence_row.h"
 #include "core/look.h"
 #include "games/cards/picture_card.h"
+#include "level/slide_in.h"
 #include "level/sound_player.h"
 #include "practice/returned_problems.h"
 
@@ -153,7 +154,7 @@ void AddSequenceGame(core::Game& game) {
     auto& cards = game.choices.pictures;
     for (const engine::Ref<engine::DisplayObject>& object :
          {engine::Ref<engine::DisplayObject>(cards.howManyBackground), engine::Ref<engine::DisplayObject>(cards.howManyGroup)}) {
-        if (object) game.rt.tweenTo(object, {.values = {.x = game.screen.halfW}, .time = core::slideMs, .easing = engine::Easing::outExpo});
+        if (object) level::slideInTo(game, object, game.screen.halfW);
     }
     armChoiceInput(game, checkSequenceAnswer);
 }

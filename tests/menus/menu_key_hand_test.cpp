@@ -4,16 +4,16 @@
 
 #include "engine/headless.h"
 #include "input/keys_mode.h"
-#include "menus/key_focus.h"
+#include "menus/menu_key_hand.h"
 
 namespace menu_tests {
 namespace {
 
 using engine::KeyPhase;
 
-const engine::Image& hand(Menus& menus) { return *menus.game().menus.keyFocus.hand; }
+const engine::Image& hand(Menus& menus) { return *menus.game().menus.keyHand.hand; }
 std::string focusedName(Menus& menus) {
-    const auto& focused = menus.game().menus.keyFocus.focused;
+    const auto& focused = menus.game().menus.keyHand.focused;
     return focused ? focused->name : std::string();
 }
 
@@ -29,7 +29,7 @@ void hover(Menus& menus) {
     menus.scenario().stepFrames(1);
 }
 
-TEST(KeyFocus, TheFirstKeyOnlyBringsTheHandOutOnPlayAndAMouseMovePutsItAway) {
+TEST(MenuKeyHand, TheFirstKeyOnlyBringsTheHandOutOnPlayAndAMouseMovePutsItAway) {
     for (core::Store store : {core::Store::desktop, core::Store::googlePlay, core::Store::iTunes}) {
         SCOPED_TRACE(store);
         Menus menus(storeProfile(store));
@@ -49,11 +49,11 @@ TEST(KeyFocus, TheFirstKeyOnlyBringsTheHandOutOnPlayAndAMouseMovePutsItAway) {
     }
 }
 
-TEST(KeyFocus, ArrowsMoveTheFocusToTheNearestButtonThatWayAndEnterPressesIt) {
+TEST(MenuKeyHand, ArrowsMoveTheFocusToTheNearestButtonThatWayAndEnterPressesIt) {
     Menus menus;
     auto& scenario = menus.scenario();
     const auto& title = menus.game().menus.title;
-    const auto& focused = menus.game().menus.keyFocus.focused;
+    const auto& focused = menus.game().menus.keyHand.focused;
     scenario.pressKey("down");
     EXPECT_EQ(focused, title.playArrow) << "of the two pictures of Play, the one sized for a finger";
     scenario.pressKey("down");
@@ -71,7 +71,7 @@ TEST(KeyFocus, ArrowsMoveTheFocusToTheNearestButtonThatWayAndEnterPressesIt) {
 }
 
 // Held on "For Parents", Enter is a finger held there: the same prompt at the button, the same three seconds.
-TEST(KeyFocus, HoldingEnterOnForParentsOpensTheGateAndAShorterHoldDoesNot) {
+TEST(MenuKeyHand, HoldingEnterOnForParentsOpensTheGateAndAShorterHoldDoesNot) {
     struct Case {
         double heldMs;
         core::Screen after;
@@ -101,7 +101,7 @@ TEST(KeyFocus, HoldingEnterOnForParentsOpensTheGateAndAShorterHoldDoesNot) {
 }
 
 // The parents menu is played by keys too: its first switch has the focus, and Enter turns it over.
-TEST(KeyFocus, OnTheParentsMenuEnterTurnsTheFocusedSwitch) {
+TEST(MenuKeyHand, OnTheParentsMenuEnterTurnsTheFocusedSwitch) {
     Menus menus;
     auto& scenario = menus.scenario();
     scenario.pressKey("up");
@@ -120,11 +120,11 @@ TEST(KeyFocus, OnTheParentsMenuEnterTurnsTheFocusedSwitch) {
     EXPECT_TRUE(menus.stepUntil([&] { return menus.open() && menus.state() == core::Screen::title; }));
 }
 
-TEST(KeyFocus, ARemoteBuildHasNoFocusHand) {
+TEST(MenuKeyHand, ARemoteBuildHasNoFocusHand) {
     for (core::Store store : {core::Store::ouya, core::Store::amazonFireTV}) {
         SCOPED_TRACE(store);
         Menus menus(storeProfile(store));
-        EXPECT_FALSE(menus.game().menus.keyFocus.hand);
+        EXPECT_FALSE(menus.game().menus.keyHand.hand);
     }
 }
 

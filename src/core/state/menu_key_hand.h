@@ -11,7 +11,7 @@
 namespace core {
 
 // The keys' focus on a touch build's menu screens: the button the hand points at, pressed by the pick key.
-struct KeyFocus {
+struct MenuKeyHand {
     engine::Ref<engine::Image> hand;
     bool handShown = false;
     engine::OwnedTween handFade;
