@@ -11,7 +11,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libasound2-dev
-  nlohmann-json3-dev libgtest-dev fonts-sil-andika
+  nlohmann-json3-dev libgtest-dev fonts-sil-andika fonts-dejavu-core
   desktop-file-utils appstream
 )
 case "${1:-}" in

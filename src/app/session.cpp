@@ -11,6 +11,7 @@ namespace app {
 
 namespace {
 constexpr const char* fontFile = "fonts/BigSky.ttf";
+constexpr const char* fallbackFontFile = "fonts/DejaVuSans-Bold.ttf";
 }
 
 engine::DeviceInfo deviceInfoFor(const DeviceProfile& profile) {
@@ -56,6 +57,8 @@ bool launch(core::Game& game, const DeviceProfile& profile, std::vector<std::str
     // The one font answers to its family name and to its Android file name.
     game.rt.registerFont("Big Sky", fontFile);
     game.rt.registerFont("BigSky_1", fontFile);
+    // Children's names may be written in any script; the game's font has Latin and Cyrillic letters only.
+    game.rt.registerFallbackFont(fallbackFontFile);
     startGame(game);
     return true;
 }

@@ -639,8 +639,7 @@ SDL_Texture* Renderer::textTexture(const Text& text, double pixelsPerUnit) {
     // The layout is measured at the size in canvas units; at a screen's pixel size a line can come out a
     // little wider. The picture then grows to hold it whole, and is drawn past its box (textOverhang).
     for (const auto& line : layout.lines) {
-        int lineWidth = 0, lineHeight = 0;
-        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &lineWidth, &lineHeight) == 0) width = std::max(width, lineWidth);
+        if (!line.empty()) width = std::max(width, fonts_.linePixels(text.font(), pixelSize, line));
     }
     SurfacePtr canvas(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     if (!canvas) return nullptr;
@@ -649,7 +648,7 @@ SDL_Texture* Renderer::textTexture(const Text& text, double pixelsPerUnit) {
     double lineHeight = layout.lineHeight * pixelsPerUnit;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         if (layout.lines[i].empty()) continue;
-        SurfacePtr line(TTF_RenderUTF8_Blended(font, layout.lines[i].c_str(), SDL_Color{255, 255, 255, 255}), SDL_FreeSurface);
+        SurfacePtr line(fonts_.renderLine(text.font(), pixelSize, layout.lines[i]), SDL_FreeSurface);
         if (!line) continue;
         int x = 0;
         if (text.align == TextAlign::center) x = (width - line->w) / 2;

@@ -72,6 +72,8 @@ void Runtime::registerFont(const std::string& name, const std::string& resourceP
     fonts_->registerFont(name, resourcePath);
 }
 
+void Runtime::registerFallbackFont(const std::string& resourcePath) { fonts_->registerFallback(resourcePath); }
+
 void Runtime::warn(const std::string& line) const { log_.warn(line); }
 
 std::int64_t Runtime::wallClockSeconds() const {

@@ -78,6 +78,8 @@ public:
     // A picture of the screen as it is now, as an image the size of the screen, centred at the origin.
     Ref<Image> snapshot(Group& parent);
     void registerFont(const std::string& name, const std::string& resourcePath);
+    // The font for the letters a registered font lacks.
+    void registerFallbackFont(const std::string& resourcePath);
 
     // --- time ---
     double now() const { return static_cast<double>(frame_) * frameMs; }

@@ -1,19 +1,10 @@
 #include "engine/text_entry.h"
 
+#include "engine/utf8.h"
+
 namespace engine {
 
 namespace {
-
-// The byte length of the character a lead byte starts, or 0 when it starts none.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 0;
-}
-
-bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) >> 6) == 0x2; }
 
 // Control characters would move a caret or end a line in a name; an input method never means them.
 bool isControl(std::string_view character) {
@@ -26,10 +17,10 @@ bool isControl(std::string_view character) {
 std::optional<std::size_t> utf8Length(std::string_view text) {
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++characters) {
-        std::size_t length = sequenceLength(static_cast<unsigned char>(text[i]));
+        std::size_t length = utf8SequenceLength(static_cast<unsigned char>(text[i]));
         if (length == 0 || i + length > text.size()) return std::nullopt;
         for (std::size_t k = 1; k < length; ++k) {
-            if (!isContinuation(text[i + k])) return std::nullopt;
+            if (!isUtf8Continuation(text[i + k])) return std::nullopt;
         }
         i += length;
     }
@@ -46,7 +37,7 @@ TextEntry::Outcome TextEntry::add(std::string_view typed) {
     auto letters = utf8Length(text_).value_or(0);
     bool changed = false;
     for (std::size_t i = 0; i < typed.size();) {
-        std::size_t length = sequenceLength(static_cast<unsigned char>(typed[i]));
+        std::size_t length = utf8SequenceLength(static_cast<unsigned char>(typed[i]));
         std::string_view character = typed.substr(i, length);
         if (length == 0 || utf8Length(character) != 1) {
             ++i;  // a stray byte: skipped, never kept
@@ -64,7 +55,7 @@ TextEntry::Outcome TextEntry::add(std::string_view typed) {
 TextEntry::Outcome TextEntry::removeLast() {
     if (text_.empty()) return Outcome::unchanged;
     std::size_t end = text_.size() - 1;
-    while (end > 0 && isContinuation(text_[end])) --end;
+    while (end > 0 && isUtf8Continuation(text_[end])) --end;
     text_.erase(end);
     return Outcome::changed;
 }

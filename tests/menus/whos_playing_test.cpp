@@ -328,5 +328,15 @@ TEST(WhosPlaying, Pictures) {
     EXPECT_TRUE(testing_support::matchesReference(remote.scenario(), "menus_whos_playing_1280x720"));
 }
 
+// Names typed in other scripts show their own letters on the cards; only a character no font of the game
+// has (here the Chinese one) is a box.
+TEST(WhosPlaying, NamesInOtherScriptsPicture) {
+    const std::vector<Member> family{{"Зоя"}, {"Νίκος"}, {"Ünal"}, {"Ngọc"}, {"Արամ"}, {"ნინო"}, {"Ben Ελένη"}, {"李"}};
+    FamilyGame desktop(family, testing_support::referenceScreen(storeProfile(core::Store::desktop)));
+    desktop.play();
+    desktop.settleOn(Screen::whosPlaying);
+    EXPECT_TRUE(testing_support::matchesReference(desktop.scenario(), "menus_whos_playing_scripts_800x600"));
+}
+
 }  // namespace
 }  // namespace menu_tests

@@ -36,7 +36,7 @@ done
   echo "# Licences of the game's images, font and sounds"
   echo
   echo "Every image and sound under resources/ is made by tools/assets/ from the sources"
-  echo "below; the font is copied from Debian by the build. The game's own code and"
+  echo "below; the fonts are copied from Debian by the build. The game's own code and"
   echo "drawings are under the MIT licence in LICENSE."
   for part in "${licence_parts[@]}"; do
     echo
