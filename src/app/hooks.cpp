@@ -45,7 +45,7 @@ void fillHooks(core::Game& game) {
     game.hooks.games.addSequenceGame = games::AddSequenceGame;
     fillCarouselHooks(game);
     fillAnswerHook(game);
-    game.hooks.presenter.enter = [&game](double x) { effects::startCharAnim(game, x); };
+    game.hooks.presenter.enter = [&game](double x, double scale) { effects::startCharAnim(game, x, scale); };
     game.hooks.presenter.leave = [&game] { effects::removeCharAnim(game, effects::LeaveMode::fade); };
 }
 

@@ -302,6 +302,8 @@ void loadPlayingChild(Game& game) {
     game.saveFiles.progress.original.reset();
     loadProgress(game);
     loadReturns(game);
+    // The stars are read again from this child's log when the carousel is next built.
+    game.levelStars = {};
 }
 
 void save(Game& game) {

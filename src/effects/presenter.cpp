@@ -24,7 +24,10 @@ constexpr double rightArmX = 38;
 // measured on its picture: at about 50 degrees its hand passes this far out.
 constexpr double rightArmSweep = 185;
 
-double animatedYPosition() { return engine::canvasHeight / 2 - 235; }
+double animatedYPosition(const core::Presenter& p) {
+    constexpr double fullSize = engine::canvasHeight / 2 - 235;
+    return fullSize + (1 - p.group->yScale) * (engine::canvasHeight - fullSize);
+}
 
 engine::Ref<engine::Image> part(core::Game& game, const char* file, double w, double h, engine::Point at) {
     auto image = game.rt.newImage(*game.presenter.group, std::string("Images/UI/") + file, w, h);
@@ -33,7 +36,7 @@ engine::Ref<engine::Image> part(core::Game& game, const char* file, double w, do
     return image;
 }
 
-void build(core::Game& game, double x) {
+void build(core::Game& game, double x, double scale) {
     auto& p = game.presenter;
     p.group = game.rt.newGroup(game.rt.stage());
     const engine::Point legs{0, engine::canvasHeight * 1.37};
@@ -54,6 +57,7 @@ void build(core::Game& game, double x) {
     p.rightArm = p.rightArm1;
     p.group->x = x;
     p.group->y = belowScreenY;
+    p.group->xScale = p.group->yScale = scale;
     p.frame = 0;
 }
 
@@ -71,7 +75,7 @@ void animateObject(core::Game& game) {
         p.rightArm = p.rightArm2;
         p.rightArm1->isVisible = false;
     }
-    p.group->y = animatedYPosition() + charFloatRange * std::sin(f / 30.0);
+    p.group->y = animatedYPosition(p) + charFloatRange * std::sin(f / 30.0);
     p.group->rotation += charRotationRange * std::sin(f / charRotationRate);
     double breath = std::sin(f / 45.0);
     p.torso->xScale += 0.0003 * breath;
@@ -127,7 +131,7 @@ void stop(core::Game& game) {
 
 Reach figureReach() { return {headX - headWidth / 2, rightArmX + rightArmSweep}; }
 
-void startCharAnim(core::Game& game, double x) {
+void startCharAnim(core::Game& game, double x, double scale) {
     auto& p = game.presenter;
     if (p.group) {
         stop(game);
@@ -135,8 +139,8 @@ void startCharAnim(core::Game& game, double x) {
     }
     p.waving = true;
     p.rightArm2Y = 165.5;
-    build(game, x);
-    p.rise = game.rt.own(game.rt.tweenTo(p.group, {.values = {.y = animatedYPosition()},
+    build(game, x, scale);
+    p.rise = game.rt.own(game.rt.tweenTo(p.group, {.values = {.y = animatedYPosition(p)},
                                        .time = riseMs,
                                        .easing = engine::Easing::outExpo,
                                        .onComplete = [&game] { initAnimation(game); }}));

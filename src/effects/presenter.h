@@ -14,8 +14,9 @@ struct Reach {
 Reach figureReach();
 
 // Builds the presenter figure with its group at (x, 725), below the screen, and raises it; it waves, then
-// breathes, blinks and tilts its head until it leaves. A figure still on screen goes at once.
-void startCharAnim(core::Game& game, double x);
+// breathes, blinks and tilts its head until it leaves. A figure still on screen goes at once. A smaller
+// figure (scale below 1) still stands on the screen's bottom edge: it shrinks about the point it meets it.
+void startCharAnim(core::Game& game, double x, double scale = 1);
 // Stops the figure and takes it away: sinking ("down") or fading ("fade"); removed when that ends.
 void removeCharAnim(core::Game& game, LeaveMode mode);
 

@@ -20,16 +20,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t longestAnswer = 4096;
 constexpr int mostNameTries = 1000;
 
 // What the program prints for "DOCUMENTS", its last newline gone; empty when it cannot be run or fails.
-// It runs directly (never through a shell), with nothing to read and its complaints dropped.
-std::string askUserDirs(const std::string& program) {
+// It runs directly (never through a shell), with nothing to read and its complaints dropped. A browser
+// runs no programs.
 #ifdef __EMSCRIPTEN__
-    (void)program;
-    return {};
+std::string askUserDirs(const std::string&) { return {}; }
 #else
+constexpr std::size_t longestAnswer = 4096;
+
+std::string askUserDirs(const std::string& program) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
     Descriptor reading(pipeEnds[0]), writing(pipeEnds[1]);
@@ -59,8 +60,8 @@ std::string askUserDirs(const std::string& program) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || answer.size() >= longestAnswer) return {};
     while (!answer.empty() && (answer.back() == '\n' || answer.back() == '\r')) answer.pop_back();
     return answer;
-#endif
 }
+#endif
 
 bool isFolder(const fs::path& path) {
     std::error_code error;

@@ -80,25 +80,24 @@ void placeIntroductionBlock(core::Game& game, const content::Instructions& recor
 // The block stands right of everywhere the presenter's arm comes as it waves and drops, and inside the 4:3
 // picture that every screen shows. Where the figure's reach would push it further, the figure steps left
 // and, once its head meets the screen's edge, shrinks.
-void clearOfFigure(core::Game& game) {
-    auto& figure = game.presenter;
-    if (!figure.group) return;
+void raisePresenterBeside(core::Game& game) {
     auto& group = *game.layers.instructions;
     const effects::Reach reach = effects::figureReach();
     const engine::Bounds block = group.contentBounds();
     const double screenLeft = game.rt.fit().originX + clearance;
     const double lastLeft = engine::canvasWidth - clearance - block.width();
-    double x = figure.group->x, scale = 1;
-    const double blockLeft = std::min(std::max(block.xMin, x + reach.right + clearance), lastLeft);
+    struct {
+        double x, scale;
+    } figure{game.rt.fit().visibleWidth / 3.1, 1};
+    const double blockLeft = std::min(std::max(block.xMin, figure.x + reach.right + clearance), lastLeft);
     const double figureRight = blockLeft - clearance;
-    if (x + reach.right > figureRight) x = figureRight - reach.right;
-    if (x + reach.left < screenLeft) {
-        scale = std::clamp((figureRight - screenLeft) / (reach.right - reach.left), smallestFigure, 1.0);
-        x = screenLeft - scale * reach.left;
+    if (figure.x + reach.right > figureRight) figure.x = figureRight - reach.right;
+    if (figure.x + reach.left < screenLeft) {
+        figure.scale = std::clamp((figureRight - screenLeft) / (reach.right - reach.left), smallestFigure, 1.0);
+        figure.x = screenLeft - figure.scale * reach.left;
     }
-    figure.group->x = x;
-    figure.group->xScale = figure.group->yScale = scale;
-    group.x += std::max(blockLeft, x + scale * reach.right + clearance) - block.xMin;
+    group.x += std::max(blockLeft, figure.x + figure.scale * reach.right + clearance) - block.xMin;
+    core::callHook(game.hooks.presenter.enter, figure.x, figure.scale);
 }
 
 }  // namespace
@@ -117,8 +116,7 @@ void gameStartAnim1(core::Game& game) {
     placeIntroductionBlock(game, record);
     fadeIn(game, texts.line1);
     if (game.levelRun.introductionSpeaker) fadeIn(game, game.levelRun.introductionSpeaker);
-    core::callHook(game.hooks.presenter.enter, game.rt.fit().visibleWidth / 3.1);
-    clearOfFigure(game);
+    raisePresenterBeside(game);
     for (const auto& line : {texts.line1, texts.line3, texts.line5}) line->toFront();
     game.layers.instructions->toFront();
     game.rt.after(secondStepDelayMs, [&game] { gameStartAnim2(game); });

@@ -28,9 +28,20 @@ const engine::Color fieldEdge = engine::Color::fromRgb255(150, 150, 150);
 
 const std::string& selectedName(core::Game& game) { return game.children.list.at(game.menus.childrenPage.selected).name; }
 
+// The step on screen goes, and with it the typing; the cards are not made again.
+void dropDialog(core::Game& game) {
+    auto& p = game.menus.childrenPage;
+    game.rt.stopTextInput();
+    if (p.dialog) p.dialog->removeSelf();
+    p.dialog.reset();
+    p.typed.reset();
+}
+
 engine::Group& openDialog(core::Game& game, Step step, Purpose purpose, const std::string& prompt) {
     auto& p = game.menus.childrenPage;
-    closeDialog(game);
+    const auto& stops = p.focus.stops;
+    if (p.step == Step::list && p.focus.current < stops.size()) p.handReturnsTo = stops[p.focus.current].object->name;
+    dropDialog(game);
     p.step = step;
     p.purpose = purpose;
     p.dialog = game.rt.newGroup(*p.group);
@@ -145,13 +156,17 @@ void startNaming(core::Game& game, Purpose purpose) {
 void startChoosingPicture(core::Game& game, Purpose purpose) {
     auto& p = game.menus.childrenPage;
     const std::string name = purpose == Purpose::add ? *core::acceptedChildName(game.children, p.name.text()) : selectedName(game);
-    auto& dialog = openDialog(game, Step::choosingPicture, purpose, "Choose a picture for " + name);
-    showPageMessage(game, "", MessageKind::done);
     std::vector<int> free;
     for (int picture = 0; picture < core::childPictureCount; ++picture) {
         auto taken = [&](const core::Child& child) { return child.picture == picture; };
         if (std::none_of(game.children.list.begin(), game.children.list.end(), taken)) free.push_back(picture);
     }
+    if (free.empty()) {
+        showPageMessage(game, "Every picture is taken: a child who gives theirs up makes one free.", MessageKind::problem);
+        return;
+    }
+    auto& dialog = openDialog(game, Step::choosingPicture, purpose, "Choose a picture for " + name);
+    showPageMessage(game, "", MessageKind::done);
     std::vector<core::KeyStop> stops;
     const double first = game.screen.halfW - faceSpacing * static_cast<double>(free.size() - 1) / 2;
     for (std::size_t i = 0; i < free.size(); ++i) {
@@ -180,10 +195,7 @@ void showNote(core::Game& game, const std::string& heading, const std::string& t
 
 void closeDialog(core::Game& game) {
     auto& p = game.menus.childrenPage;
-    game.rt.stopTextInput();
-    if (p.dialog) p.dialog->removeSelf();
-    p.dialog.reset();
-    p.typed.reset();
+    dropDialog(game);
     if (p.step == Step::list) return;
     p.step = Step::list;
     refreshChildrenPage(game);

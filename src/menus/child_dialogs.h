@@ -11,7 +11,7 @@ void startNaming(core::Game& game, core::ChildrenPage::Purpose purpose);
 void startChoosingPicture(core::Game& game, core::ChildrenPage::Purpose purpose);
 // What a parent must know after a change, with the button that closes it.
 void showNote(core::Game& game, const std::string& heading, const std::string& text);
-// Back to the cards.
+// Back to the cards; nothing is changed.
 void closeDialog(core::Game& game);
 
 }  // namespace menus

@@ -105,6 +105,9 @@ void buildActions(core::Game& game, engine::Group& list, std::vector<core::KeySt
 void refreshChildrenPage(core::Game& game) {
     auto& p = game.menus.childrenPage;
     if (!p.group) return;
+    // The hand stays on the card or button it pointed at, wherever that stands now.
+    const auto& before = p.focus.stops;
+    const std::string pointed = p.focus.current < before.size() && before[p.focus.current].object ? before[p.focus.current].object->name : "";
     if (p.list) p.list->removeSelf();
     p.list = game.rt.newGroup(*p.group);
     if (p.selected >= game.children.list.size()) p.selected = 0;
@@ -113,10 +116,12 @@ void refreshChildrenPage(core::Game& game) {
         auto card = childCard(game, *p.list, i);
         stops.push_back({card, [&game, i] { selectChild(game, i); }, {}});
     }
-    const std::size_t cards = stops.size();
     buildActions(game, *p.list, stops);
-    std::size_t current = p.focus.current < stops.size() ? p.focus.current : 0;
-    if (p.focus.stops.size() != stops.size() && current >= cards) current = cards;  // the buttons moved on
+    std::size_t current = 0;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        if (stops[i].object->name == pointed || stops[i].object->name == p.handReturnsTo) current = i;
+    }
+    p.handReturnsTo.clear();
     setKeyStops(game, p.focus, *p.group, std::move(stops), current);
 }
 

@@ -53,9 +53,9 @@ std::optional<core::Screen> screenBehind(const core::Game& game, core::Screen sc
         case core::Screen::whosPlaying:
         case core::Screen::parentsArea:
         case core::Screen::parentsMenu: return core::Screen::title;
-        case core::Screen::children: return game.isRemote() ? core::Screen::parentsArea : core::Screen::parentsMenu;
+        case core::Screen::children:
+        case core::Screen::progress: return game.isRemote() ? core::Screen::parentsArea : core::Screen::parentsMenu;
         case core::Screen::game: return core::Screen::select;
-        case core::Screen::progress: return core::Screen::parentsMenu;
         case core::Screen::title: return std::nullopt;
     }
     return std::nullopt;

@@ -20,6 +20,7 @@ constexpr double entrySpacing = 50;
 const std::vector<ParentsAreaEntry>& parentsAreaEntries() {
     static const std::vector<ParentsAreaEntry> entries{
         {"Children", "areaChildren", core::Screen::children},
+        {"Progress", "areaProgress", core::Screen::progress},
     };
     return entries;
 }

@@ -86,7 +86,7 @@ constexpr double rateClearOfStripes = 35;
 constexpr double thankYouAboveStripes = 92;
 constexpr double thankYouClearOfStripes = 18;
 constexpr double childrenLeftOfCentre = 170;
-constexpr double progressRightOfPrivacy = 150;
+constexpr double progressRightOfCentre = 170;
 const engine::Color labelColour = engine::Color::fromRgb255(64, 64, 64);
 
 double stripeY(const core::Game& game) { return game.screen.halfH - 25; }
@@ -231,7 +231,7 @@ void buildParentsMenu(core::Game& game) {
     listenAsMenuButton(game, menu.privacyPolicyButton);
     pageButton(game, *group, {"Children", "childrenPage", {halfW - childrenLeftOfCentre, s + 173}, 120, 40, ButtonLook{}.plate, 19},
                [&game] { changeScreen(game, core::Screen::children); });
-    menu.progressButton = image(game, "Images/UI/progressButton.png", 130, 43, halfW + progressRightOfPrivacy, s + 173);
+    menu.progressButton = image(game, "Images/UI/progressButton.png", 130, 43, halfW + progressRightOfCentre, s + 173);
     menu.progressButton->name = "progress";
     listenAsMenuButton(game, menu.progressButton);
     updateParentsMenu(game);

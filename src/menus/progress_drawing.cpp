@@ -80,7 +80,7 @@ void drawLevel(core::Game& game, engine::Group& group, int level, const core::Le
 
 void drawLevels(core::Game& game, engine::Group& group, const core::ChildSummary& summary) {
     figuresText(game, group, "Levels: a star when finished, times played, right at the first try", headingSize,
-             {game.screen.halfW, levelsHeadingY});
+                {game.screen.halfW, levelsHeadingY});
     for (int level = 1; level <= core::summaryLevelCount; ++level) {
         drawLevel(game, group, level, summary.levels[static_cast<std::size_t>(level - 1)]);
     }
@@ -119,18 +119,21 @@ void drawMinutes(core::Game& game, engine::Group& group, const core::ChildSummar
             figuresText(game, group, std::to_string(played), smallSize, {x + barWidth / 2, chartBaseY - h - 7})->name = "progressMinutes";
         }
         figuresText(game, group, dayOfMonth(clock, core::summaryDays - 1 - day), smallSize,
-                 {x + barWidth / 2, chartBaseY + 9});
+                    {x + barWidth / 2, chartBaseY + 9});
     }
     figuresText(game, group, "today", smallSize, {chartLeft + (core::summaryDays - 1) * barSpacing + barWidth / 2, chartBaseY + 21});
+}
+
+// White enough behind every figure for its words to read at 4.5:1, while the farm still shows through.
+void drawPanel(core::Game& game, engine::Group& group) {
+    box(game, group, progressPanelLeft, progressPanelTop, progressPanelWidth, progressPanelHeight, panelWhite, 0.95);
 }
 
 }  // namespace
 }  // namespace progress_drawing
 
-using namespace progress_drawing;
-
 engine::Ref<engine::Text> figuresText(core::Game& game, engine::Group& group, const std::string& text, double size,
-                                   engine::Point at, double anchorX) {
+                                      engine::Point at, double anchorX) {
     auto words = game.rt.newText(group, text, level::fontName(game), size);
     words->anchorX = anchorX;
     words->x = at.x;
@@ -140,10 +143,10 @@ engine::Ref<engine::Text> figuresText(core::Game& game, engine::Group& group, co
 }
 
 void drawFigures(core::Game& game, engine::Group& group, const core::ChildFigures& figures, PageClock clock) {
-    box(game, group, progressPanelLeft, progressPanelTop, progressPanelWidth, progressPanelHeight, panelWhite, 0.95);
-    drawLevels(game, group, figures.summary);
-    drawMissed(game, group, figures.summary);
-    drawMinutes(game, group, figures.summary, clock);
+    progress_drawing::drawPanel(game, group);
+    progress_drawing::drawLevels(game, group, figures.summary);
+    progress_drawing::drawMissed(game, group, figures.summary);
+    progress_drawing::drawMinutes(game, group, figures.summary, clock);
 }
 
 }  // namespace menus

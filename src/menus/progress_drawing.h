@@ -16,7 +16,7 @@ struct PageClock {
 
 // A line of the page's words in the game's font and grey; anchorX 0 starts it at x, 1 ends it there.
 engine::Ref<engine::Text> figuresText(core::Game& game, engine::Group& group, const std::string& text, double size,
-                                   engine::Point at, double anchorX = 0.5);
+                                      engine::Point at, double anchorX = 0.5);
 
 // The panel of one child's figures: the levels as the row of the animals, the problems missed most and the
 // minutes of the last days as bars.

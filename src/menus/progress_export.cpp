@@ -31,8 +31,6 @@ std::string answersText(std::size_t count) {
 }  // namespace
 }  // namespace progress_export
 
-using namespace progress_export;
-
 std::string exportAnswers(core::Game& game, const core::Child& child) {
     auto& rt = game.rt;
     auto records = core::readAnswerLog(rt.files(), core::answerArchiveOf(child));
@@ -40,7 +38,7 @@ std::string exportAnswers(core::Game& game, const core::Child& child) {
     records.insert(records.end(), recent.begin(), recent.end());
     const std::string csv = core::answersCsv(records, rt.utcOffsetSeconds());
     const std::string stem =
-        fileNamePart(child.name) + " answers " + core::localDateTime(rt.wallClockSeconds(), rt.utcOffsetSeconds()).substr(0, 10);
+        progress_export::fileNamePart(child.name) + " answers " + core::localDateTime(rt.wallClockSeconds(), rt.utcOffsetSeconds()).substr(0, 10);
 
     engine::DocumentsFolder target = rt.userDocumentsFolder();
     engine::NewFile file = engine::writeNewFile(target.folder, stem, ".csv", csv);
@@ -54,8 +52,8 @@ std::string exportAnswers(core::Game& game, const core::Child& child) {
         rt.warn("the answers of " + child.name + " could not be exported (" + file.reason + ")");
         return failed + "The answers could not be saved in " + target.folder.string() + " (" + file.reason + ").";
     }
-    rt.print("exported " + answersText(records.size()) + " of " + child.name + " to " + file.path.string());
-    return failed + "Saved " + answersText(records.size()) + " in " + placeName(target.place) + ": " + file.path.string();
+    rt.print("exported " + progress_export::answersText(records.size()) + " of " + child.name + " to " + file.path.string());
+    return failed + "Saved " + progress_export::answersText(records.size()) + " in " + progress_export::placeName(target.place) + ": " + file.path.string();
 }
 
 }  // namespace menus

@@ -85,6 +85,11 @@ void drawExport(core::Game& game) {
     page.exportMessage->y = messageY;
     page.exportMessage->tint = core::textGrey;
     page.exportMessage->name = "exportMessage";
+    // A remote has no pointer: the page says which keys do what until an export says where it went.
+    if (game.isRemote()) {
+        page.exportMessage->setText(std::string("Select exports these answers.") +
+                                    (game.children.list.size() > 1 ? " Left and right show another child." : ""));
+    }
 }
 
 // Reads the child's files and draws the whole page afresh.
@@ -108,18 +113,17 @@ void onKey(core::Game& game, const input::GameKey& key) {
 }  // namespace
 }  // namespace progress_page
 
-using namespace progress_page;
-
 void enterProgressPage(core::Game& game, core::Screen) {
     auto& page = game.menus.progress;
     page.child = game.children.current;
     page.group = game.rt.newGroup(game.rt.stage());
     page.group->alpha = 0;
-    drawPage(game);
+    progress_page::drawPage(game);
     if (game.layers.backButton) game.layers.backButton->toFront();
     game.rt.tweenTo(page.group, core::easeOut({.alpha = 1}));
     game.rt.afterFor(page.group, core::fadeMs, [&game] { core::makeButtonsActive(game); });
-    page.keyListener = game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) { onKey(game, key); }, page.group));
+    auto keys = [&game](const input::GameKey& key) { progress_page::onKey(game, key); };
+    page.keyListener = game.rt.own(input::listenForGameKeys(game, keys, page.group));
 }
 
 void leaveProgressPage(core::Game& game, core::Screen) {
@@ -136,7 +140,7 @@ void showOtherChild(core::Game& game, int step) {
     const auto count = static_cast<int>(game.children.list.size());
     if (!page.group || count < 2) return;
     page.child = static_cast<std::size_t>((static_cast<int>(page.child) + step + count) % count);
-    drawPage(game);
+    progress_page::drawPage(game);
 }
 
 void exportShownChild(core::Game& game) {

@@ -83,9 +83,14 @@ bool canPoseCounting(const core::Game& game, const core::CountingProblem& proble
            problem.start >= game.options.startRange && last <= game.options.endRange;
 }
 
+// A record asks what comes next when its blank is always the row's last item, else what is missing.
+bool asksWhatComesNext(const content::SequenceOptions& s) {
+    return !s.blankLocation.isRandom && !s.numItems.isRandom && s.blankLocation.value == s.numItems.value;
+}
+
 bool canPoseSequence(const core::Game& game, const core::SequenceProblem& problem) {
     const auto& s = *game.options.sequence().sequenceOptions;
-    if (problem.numbers != isNumberRow(game)) return false;
+    if (problem.numbers != isNumberRow(game) || (problem.location == problem.items) != asksWhatComesNext(s)) return false;
     if (problem.numbers) return problem.skip == s.skip;
     return static_cast<int>(problem.unit.size()) == s.patternLength;
 }

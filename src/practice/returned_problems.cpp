@@ -12,17 +12,15 @@ namespace {
 
 constexpr std::int64_t secondsPerDay = 24 * 60 * 60;
 
-std::int64_t localDay(std::int64_t wallSeconds) {
-    std::int64_t local = wallSeconds + engine::utcOffsetAt(wallSeconds);
-    return local >= 0 ? local / secondsPerDay : (local - secondsPerDay + 1) / secondsPerDay;
-}
+// Days count as the child lives them, from local midnight.
+std::int64_t localDay(std::int64_t wallSeconds) { return (wallSeconds + engine::utcOffsetAt(wallSeconds)) / secondsPerDay; }
 
 std::vector<core::ReturnedProblem>::iterator findEntry(core::ReturnsState& returns, int level, const core::ProblemNumbers& numbers) {
     return std::find_if(returns.list.begin(), returns.list.end(),
                         [&](const core::ReturnedProblem& entry) { return entry.level == level && entry.numbers == numbers; });
 }
 
-void save(core::Game& game) {
+void writeList(core::Game& game) {
     const std::string name = core::returnsFileOf(game.children.playing());
     if (game.returns.keepFileAsFound) {
         game.rt.log().printOnce("kept:" + name, name + " could not be read at start; this run does not write over it");
@@ -96,7 +94,7 @@ void notePick(core::Game& game, const std::string& problem, bool right) {
     // Kept at once: a child who leaves the level after a miss still meets the problem again.
     returns.missedText = problem;
     keepMiss(game, *returns.onScreen, problem);
-    save(game);
+    writeList(game);
 }
 
 void settleProblem(core::Game& game) {
@@ -104,7 +102,7 @@ void settleProblem(core::Game& game) {
     if (!returns.onScreen) return;
     const auto numbers = *returns.onScreen;
     returns.onScreen.reset();
-    if (game.kindState.tries.wonAtFirstTry() && returns.missedText.empty() && keepRightTry(game, numbers)) save(game);
+    if (game.kindState.tries.wonAtFirstTry() && returns.missedText.empty() && keepRightTry(game, numbers)) writeList(game);
 }
 
 }  // namespace practice

@@ -79,32 +79,44 @@ TEST(IntroductionLayout, NoPartOfAnyIntroductionIsCoveredByThePresenter) {
 }
 
 // The words stand under their character's picture, inside the 4:3 picture, their last line ("Let's go!")
-// as far below the lines above as those lines stand apart; the presenter's head stays on the screen.
-// When the level picture dissolves in, the character goes with the words.
+// as far below the lines above as those lines stand apart; the presenter's head stays on the screen and
+// his feet below it, however small he is drawn. When the level picture dissolves in, the character goes
+// with the words.
+void expectWordsEvenlyUnderTheirCharacter(int level, int width, int height) {
+    auto options = level_tests::touchProfile();
+    options.pixelWidth = width;
+    options.pixelHeight = height;
+    LevelGame run(options);
+    const std::string where = "level " + std::to_string(level) + " at " + std::to_string(width) + "x" + std::to_string(height);
+    run.startLevel(level);
+    run.scenario().stepMs(2600);
+    const auto& first = *run.game().texts.line1;
+    const auto& last = *run.game().texts.line5;
+    const auto speaker = run.game().levelRun.introductionSpeaker;
+    ASSERT_TRUE(speaker) << where;
+    const auto& rows = run.game().content->carousel.rows;
+    EXPECT_EQ(speaker->path(), std::ranges::find(rows, level, &content::CarouselRow::levelID)->picture) << where;
+    EXPECT_EQ(speaker->alpha, 1) << where;
+
+    const double pitch = first.layout().lineHeight;
+    EXPECT_NEAR(last.contentBounds().yMin - (first.contentBounds().yMax - pitch), pitch, 1) << where;
+    EXPECT_LE(speaker->contentBounds().yMax, first.contentBounds().yMin) << where;
+    EXPECT_NEAR(speaker->contentBounds().xMin, first.contentBounds().xMin, 0.5) << where;
+    EXPECT_LE(std::max(first.contentBounds().xMax, last.contentBounds().xMax), engine::canvasWidth) << where;
+    const auto& fit = run.scenario().rt().fit();
+    const auto& figure = run.game().presenter;
+    EXPECT_GE(figure.head->contentBounds().xMin, fit.originX) << where;
+    EXPECT_GE(figure.legs->contentBounds().yMax, fit.originY + fit.screenHeight) << where << ": his feet show";
+
+    ASSERT_TRUE(run.stepUntil([&] { return run.game().levelRun.gameBackground.alive(); }, 6000)) << where;
+    EXPECT_FALSE(speaker.alive()) << where << ": the character stays over the level picture";
+    EXPECT_EQ(first.alpha, 0) << where;
+}
+
 TEST(IntroductionLayout, TheWordsStandEvenlyUnderTheirCharacter) {
-    const auto rows = LevelGame().game().content->carousel.rows;
     for (int level = 1; level <= core::LevelRunState::totalLevels; ++level) {
-        LevelGame run;
-        run.startLevel(level);
-        run.scenario().stepMs(2600);
-        const auto& first = *run.game().texts.line1;
-        const auto& last = *run.game().texts.line5;
-        const auto speaker = run.game().levelRun.introductionSpeaker;
-        ASSERT_TRUE(speaker) << "level " << level;
-        auto row = std::ranges::find(rows, level, &content::CarouselRow::levelID);
-        EXPECT_EQ(speaker->path(), row->picture) << "level " << level;
-        EXPECT_EQ(speaker->alpha, 1) << "level " << level;
-
-        const double pitch = first.layout().lineHeight;
-        EXPECT_NEAR(last.contentBounds().yMin - (first.contentBounds().yMax - pitch), pitch, 1) << "level " << level;
-        EXPECT_LE(speaker->contentBounds().yMax, first.contentBounds().yMin) << "level " << level;
-        EXPECT_NEAR(speaker->contentBounds().xMin, first.contentBounds().xMin, 0.5) << "level " << level;
-        EXPECT_LE(std::max(first.contentBounds().xMax, last.contentBounds().xMax), engine::canvasWidth) << "level " << level;
-        EXPECT_GE(run.game().presenter.head->contentBounds().xMin, run.scenario().rt().fit().originX) << "level " << level;
-
-        ASSERT_TRUE(run.stepUntil([&] { return run.game().levelRun.gameBackground.alive(); }, 6000)) << "level " << level;
-        EXPECT_FALSE(speaker.alive()) << "level " << level << ": the character stays over the level picture";
-        EXPECT_EQ(first.alpha, 0) << "level " << level;
+        expectWordsEvenlyUnderTheirCharacter(level, 1024, 576);
+        expectWordsEvenlyUnderTheirCharacter(level, 384, 512);
     }
 }
 

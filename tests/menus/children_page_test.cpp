@@ -326,6 +326,8 @@ TEST_P(TvParents, ANameIsTypedOnTheLetterGridWithTheArrowKeys) {
     ASSERT_EQ(menus.game().menus.childrenPage.step, core::ChildrenPage::Step::choosingPicture);
     press("return");  // the first free picture
     EXPECT_EQ(familyFileNames(dir.path()), "Child 1/0 Bn/1 ");
+    const auto& focus = menus.game().menus.childrenPage.focus;
+    EXPECT_EQ(focus.stops.at(focus.current).object->name, "addChild") << "the hand goes back where it was";
 }
 
 TEST_P(TvParents, RemovingWithKeysTakesTheButtonHeldDownForTheWholeHold) {

@@ -3,7 +3,6 @@
 #include "app/children_report.h"
 #include "app/session.h"
 #include "core/children/answers_csv.h"
-#include "menus/screens.h"
 #include "progress_fixture.h"
 #include "support/reference_image.h"
 #include "support/text_contrast.h"
@@ -85,10 +84,15 @@ TEST(ProgressPage, OneChildAloneHasNoArrows) {
     EXPECT_FALSE(menus.scenario().shown("previousChild"));
 }
 
-// Export writes every answer of the child shown (the bot's too, marked) with a header line into the user's
-// documents folder, says where, and a second export makes a new file beside the first.
+// Export writes every answer of the child shown (the archived ones first, the bot's too, marked) with a
+// header line into the user's documents folder, says where, and a second export makes a new file beside
+// the first.
 TEST(ProgressPage, ExportWritesEveryAnswerToANewFileInTheDocumentsFolderAndSaysWhere) {
     ProgressFamily family;
+    core::AnswerRecord archived{.time = 1'600'000'000, .level = 1, .game = 2, .problem = "1 + 1 = ?", .picked = "2", .right = true};
+    core::appendAnswer(engine::Files({}, family.folder.path()), "answers-1.archive.jsonl", archived);
+    std::vector<core::AnswerRecord> everyAnswer{archived};
+    for (const auto& record : family.annasAnswers()) everyAnswer.push_back(record);
     testing_support::TempDir home;
     std::filesystem::create_directories(home.path() / "Documents");
     auto options = storeProfile(core::Store::desktop);
@@ -101,9 +105,9 @@ TEST(ProgressPage, ExportWritesEveryAnswerToANewFileInTheDocumentsFolderAndSaysW
     const auto first = home.path() / "Documents" / "Anna answers 2023-11-14.csv";
     ASSERT_TRUE(std::filesystem::exists(first)) << exportMessage(game);
     const std::string csv = home.read("Documents/Anna answers 2023-11-14.csv");
-    EXPECT_EQ(csv, core::answersCsv(family.annasAnswers(), 0));
-    EXPECT_EQ(lineCount(csv), family.annasAnswers().size() + 1) << "a header line and one row per pick";
-    EXPECT_EQ(exportMessage(game), "Saved 12 answers in your Documents folder: " + first.string());
+    EXPECT_EQ(csv, core::answersCsv(everyAnswer, 0));
+    EXPECT_EQ(lineCount(csv), everyAnswer.size() + 1) << "a header line and one row per pick";
+    EXPECT_EQ(exportMessage(game), "Saved 13 answers in your Documents folder: " + first.string());
     EXPECT_TRUE(showsText(game, exportMessage(game)));
 
     ASSERT_TRUE(menus.scenario().tapNamed("exportAnswers").missed.empty());
@@ -137,14 +141,23 @@ TEST(ProgressPage, ExportFallsBackToTheDataFolderAndTellsAFailure) {
     EXPECT_EQ(menus.scenario().warned("could not be exported"), 1);
 }
 
-// On the TV builds the page goes by keys: left and right change the child, the pick key exports.
+// On the TV builds the page opens from the parents' area and goes by keys: left and right change the child,
+// the pick key exports, back returns to the area.
 TEST(ProgressPage, KeysChangeTheChildAndExportOnRemoteBuilds) {
     ProgressFamily family;
     Menus menus(storeProfile(core::Store::ouya), family.folder.path());
     auto& game = menus.game();
-    menus::changeScreen(game, core::Screen::progress);
-    ASSERT_TRUE(menus.stepUntil([&] { return menus.open(); }, 3000));
+    auto& scenario = menus.scenario();
+    scenario.driver().key("buttonStart", 0, engine::KeyPhase::down);
+    scenario.stepMs(3100);
+    scenario.driver().key("buttonStart", 0, engine::KeyPhase::up);
+    ASSERT_TRUE(menus.stepUntil([&] { return menus.open() && menus.state() == core::Screen::parentsArea; }, 3000));
+    scenario.pressKey("down");
+    scenario.stepFrames(2);
+    scenario.pressKey("buttonA");
+    ASSERT_TRUE(menus.stepUntil([&] { return menus.open() && menus.state() == core::Screen::progress; }, 3000));
     EXPECT_TRUE(showsText(game, "Anna"));
+    EXPECT_TRUE(showsText(game, "Select exports these answers. Left and right show another child."));
     menus.scenario().pressKey("right");
     menus.scenario().stepFrames(2);
     EXPECT_TRUE(showsText(game, "Ben"));
@@ -155,6 +168,8 @@ TEST(ProgressPage, KeysChangeTheChildAndExportOnRemoteBuilds) {
     menus.scenario().stepFrames(2);
     EXPECT_TRUE(std::filesystem::exists(family.folder.path() / "Anna answers 2023-11-14.csv")) << exportMessage(game);
     EXPECT_EQ(menus.state(), core::Screen::progress) << "the pick key stays on the page";
+    scenario.pressKey("buttonB");
+    EXPECT_TRUE(menus.stepUntil([&] { return menus.open() && menus.state() == core::Screen::parentsArea; }, 3000));
 }
 
 // The page reads at 800 x 600: every word at 16 pixels or more and at 4.5:1 against what is behind it.

@@ -122,6 +122,12 @@ TEST_P(ScreenChanges, EveryScreenLeftLeavesNothingRunning) {
         });
         leave(Screen::parentsArea, Screen::children, [&] { menus.scenario().pressKey("buttonA"); });
         leave(Screen::children, Screen::parentsArea, [&] { back(); });
+        leave(Screen::parentsArea, Screen::progress, [&] {
+            menus.scenario().pressKey("down");
+            menus.scenario().stepFrames(2);
+            menus.scenario().pressKey("buttonA");
+        });
+        leave(Screen::progress, Screen::parentsArea, [&] { back(); });
         leave(Screen::parentsArea, Screen::title, [&] { back(); });
     }
     leave(Screen::title, Screen::select, [&] { play(); });

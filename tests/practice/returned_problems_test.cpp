@@ -187,7 +187,7 @@ TEST(ReturnedProblems, EveryKindOfMissedProblemComesBackAsItWas) {
         {"an addition with its first number blank", 8, 2},
         {"an addition with two blanks", 13, 3},
         {"a row of numbers", 4, 2},
-        {"a row of pictures", 4, 1},
+        {"a row of pictures (the level's later rows repeat longer units)", 4, 1, false},
         {"how many things", 1, 3},
         {"which one is a shape", 2, 2},
         {"apples to make a number", 8, 1},

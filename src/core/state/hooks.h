@@ -38,7 +38,7 @@ struct CarouselHooks {
 
 // The presenter figure of the level introductions.
 struct PresenterHooks {
-    std::function<void(double x)> enter;
+    std::function<void(double x, double scale)> enter;
     std::function<void()> leave;  // fades away
 };
 

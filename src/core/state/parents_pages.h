@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/display.h"
@@ -40,6 +41,7 @@ struct ChildrenPage {
     Step step = Step::list;
     Purpose purpose = Purpose::add;
     std::size_t selected = 0;
+    std::string handReturnsTo;  // the card or button the hand goes back to when a step closes
     engine::TextEntry name{typedNameLimit};
     KeyFocus focus;
     engine::OwnedListener keys;
