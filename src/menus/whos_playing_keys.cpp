@@ -49,7 +49,6 @@ void keyPressed(core::Game& game, const input::GameKey& key) {
     if (key.keyName == "back" || key.keyName == "buttonB") return;
     auto& picker = game.menus.whosPlaying;
     if (picker.cards.empty()) return;
-    // A key shows the hand first, on a build whose child may have touched until now.
     bool handWasShown = static_cast<bool>(picker.hand);
     ensureHand(game);
     if (isArrow(key.keyName)) {
@@ -65,7 +64,8 @@ void keyPressed(core::Game& game, const input::GameKey& key) {
 void listenToWhosPlayingKeys(core::Game& game) {
     auto& picker = game.menus.whosPlaying;
     picker.keyListener = game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) { keyPressed(game, key); }));
-    if (game.isRemote()) ensureHand(game);
+    // A child who came by keys finds the hand at once; one who touches sees it with their first key.
+    if (game.keysInUse()) ensureHand(game);
 }
 
 void placeWhosPlayingHand(core::Game& game) {

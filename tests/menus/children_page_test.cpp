@@ -199,10 +199,22 @@ TEST(ChildrenPage, RemovingTakesASecondFullHoldAndMovesOnlyThatChildsFiles) {
 TEST(ChildrenPage, WhenThePlayingChildIsRemovedTheNextPlaysOnTheirOwnProgress) {
     TempDir dir;
     writeFamilyOfThree(dir);
+    core::Progress first;
+    first.levels[1].completed = first.levels[2].awake = true;
+    dir.write("levelData.txt", core::progressText(first));
     ChildrenPage page(dir.path());
     ASSERT_TRUE(page.menus.game().progress.levels[1].completed);
+    auto secondCharacterSleeps = [&] {
+        for (const auto& item : page.menus.carousel().items) {
+            if (item.levelID == 2) return item.eyelids->alpha > 0.5;
+        }
+        ADD_FAILURE() << "no second character";
+        return false;
+    };
+    EXPECT_FALSE(secondCharacterSleeps()) << "the first child has woken it";
     page.hold("removeChild", 3100);
     EXPECT_EQ(page.menus.game().children.playing().name, "Bo");
+    EXPECT_TRUE(secondCharacterSleeps()) << "the carousel shows Bo's characters";
     EXPECT_FALSE(page.menus.game().progress.levels[1].completed);
     EXPECT_TRUE(page.menus.game().progress.levels[2].completed);
     core::saveLevelData(page.menus.game());

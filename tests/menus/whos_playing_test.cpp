@@ -180,6 +180,30 @@ TEST_P(WhosPlayingByKeys, TheHandGoesWhereTheArrowsPointAndTheKeyPicksItsCard) {
 INSTANTIATE_TEST_SUITE_P(Remotes, WhosPlayingByKeys, ::testing::Values(core::Store::ouya, core::Store::amazonFireTV),
                          [](const auto& info) { return info.param == core::Store::ouya ? "Ouya" : "FireTV"; });
 
+// On a touch build the hand waits for keys: a child who touched Play sees none until their first key, which
+// brings it onto the card of the child who played last; one who came by keys finds it there at once.
+TEST(WhosPlaying, OnATouchBuildTheFirstKeyBringsTheHand) {
+    FamilyGame touched({{"Anna"}, {"Ben"}, {"Cleo", 1}});
+    touched.play();
+    touched.settleOn(Screen::whosPlaying);
+    EXPECT_EQ(touched.cardUnderHand(), std::nullopt);
+    touched.press("right");
+    EXPECT_EQ(touched.cardUnderHand(), 0u) << "the first key only shows the hand";
+    touched.press("right");
+    touched.press("right");
+    EXPECT_EQ(touched.cardUnderHand(), 2u);
+    touched.press("return");
+    touched.settleOn(Screen::select);
+    EXPECT_EQ(touched.game().children.playing().name, "Cleo");
+
+    FamilyGame byKeys({{"Anna"}, {"Ben"}});
+    // The first key shows the keys' hand on Play; the next presses it.
+    byKeys.press("return");
+    byKeys.press("return");
+    byKeys.settleOn(Screen::whosPlaying);
+    EXPECT_EQ(byKeys.cardUnderHand(), 0u);
+}
+
 class WhosPlayingBack : public ::testing::TestWithParam<core::Store> {};
 
 // Back from the carousel comes back to the picker, which asks again; Back there leads to the title, which
