@@ -108,7 +108,10 @@ void slideCarouselAway(core::Game& game, Screen next) {
         game.menus.carousel.menuUnload = false;
     });
     auto& container = game.layers.mainContainer;
-    game.rt.tweenTo(container, core::easeOut({.x = container->width() + 1000}));
+    // With calm motion the characters fade where they stand rather than sweep off to the right.
+    engine::TweenValues away{.alpha = 0};
+    if (!game.savedData.calmMotion) away = {.x = container->width() + 1000};
+    game.rt.tweenTo(container, core::easeOut(away));
     if (next == Screen::title) game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 0}));
     stopSleepingAnimations(game);
 }
