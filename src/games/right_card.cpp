@@ -24,6 +24,19 @@ bool isRight(const core::Game& game, const core::CardRef& card) {
     }
 }
 
+// A matching board has a right card only while a pair waits for its second card: the first card's partner.
+core::CardRef partnerOfFirstPick(const core::Game& game) {
+    const auto& board = game.kindState.matching();
+    const auto& cards = game.cardGame.cards;
+    if (board.chosen.size() != 1 || board.turnedNum2 != 1) return nullptr;
+    int first = board.chosen.front();
+    if (first < 1 || first > static_cast<int>(cards.size())) return nullptr;
+    int pair = cards[static_cast<std::size_t>(first - 1)]->pair;
+    for (const auto& card : cards)
+        if (card->pair == pair && card->id != first && !card->removing && card->object && card->object->alpha != 0) return card;
+    return nullptr;
+}
+
 }  // namespace
 
 bool stillInPlay(const core::Game& game, const core::Card& card) {
@@ -35,7 +48,8 @@ bool stillInPlay(const core::Game& game, const core::Card& card) {
 core::CardRef rightCardNow(const core::Game& game) {
     if (game.cardGame.correctAnswer) return nullptr;
     auto mode = game.options.gameplayMode();
-    if (mode == core::GameplayMode::showMeMatching || mode == core::GameplayMode::traditionalMatching) return nullptr;
+    if (mode == core::GameplayMode::showMeMatching || mode == core::GameplayMode::traditionalMatching)
+        return partnerOfFirstPick(game);
     bool choices = usesChoiceTap(game);
     if (choices && currentEquation(game).openBlank() == 0) return nullptr;
     for (const auto& card : game.cardGame.cards) {

@@ -5,8 +5,9 @@
 namespace games {
 
 // The card that a right pick takes now in the current game: the number due in a count, the card that fills
-// the open blank, the answer of a question or a row. None once the game is answered, in a matching game
-// (any card may start a pair), and while no card on the board is right.
+// the open blank, the answer of a question or a row, the partner of a pair's first card. None once the game
+// is answered, between the pairs of a matching game (any card may start one), and while no card on the
+// board is right.
 core::CardRef rightCardNow(const core::Game& game);
 
 // A card still on the board to be picked: shown, not fallen away, not used.

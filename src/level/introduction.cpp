@@ -44,7 +44,8 @@ void removeSpeaker(core::Game& game) {
 void showSpeaker(core::Game& game, const engine::Text& firstLine) {
     removeSpeaker(game);
     const auto& carousel = game.content->carousel;
-    const auto row = std::ranges::find(carousel.rows, game.levelRun.level, &content::CarouselRow::levelID);
+    const auto row = std::find_if(carousel.rows.begin(), carousel.rows.end(),
+                                  [&game](const content::CarouselRow& r) { return r.levelID == game.levelRun.level; });
     if (row == carousel.rows.end()) return;
     double height = speakerWidth * carousel.pictureHeight / carousel.pictureWidth;
     auto speaker = game.rt.newImage(*game.layers.instructions, row->picture, speakerWidth, height);

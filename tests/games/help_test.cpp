@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -25,6 +26,14 @@ struct HelpedGame {
 };
 
 void PrintTo(const HelpedGame& helped, std::ostream* out) { *out << helped.name; }
+
+// The hand's fingertip, up and to the left in its picture, touches the card (on a picture card it rests on
+// the card's corner, leaving the things in sight).
+bool fingertipOn(const engine::Bounds& hand, const engine::Bounds& card) {
+    constexpr double corner = 6;
+    engine::Point tip{hand.xMin + 0.17 * (hand.xMax - hand.xMin), hand.yMin + 0.12 * (hand.yMax - hand.yMin)};
+    return tip.x >= card.xMin - corner && tip.x <= card.xMax + corner && tip.y >= card.yMin - corner && tip.y <= card.yMax + corner;
+}
 
 void fiveChoices(content::GameRecord& record) {
     if (record.questions) record.questions->numChoices = 5;
@@ -123,10 +132,7 @@ TEST_P(Help, TwoWrongPicksShowTheHelpAndThreeBringTheHand) {
     ASSERT_EQ(hands.size(), 1u) << "one hand points";
     auto right = games_tests::rightCardOf(game());
     ASSERT_TRUE(right);
-    auto card = right->object->contentBounds();
-    auto hand = hands.front()->contentBounds();
-    EXPECT_TRUE(card.contains({hand.xMin + 0.2 * (hand.xMax - hand.xMin), hand.yMin + 0.2 * (hand.yMax - hand.yMin)}))
-        << "its fingertip lies on the right card";
+    EXPECT_TRUE(fingertipOn(hands.front()->contentBounds(), right->object->contentBounds())) << "on the right card";
     picture("three");
 }
 
@@ -177,6 +183,53 @@ TEST(HelpOnARemote, TheThirdWrongPickBringsTheChildsOwnHandToTheRightCard) {
         ASSERT_TRUE(right && game.cursorState.targetCard);
         EXPECT_EQ(game.cursorState.targetCard->id, right->id) << "the hand stands on the right card";
         EXPECT_TRUE(engine::shownObjectsNamed(game.rt.stage(), games::helpHandName).empty()) << "one hand is enough";
+    }
+}
+
+// With every face up a matching board's wrong picks are its wrong pairs: from the third, once a pair's first
+// card is up, the hand points at its partner. Face down, a wrong pair is how the child finds the faces, and
+// the game does not step in.
+TEST(HelpAtMatching, TheThirdWrongPairWithTheFacesUpBringsTheHandToThePartnerOfTheNextFirstCard) {
+    for (auto [level, number] : {std::pair{2, 1}, std::pair{2, 3}}) {
+        PlayedLevel played(core::Store::googlePlay);
+        auto& game = played.game();
+        auto record = shippedGame(game, level, number);
+        played.play(level, {record, record});
+        bool facesUp = record.matching->showMe;
+        SCOPED_TRACE(facesUp ? "show-me" : "traditional");
+        const auto& cards = game.cardGame.cards;
+        auto takesTouches = [&](const core::CardRef& card) {
+            return card->object && card->object->touchListener() && !card->removing && card->object->alpha != 0;
+        };
+        auto untilPickable = [&] {
+            return played.stepUntil([&] {
+                return game.screenState.buttonsActive && game.kindState.matching().chosen.empty() && !cards.empty() &&
+                       std::all_of(cards.begin(), cards.end(), takesTouches);
+            });
+        };
+        ASSERT_TRUE(untilPickable());
+        for (int pair = 1; pair <= 3; ++pair) {
+            auto first = cards[0];
+            auto other = *std::find_if(cards.begin() + 1, cards.end(), [&](const auto& c) { return c->pair != first->pair; });
+            played.touch(first);
+            played.scenario().stepMs(400);
+            EXPECT_TRUE(engine::shownObjectsNamed(game.rt.stage(), games::helpHandName).empty()) << "wrong pair " << pair;
+            played.touch(other);
+            played.scenario().stepMs(400);
+            ASSERT_TRUE(untilPickable()) << "the wrong pair " << pair << " turns back";
+        }
+        EXPECT_EQ(game.kindState.tries.wrongPicks, facesUp ? 3 : 0);
+        auto first = cards[0];
+        played.touch(first);
+        played.scenario().stepMs(400);
+        auto hands = engine::shownObjectsNamed(game.rt.stage(), games::helpHandName);
+        if (!facesUp) {
+            EXPECT_TRUE(hands.empty());
+            continue;
+        }
+        ASSERT_EQ(hands.size(), 1u) << "the hand points once a first card is up";
+        auto partner = *std::find_if(cards.begin() + 1, cards.end(), [&](const auto& c) { return c->pair == first->pair; });
+        EXPECT_TRUE(fingertipOn(hands.front()->contentBounds(), partner->object->contentBounds())) << "at the first card's partner";
     }
 }
 

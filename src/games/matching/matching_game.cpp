@@ -9,6 +9,7 @@
 #include "games/cards/card_turn.h"
 #include "games/cards/peek_button.h"
 #include "games/cards/pick_light.h"
+#include "games/help/step_in.h"
 #include "games/matching/deal.h"
 #include "games/pick_report.h"
 #include "level/cursor.h"
@@ -120,6 +121,8 @@ void popShownCard(core::Game& game, const core::CardRef& card, bool first) {
 }
 
 void wrongPair(core::Game& game, const core::CardRef& a, const core::CardRef& b) {
+    // With every face up a wrong pair is a wrong pick; with the faces down it is how the child finds them.
+    if (game.options.gameplayMode() == core::GameplayMode::showMeMatching) wrongPickSeen(game);
     auto& tunables = game.tunables;
     tunables.showCardsDelay = tunables.showCardsDelayNum[static_cast<std::size_t>(std::max(a->pair, b->pair) - 1)];
     if (!game.kindState.matching().showAllCards) {
