@@ -61,15 +61,7 @@ void leaveParentsArea(core::Game& game, core::Screen) {
 
 bool holdsMenuKeyForParents(core::Game& game, const input::GameKey& key) {
     if (!game.isRemote() || key.keyName != "menu" || game.screenState.currentState != core::Screen::title) return false;
-    if (!key.pressed) {
-        breakHold(game);
-        return true;
-    }
-    if (!game.screenState.buttonsActive) return true;
-    game.screenState.hold = true;
-    cancelPromptFade(game);
-    placePromptAtTop(game);
-    startHold(game, [&game] { changeScreen(game, core::Screen::parentsArea); });
+    holdWhileKeyDown(game, key.pressed, [&game] { changeScreen(game, core::Screen::parentsArea); });
     return true;
 }
 

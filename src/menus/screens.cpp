@@ -5,6 +5,7 @@
 #include "core/look.h"
 #include "effects/presenter.h"
 #include "level/level_close.h"
+#include "level/slide_in.h"
 #include "menus/carousel.h"
 #include "menus/children_page.h"
 #include "menus/parents_area.h"
@@ -44,14 +45,20 @@ void slideParentsMenuIn(core::Game& game, double delayMs) {
                               engine::Ref<engine::DisplayObject>(game.layers.parentsMenuGroup)}) {
         engine::TweenSpec in = core::easeOut({.alpha = 1});
         in.delay = delayMs;
-        if (shown == game.layers.parentsMenuGroup) in.values.x = 0;
+        if (shown == game.layers.parentsMenuGroup) {
+            shown->x = level::slideStart(game, shown->x, 0);
+            in.values.x = 0;
+        }
         game.rt.tweenTo(shown, in);
     }
 }
 
 void slideParentsMenuOut(core::Game& game) {
     game.rt.tweenTo(game.menus.parents.stripes, core::easeOut({.alpha = 0}));
-    game.rt.tweenTo(game.layers.parentsMenuGroup, core::easeOut({.x = parkedParentsMenuX, .alpha = 0}));
+    // With calm motion the menu only fades, where it stands.
+    engine::TweenValues away{.alpha = 0};
+    if (!game.savedData.calmMotion) away.x = parkedParentsMenuX;
+    game.rt.tweenTo(game.layers.parentsMenuGroup, core::easeOut(away));
 }
 
 // The parents menu slides in over the title; its back button and input follow a little later.
