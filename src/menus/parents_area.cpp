@@ -34,7 +34,7 @@ void enterParentsArea(core::Game& game, core::Screen) {
     double y = firstEntryY;
     for (const auto& entry : parentsAreaEntries()) {
         auto open = [&game, screen = entry.screen] { changeScreen(game, screen); };
-        auto button = pageButton(game, *area.group, {entry.label, entry.name, {game.screen.halfW, y}, 200, 38, ButtonLook{}.plate, 19}, open);
+        auto button = pageButton(game, *area.group, {entry.label, entry.name, {game.screen.halfW, y}, 200, 38, actionBlue, 19}, open);
         stops.push_back({button, open, {}});
         y += entrySpacing;
     }
