@@ -240,12 +240,14 @@ std::string usageText() {
            "                     first a table of each level's kinds of game, numbers and forms\n"
            "  --version          show the version\n"
            "  --help             show this text\n"
-           "keys (Ouya and Amazon FTV; a hand points at the cards):\n"
+           "keys (Ouya and Amazon FTV; on the touch builds too, from the first key until the mouse moves;\n"
+           "a hand points at the cards and buttons):\n"
            "  keyboard           arrows move; Enter or Space picks; Escape or Backspace goes back;\n"
            "                     Y says the instruction again; M is the menu key\n"
            "  game controller    d-pad or left stick moves; A picks; B goes back; Y says the instruction\n"
            "                     again; Start is the menu key\n"
-           "  touch builds       (Desktop and the others) Escape or Backspace is the back button\n"
+           "  touch builds       (Desktop and the others) Escape, Backspace or B is the back button; Enter\n"
+           "                     held 3 s on \"For Parents\" opens the parents' menu\n"
            "  every build        F11 or Alt+Enter toggles full screen\n" +
            scriptKeysText();
 }

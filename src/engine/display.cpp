@@ -213,6 +213,7 @@ std::shared_ptr<DisplayObject> Image::lookalike() const {
 std::shared_ptr<DisplayObject> Rect::lookalike() const {
     auto copy = std::make_shared<Rect>(width_, height_);
     copy->copyLook(*this);
+    copy->cornerRadius = cornerRadius;
     return copy;
 }
 

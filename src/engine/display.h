@@ -166,10 +166,11 @@ private:
     std::shared_ptr<ScenePicture> picture_;
 };
 
-// A filled rectangle; its colour is the tint.
+// A filled rectangle; its colour is the tint. With a corner radius its corners are quarter circles.
 class Rect : public DisplayObject {
 public:
     Rect(double w, double h) { setSize(w, h); }
+    double cornerRadius = 0;
     std::shared_ptr<DisplayObject> lookalike() const override;
 };
 

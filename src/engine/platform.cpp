@@ -2,16 +2,23 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <malloc.h>
 #include <unistd.h>
 #include <time.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 
+#include "engine/motion_preference.h"
 #include "engine/shared_libraries.h"
 
 namespace engine {
@@ -64,7 +71,43 @@ std::uint32_t entropySeed() {
                                       static_cast<std::uint64_t>(std::time(nullptr)));
 }
 
+#ifdef __EMSCRIPTEN__
+
+// The browser passes the system's own setting on as a media query.
 bool desktopPrefersCalmMotion() {
+    return emscripten_run_script_int("window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0") != 0;
+}
+
+#else
+
+namespace {
+
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The user's settings folder of the freedesktop base directories.
+std::filesystem::path configDir() {
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/') return config;
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::filesystem::path(home) / ".config" : std::filesystem::path();
+}
+
+// KDE's and GTK's own files, for the desktops that keep motion down there rather than in GNOME's settings.
+bool settingsFilesAskCalmMotion() {
+    const auto config = configDir();
+    if (config.empty()) return false;
+    if (kdeAsksCalmMotion(fileText(config / "kdeglobals"))) return true;
+    for (const char* gtk : {"gtk-4.0", "gtk-3.0"}) {
+        if (gtkAsksCalmMotion(fileText(config / gtk / "settings.ini"))) return true;
+    }
+    return false;
+}
+
+bool gnomeAsksCalmMotion() {
     // Without gsettings on the path there is no GNOME setting to read, and no shell error to hide.
     const char* path = std::getenv("PATH");
     bool found = false;
@@ -82,5 +125,11 @@ bool desktopPrefersCalmMotion() {
     pclose(answer);
     return off;
 }
+
+}  // namespace
+
+bool desktopPrefersCalmMotion() { return settingsFilesAskCalmMotion() || gnomeAsksCalmMotion(); }
+
+#endif
 
 }  // namespace engine

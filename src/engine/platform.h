@@ -27,8 +27,10 @@ std::filesystem::path userDataDir(const std::string& organisation, const std::st
 std::int64_t monotonicMicroseconds();
 // A seed that differs from run to run.
 std::uint32_t entropySeed();
-// Whether the desktop asks programs to keep motion down: GNOME's animations switched off
-// (org.gnome.desktop.interface enable-animations, read with gsettings). False where nothing says so.
+// Whether the desktop asks programs to keep motion down: KDE's animation speed at instant (kdeglobals),
+// GTK's animations off (gtk-4.0 or gtk-3.0 settings.ini), or GNOME's animations off
+// (org.gnome.desktop.interface enable-animations, read with gsettings); in a browser, the page's
+// prefers-reduced-motion. False where nothing says so.
 bool desktopPrefersCalmMotion();
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/geometry_batch.h"
 #include "engine/picture_atlas.h"
 #include "engine/picture_file.h"
+#include "engine/rounded_box.h"
 #include "engine/scene_picture.h"
 
 namespace engine {
@@ -173,6 +174,31 @@ void drawTurnedRinged(FrameRecording& batch, const TextureRegion& region, const 
     }
     static constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
     batch.add(region.texture, SDL_BLENDMODE_BLEND, vertices, indices);
+}
+
+// A box with rounded corners: a fan from its middle out to half a pixel inside its edge, then a rim one
+// pixel wide that fades out, so the curves are as smooth at any scale as a picture's edges.
+void drawRounded(FrameRecording& batch, const Affine& toContent, Point origin, double width, double height, double radius,
+                 SDL_Color colour, const ScreenFit& fit) {
+    const double pixelsPerUnit = std::sqrt(std::abs(toContent.a * toContent.d - toContent.b * toContent.c)) * fit.pixelsPerUnit;
+    if (pixelsPerUnit < 1e-9) return;
+    const double halfPixel = 0.5 / pixelsPerUnit;
+    const int steps = std::clamp(static_cast<int>(std::ceil(radius * pixelsPerUnit / 2)), 2, 16);
+    const std::vector<Point> inner = roundedEdge(origin, width, height, radius, -halfPixel, steps);
+    const std::vector<Point> outer = roundedEdge(origin, width, height, radius, halfPixel, steps);
+    const int ring = static_cast<int>(inner.size());
+    SDL_Color faded = colour;
+    faded.a = 0;
+    std::vector<SDL_Vertex> vertices{{screenPoint(toContent, {origin.x + width / 2, origin.y + height / 2}, fit), colour, {0, 0}}};
+    for (const Point& at : inner) vertices.push_back({screenPoint(toContent, at, fit), colour, {0, 0}});
+    for (const Point& at : outer) vertices.push_back({screenPoint(toContent, at, fit), faded, {0, 0}});
+    std::vector<int> indices;
+    for (int i = 0; i < ring; ++i) {
+        const int next = (i + 1) % ring;
+        const int in = 1 + i, inNext = 1 + next, out = 1 + ring + i, outNext = 1 + ring + next;
+        indices.insert(indices.end(), {0, in, inNext, in, out, outNext, in, outNext, inNext});
+    }
+    batch.add(nullptr, SDL_BLENDMODE_BLEND, vertices, indices);
 }
 
 // A picture's quad on screen: its box in local units and the part of its texture it shows.
@@ -370,6 +396,10 @@ void Renderer::drawObject(const DisplayObject& object, double parentAlpha, const
         if (SDL_Texture* texture = textTexture(*text, fit.pixelsPerUnit)) {
             drawQuad(object, toContent, {texture}, object.tint, alpha, fit, textOverhang(*text, texture, fit.pixelsPerUnit));
         }
+    } else if (auto* rect = dynamic_cast<const Rect*>(&object); rect && rect->cornerRadius > 0) {
+        SDL_Color colour{channel(object.tint.r), channel(object.tint.g), channel(object.tint.b), channel(alpha)};
+        drawRounded(*recording_, toContent, {-object.anchorX * object.width(), -object.anchorY * object.height()}, object.width(),
+                    object.height(), rect->cornerRadius, colour, fit);
     } else {
         drawQuad(object, toContent, {}, object.tint, alpha, fit);
     }

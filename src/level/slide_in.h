@@ -12,4 +12,8 @@ namespace level {
 engine::TweenHandle slideInTo(core::Game& game, const engine::Ref<engine::DisplayObject>& object, double x,
                               std::function<void()> onComplete = {});
 
+// Where a part that slides in to x starts from: where it waits, or with calm motion no farther than a few
+// units beside x, on the same side.
+double slideStart(const core::Game& game, double waiting, double x);
+
 }  // namespace level

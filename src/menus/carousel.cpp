@@ -5,6 +5,7 @@
 #include "core/input_gate.h"
 #include "effects/particles.h"
 #include "level/introduction.h"
+#include "level/slide_in.h"
 #include "level/sound_player.h"
 #include "menus/screens.h"
 #include "menus/title_screen.h"
@@ -236,7 +237,9 @@ void stopCarouselKeys(core::Game& game) { game.menus.carousel.keyListener.reset(
 
 void selectAnimation1(core::Game& game) {
     auto& c = game.menus.carousel;
-    game.rt.tweenTo(game.layers.mainContainer, core::easeOut({.x = 0, .alpha = 1}));
+    auto& container = game.layers.mainContainer;
+    container->x = level::slideStart(game, container->x, 0);
+    game.rt.tweenTo(container, core::easeOut({.x = 0, .alpha = 1}));
     if (showsParentsButton(game)) game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 1}));
     game.levelRun.fromMenu = true;
     c.positionMenu = game.rt.own(game.rt.addFrameListenerFor(c.menuGroup, [&game] { positionMenu(game); }));

@@ -147,7 +147,7 @@ void startNaming(core::Game& game, Purpose purpose) {
     }
     pageText(game, dialog, "Type the name on the keyboard, then press Done or Enter.", 12, {x, fieldY + 34});
     std::vector<core::KeyStop> stops;
-    stops.push_back({pageButton(game, dialog, {"Done", "nameDone", {x - 60, closingButtonsY}, 100}, done), done, {}});
+    stops.push_back({pageButton(game, dialog, {"Done", "nameDone", {x - 60, closingButtonsY}, 100, 30, doneGreen}, done), done, {}});
     stops.push_back({pageButton(game, dialog, {"Cancel", "nameCancel", {x + 60, closingButtonsY}, 100, 30, quietGrey}, cancel), cancel, {}});
     setKeyStops(game, p.focus, *p.group, std::move(stops));
     readTyping(game);

@@ -84,7 +84,7 @@ void buildActions(core::Game& game, engine::Group& list, std::vector<core::KeySt
         std::function<void()> press;
     };
     std::vector<Action> actions{
-        {{"Add a child", "addChild", {x - 168, actionsY}, 110, 30, full ? quietGrey : ButtonLook{}.plate},
+        {{"Add a child", "addChild", {x - 168, actionsY}, 110, 30, full ? quietGrey : actionBlue},
          [&game] { startAdding(game); }},
         {{"Rename", "renameChild", {x - 55, actionsY}, 92}, [&game] { startNaming(game, core::ChildrenPage::Purpose::rename); }},
         {{"Picture", "changePicture", {x + 47, actionsY}, 92}, [&game] { startChoosingPicture(game, core::ChildrenPage::Purpose::changePicture); }},

@@ -108,4 +108,13 @@ void breakHold(core::Game& game) {
 
 void click(core::Game& game) { level::playReservedChannel(game, game.sounds.clickSound, content::channel::menuClick); }
 
+void holdWhileKeyDown(core::Game& game, bool pressed, std::function<void()> action, const engine::DisplayObject* held) {
+    if (!pressed) return breakHold(game);
+    if (!game.screenState.buttonsActive) return;
+    game.screenState.hold = true;
+    cancelPromptFade(game);
+    if (!held) placePromptAtTop(game);
+    startHold(game, std::move(action), held);
+}
+
 }  // namespace menus

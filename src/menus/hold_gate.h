@@ -21,6 +21,9 @@ void cancelPromptFade(core::Game& game);
 // Starts a hold: when the press is still held after parentsHold ms, the action runs, the click sounds and
 // the prompt goes.
 void startHold(core::Game& game, std::function<void()> action, const engine::DisplayObject* held = nullptr);
+// A key held as a finger holds: its press starts the hold (while the buttons take input), its release breaks
+// it. The prompt shows at `held`, or at the top of the screen when no button is held.
+void holdWhileKeyDown(core::Game& game, bool pressed, std::function<void()> action, const engine::DisplayObject* held = nullptr);
 // The finger left or slid off: the hold can no longer complete.
 void breakHold(core::Game& game);
 // Ends the pending hold without running it (hold false, timer cancelled).

@@ -90,14 +90,7 @@ bool useFocusKey(core::Game& game, core::KeyFocus& focus, const input::GameKey& 
     if (focus.stops.empty()) return false;
     const auto& stop = focus.stops[focus.current];
     if (isPickKey(key) && stop.hold) {
-        if (!key.pressed) {
-            breakHold(game);
-            return true;
-        }
-        if (!game.screenState.buttonsActive) return true;
-        game.screenState.hold = true;
-        cancelPromptFade(game);
-        startHold(game, stop.hold, stop.object.get());
+        holdWhileKeyDown(game, key.pressed, stop.hold, stop.object.get());
         return true;
     }
     if (!key.pressed || !game.screenState.buttonsActive) return false;

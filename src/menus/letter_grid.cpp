@@ -52,9 +52,9 @@ void buildLetterGrid(core::Game& game, engine::Group& dialog, engine::TextEntry&
         std::function<void()> press;
         engine::Color plate;
     };
-    const Wide wide[]{{"space", "letterSpace", space, ButtonLook{}.plate},
-                      {"delete", "letterDelete", erase, ButtonLook{}.plate},
-                      {"done", "letterDone", std::move(done), engine::Color::fromRgb255(40, 150, 70)},
+    const Wide wide[]{{"space", "letterSpace", space, actionBlue},
+                      {"delete", "letterDelete", erase, actionBlue},
+                      {"done", "letterDone", std::move(done), doneGreen},
                       {"cancel", "letterCancel", std::move(cancel), quietGrey}};
     const double y = gridFirstRowY + gridRowSpacing * 3 + 4;
     const double first = game.screen.halfW - gridWideKeySpacing * 1.5;

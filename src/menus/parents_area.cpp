@@ -34,7 +34,7 @@ void enterParentsArea(core::Game& game, core::Screen) {
     double y = firstEntryY;
     for (const auto& entry : parentsAreaEntries()) {
         auto open = [&game, screen = entry.screen] { changeScreen(game, screen); };
-        auto button = pageButton(game, *area.group, {entry.label, entry.name, {game.screen.halfW, y}, 200, 38, ButtonLook{}.plate, 19}, open);
+        auto button = pageButton(game, *area.group, {entry.label, entry.name, {game.screen.halfW, y}, 200, 38, actionBlue, 19}, open);
         stops.push_back({button, open, {}});
         y += entrySpacing;
     }
@@ -61,15 +61,7 @@ void leaveParentsArea(core::Game& game, core::Screen) {
 
 bool holdsMenuKeyForParents(core::Game& game, const input::GameKey& key) {
     if (!game.isRemote() || key.keyName != "menu" || game.screenState.currentState != core::Screen::title) return false;
-    if (!key.pressed) {
-        breakHold(game);
-        return true;
-    }
-    if (!game.screenState.buttonsActive) return true;
-    game.screenState.hold = true;
-    cancelPromptFade(game);
-    placePromptAtTop(game);
-    startHold(game, [&game] { changeScreen(game, core::Screen::parentsArea); });
+    holdWhileKeyDown(game, key.pressed, [&game] { changeScreen(game, core::Screen::parentsArea); });
     return true;
 }
 

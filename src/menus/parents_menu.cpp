@@ -229,7 +229,7 @@ void buildParentsMenu(core::Game& game) {
     menu.privacyPolicyButton = image(game, "Images/UI/privacyPolicy.png", 153, 43, halfW, s + 173);
     menu.privacyPolicyButton->name = "privacyPolicy";
     listenAsMenuButton(game, menu.privacyPolicyButton);
-    pageButton(game, *group, {"Children", "childrenPage", {halfW - childrenLeftOfCentre, s + 173}, 120, 40, ButtonLook{}.plate, 19},
+    pageButton(game, *group, {"Children", "childrenPage", {halfW - childrenLeftOfCentre, s + 173}, 120, 40, actionBlue, 19},
                [&game] { changeScreen(game, core::Screen::children); });
     menu.progressButton = image(game, "Images/UI/progressButton.png", 130, 43, halfW + progressRightOfCentre, s + 173);
     menu.progressButton->name = "progress";

@@ -5,6 +5,7 @@
 #include "core/look.h"
 #include "effects/presenter.h"
 #include "level/level_close.h"
+#include "level/slide_in.h"
 #include "menus/carousel.h"
 #include "menus/children_page.h"
 #include "menus/parents_area.h"
@@ -44,14 +45,20 @@ void slideParentsMenuIn(core::Game& game, double delayMs) {
                               engine::Ref<engine::DisplayObject>(game.layers.parentsMenuGroup)}) {
         engine::TweenSpec in = core::easeOut({.alpha = 1});
         in.delay = delayMs;
-        if (shown == game.layers.parentsMenuGroup) in.values.x = 0;
+        if (shown == game.layers.parentsMenuGroup) {
+            shown->x = level::slideStart(game, shown->x, 0);
+            in.values.x = 0;
+        }
         game.rt.tweenTo(shown, in);
     }
 }
 
 void slideParentsMenuOut(core::Game& game) {
     game.rt.tweenTo(game.menus.parents.stripes, core::easeOut({.alpha = 0}));
-    game.rt.tweenTo(game.layers.parentsMenuGroup, core::easeOut({.x = parkedParentsMenuX, .alpha = 0}));
+    // With calm motion the menu only fades, where it stands.
+    engine::TweenValues away{.alpha = 0};
+    if (!game.savedData.calmMotion) away.x = parkedParentsMenuX;
+    game.rt.tweenTo(game.layers.parentsMenuGroup, core::easeOut(away));
 }
 
 // The parents menu slides in over the title; its back button and input follow a little later.
@@ -101,7 +108,10 @@ void slideCarouselAway(core::Game& game, Screen next) {
         game.menus.carousel.menuUnload = false;
     });
     auto& container = game.layers.mainContainer;
-    game.rt.tweenTo(container, core::easeOut({.x = container->width() + 1000}));
+    // With calm motion the characters fade where they stand rather than sweep off to the right.
+    engine::TweenValues away{.alpha = 0};
+    if (!game.savedData.calmMotion) away = {.x = container->width() + 1000};
+    game.rt.tweenTo(container, core::easeOut(away));
     if (next == Screen::title) game.rt.tweenTo(game.layers.backButton, core::easeOut({.alpha = 0}));
     stopSleepingAnimations(game);
 }

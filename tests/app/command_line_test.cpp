@@ -72,6 +72,10 @@ TEST(CommandLine, ReadsTheBotsOptions) {
     auto fast = parseCommandLine({"--autoplay", "--fast"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(fast));
     EXPECT_TRUE(std::get<AppOptions>(fast).fast);
+    EXPECT_FALSE(options.botByKeys);
+    auto byKeys = parseCommandLine({"--autoplay", "--bot-input", "keys"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(byKeys));
+    EXPECT_TRUE(std::get<AppOptions>(byKeys).botByKeys);
     EXPECT_TRUE(std::holds_alternative<AppOptions>(parseCommandLine({"--autoplay"})));  // on screen, any level
     // Headless without a level the bot starts at the title and goes level after level.
     EXPECT_TRUE(std::holds_alternative<AppOptions>(parseCommandLine({"--headless", "--autoplay"})));
@@ -82,7 +86,7 @@ TEST(CommandLine, RefusesBadArguments) {
         {"--bogus"}, {"--store", "Steam"}, {"--store"}, {"--window", "800"}, {"--window", "800x"},
         {"--window", "10x10"}, {"--window", "axb"}, {"--run-ms", "-5"}, {"--run-ms", "soon"}, {"--data-dir", ""},
         {"extra"}, {"--mistakes", "0.5"}, {"--autoplay", "--mistakes", "1.5"}, {"--autoplay", "--mistakes", "-0.1"},
-        {"--autoplay", "--mistakes", "some"}, {"--fast"},
+        {"--autoplay", "--mistakes", "some"}, {"--fast"}, {"--bot-input", "keys"}, {"--autoplay", "--bot-input", "mouse"},
         {"--input", ""}, {"--trace", ""}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "7x"},
     };
     for (const auto& args : bad) {

@@ -65,6 +65,13 @@ struct BadScript {
 
 void PrintTo(const BadScript& bad, std::ostream* out) { *out << bad.what; }
 
+std::string caseName(const ::testing::TestParamInfo<BadScript>& info) {
+    std::string name = info.param.what;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    std::erase(name, '-');
+    return name;
+}
+
 class InputScriptErrors : public ::testing::TestWithParam<BadScript> {};
 
 TEST_P(InputScriptErrors, NameTheFirstBadLine) {
@@ -94,12 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"key named as the relay names it", "0 key select\n", 1, "unknown key \"select\""},
                       BadScript{"key down of no key", "0 tap 1 2\n\n5 key-down flurb\n", 3, "unknown key \"flurb\""},
                       BadScript{"key up of the remote menu key", "0 key-up menu\n", 1, "unknown key \"menu\" (0 1"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        std::erase(name, '-');
-        return name;
-    });
+    caseName);
 
 }  // namespace
 
@@ -136,11 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScript{"text with more after it", "0 text \"Anna\" \"Bo\"\n", 1, "text takes one text"},
                       BadScript{"text and nothing", "\n0 text\n", 2, "text takes one text"},
                       BadScript{"text not UTF-8", "0 text \"\xC3\"\n", 1, "not UTF-8"}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        std::erase(name, '-');
-        return name;
-    });
+    caseName);
 
 }  // namespace

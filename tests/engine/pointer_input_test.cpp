@@ -134,3 +134,28 @@ TEST_F(PointerInputTest, FingersAndTheLeftButtonBecomeOneTouchAtATime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mouse moving with no button held reaches no listener, only the pointer watcher: it tells the game that
+// the pointer is in use again, and nothing is touched. A move under a held button is a touch's move as before,
+// and SDL's own copies of a finger's moves tell nothing.
+TEST_F(PointerInputTest, AHoveringMouseIsHeardOnlyByThePointerWatcher) {
+    std::vector<int> watched;
+    rt().events().setPointerWatcher([&watched](int id) { watched.push_back(id); });
+    SDL_Event hover = mouseMotion(100, 100);
+    hover.motion.state = 0;
+    EXPECT_TRUE(touchesFrom({hover}).empty());
+    EXPECT_EQ(watched, (std::vector<int>{engine::hoverTouchId}));
+
+    watched.clear();
+    EXPECT_TRUE(touchesFrom({mouseMotion(100, 100, SDL_TOUCH_MOUSEID)}).empty());
+    EXPECT_TRUE(watched.empty()) << "a finger's copy";
+
+    auto touches = touchesFrom({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10), mouseMotion(20, 10), mouseButton(SDL_MOUSEBUTTONUP, 20, 10)});
+    EXPECT_EQ(touches, (std::vector<Touch>{{TouchPhase::began, 10, 10}, {TouchPhase::moved, 20, 10}, {TouchPhase::ended, 20, 10}}));
+    EXPECT_EQ(watched, (std::vector<int>{0, 0, 0}));
+    rt().events().setPointerWatcher(nullptr);
+}
+
+}  // namespace

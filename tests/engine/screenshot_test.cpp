@@ -86,6 +86,36 @@ TEST_F(ScreenshotTest, DrawsTheSceneAtTheScreensPixelSize) {
     expectColour(*shot, 10, 10, {0, 0, 0});
 }
 
+// The screen is drawn at two pixels a unit: each box below is 160 by 80 pixels, its ends half circles.
+TEST_F(ScreenshotTest, RoundedCornersShowWhatLiesUnderThemUprightAndTurned) {
+    const engine::Color red = engine::Color::fromRgb255(255, 0, 0);
+    auto upright = rt().newRect(stage(), 150, 100, 80, 40);
+    upright->cornerRadius = 20;
+    upright->tint = red;
+    auto turned = rt().newRect(stage(), 380, 190, 80, 40);
+    turned->cornerRadius = 20;
+    turned->tint = red;
+    turned->rotation = 90;
+
+    auto shot = shoot();
+    ASSERT_TRUE(shot);
+    expectColour(*shot, 300, 200, {255, 0, 0});
+    expectColour(*shot, 300, 163, {255, 0, 0});  // just inside the straight top
+    expectColour(*shot, 223, 200, {255, 0, 0});  // just inside the round left end
+    expectColour(*shot, 222, 162, {0, 0, 0});    // the box's corner, outside the curve
+    expectColour(*shot, 377, 237, {0, 0, 0});
+    // Across the curve the box fades rather than stepping from red to black.
+    const int onTheCurve = pixelAt(*shot, 231, 171).r;
+    EXPECT_GT(onTheCurve, 20);
+    EXPECT_LT(onTheCurve, 235);
+
+    expectColour(*shot, 760, 380, {255, 0, 0});
+    expectColour(*shot, 760, 303, {255, 0, 0});  // just inside the round top end
+    expectColour(*shot, 723, 380, {255, 0, 0});  // just inside the straight left side
+    expectColour(*shot, 722, 302, {0, 0, 0});
+    expectColour(*shot, 797, 457, {0, 0, 0});
+}
+
 TEST_F(ScreenshotTest, MissingImageShowsAPlaceholderOfItsSizeAndIsLoggedOnce) {
     auto image = rt().newImage(stage(), "Images/absent.png", 100, 50);
     image->x = 300;

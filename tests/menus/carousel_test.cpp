@@ -180,5 +180,38 @@ TEST(Carousel, KeysStepWakeAndStartOnRemoteBuilds) {
     }
 }
 
+// With calm motion the characters come in from just beside their places and go back to the title by fading
+// where they stand; without it they sweep in from the right and out to the right.
+TEST(Carousel, WithCalmMotionTheCharactersFadeInAndOutInsteadOfSweepingAcross) {
+    for (bool calm : {false, true}) {
+        SCOPED_TRACE(calm);
+        auto options = storeProfile(core::Store::desktop);
+        options.desktopCalmMotion = [calm] { return calm; };
+        Menus menus(options);
+        ASSERT_EQ(menus.game().savedData.calmMotion, calm);
+        ASSERT_TRUE(menus.scenario().tapNamed("play").missed.empty());
+        double farthestIn = 0;
+        ASSERT_TRUE(menus.stepUntil([&] {
+            const auto& container = menus.game().layers.mainContainer;
+            // Built, it waits past the right edge; only what is on screen counts.
+            if (container->alpha > 0 && std::abs(container->x) < engine::canvasWidth) farthestIn = std::max(farthestIn, std::abs(container->x));
+            return menus.open() && menus.state() == core::Screen::select;
+        }));
+        EXPECT_EQ(farthestIn > 24, !calm) << "in across the screen only without calm motion: " << farthestIn;
+        auto leaving = menus.game().layers.mainContainer;
+        const auto back = menus.game().layers.backButton->contentBounds().center();
+        menus.touch(engine::TouchPhase::began, back.x, back.y);
+        menus.touch(engine::TouchPhase::ended, back.x, back.y);
+        double farthestOut = 0;
+        const double leftAt = menus.now();
+        menus.stepUntil([&] {
+            if (leaving->alpha > 0) farthestOut = std::max(farthestOut, std::abs(leaving->x));
+            return menus.now() >= leftAt + 1500;
+        });
+        EXPECT_EQ(menus.state(), core::Screen::title);
+        EXPECT_EQ(farthestOut > 24, !calm) << "out across the screen only without calm motion: " << farthestOut;
+    }
+}
+
 }  // namespace
 }  // namespace menu_tests

@@ -1,5 +1,6 @@
 #include "menu_fixture.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -217,6 +218,41 @@ TEST(ParentsMenu, BackDuringALevelFadesItsMusicAndSavesNothing) {
     ASSERT_TRUE(menus.stepUntil([&] { return menus.open(); }, 3000));
     EXPECT_EQ(levelFile(), before);
     EXPECT_EQ(menus.carousel().centredIndex, 0);
+}
+
+// With calm motion the parents' menu comes in from just beside its place, and goes by fading where it
+// stands; without it, it slides in from past the right edge and back out there.
+TEST(ParentsMenu, WithCalmMotionItFadesInAndOutInsteadOfSweepingAcross) {
+    for (bool calm : {false, true}) {
+        SCOPED_TRACE(calm);
+        auto options = storeProfile(core::Store::desktop);
+        options.desktopCalmMotion = [calm] { return calm; };
+        Menus menus(options);
+        ASSERT_EQ(menus.game().savedData.calmMotion, calm);
+        const auto& group = menus.game().layers.parentsMenuGroup;
+        const auto& button = *menus.game().menus.title.forParentsButton;
+        menus.touch(engine::TouchPhase::began, button.x, button.y);
+        double farthest = 0;
+        ASSERT_TRUE(menus.stepUntil([&] {
+            if (group->alpha > 0) farthest = std::max(farthest, std::abs(group->x));
+            return menus.open() && menus.state() == core::Screen::parentsMenu;
+        }));
+        menus.touch(engine::TouchPhase::ended, button.x, button.y);
+        menus.scenario().stepMs(1500);
+        EXPECT_NEAR(group->x, 0, 1e-6);
+        if (calm) {
+            EXPECT_LE(farthest, 24);
+        } else {
+            EXPECT_GT(farthest, 300);
+        }
+        ASSERT_TRUE(menus.scenario().tapNamed("back").missed.empty());
+        double leftMost = 0;
+        menus.stepUntil([&] {
+            if (group->alpha > 0) leftMost = std::max(leftMost, std::abs(group->x));
+            return group->alpha == 0;
+        });
+        EXPECT_EQ(leftMost > 24, !calm) << "out across the screen only without calm motion";
+    }
 }
 
 }  // namespace

@@ -78,10 +78,10 @@ def back_button():
             + path("M38,18 L22,32 L38,46", "none", line="#ffffff", width=8))
 
 
-def pill_button(w, h, fill, label, size, dy=0):
+def pill_button(w, h, fill, label, size, dy=0, light=0.18):
     return (rect(3, 3, w - 6, h - 6, fill, r=min(h / 2 - 3, 14), width=3)
             + rect(7, 6, w - 14, (h - 12) / 2, "#ffffff", r=8, line=False,
-                   extra='opacity="0.18"')
+                   extra=f'opacity="{light}"')
             + label)
 
 
@@ -106,18 +106,25 @@ def rate_button():
                        + stars, 20)
 
 
+# The parents' pages' buttons: darker fills than the child's and a fainter light, so the white words
+# stay at 4.5:1 or more where they cross the light. The game draws the parents' other buttons in the
+# same fills, rim and light.
+PARENTS_LIGHT = 0.12
+
+
 def privacy():
-    return pill_button(153, 43, "#3f8fd8", text(76.5, 28, "Privacy Policy", 19,
-                                                 "#ffffff"), 19)
+    return pill_button(153, 43, "#2160aa", text(76.5, 28, "Privacy Policy", 19,
+                                                 "#ffffff"), 19, light=PARENTS_LIGHT)
 
 
-# The parents' pages' buttons: darker fills than the child's, so the white words stay readable.
 def progress_button():
-    return pill_button(130, 43, "#2f7d3a", text(65, 28, "Progress", 19, "#ffffff"), 19)
+    return pill_button(130, 43, "#247032", text(65, 28, "Progress", 19, "#ffffff"), 19,
+                       light=PARENTS_LIGHT)
 
 
 def export_button():
-    return pill_button(110, 43, "#b8521b", text(55, 28, "Export", 19, "#ffffff"), 19)
+    return pill_button(110, 43, "#a84814", text(55, 28, "Export", 19, "#ffffff"), 19,
+                       light=PARENTS_LIGHT)
 
 
 def thank_you():
