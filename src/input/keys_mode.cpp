@@ -44,7 +44,9 @@ void loadKeysMode(core::Game& game) {
         return true;
     });
     game.rt.events().setPointerWatcher([&game](int touchId) {
-        if (touchId != keyTouchId) game.inputMode.keysInUse = false;
+        if (touchId == keyTouchId || !game.inputMode.keysInUse) return;
+        game.inputMode.keysInUse = false;
+        game.rt.post({pointerTakesOverEvent, {}, {}});
     });
 }
 

@@ -4,8 +4,9 @@
 
 namespace input {
 
-// Posted when keys take over from the pointer on a touch build.
+// Posted when keys take over from the pointer on a touch build, and when the pointer takes over again.
 inline constexpr const char* keysTakeOverEvent = "keysTakeOver";
+inline constexpr const char* pointerTakesOverEvent = "pointerTakesOver";
 
 // The touch id of a press that the keys make on a focused button: never a pointer's.
 inline constexpr int keyTouchId = 90;

@@ -130,6 +130,7 @@ void arrived(core::Game& game) {
 void slideAway(core::Game& game, double x) {
     auto& picker = game.menus.whosPlaying;
     picker.keyListener.reset();
+    picker.pointerListener.reset();
     picker.arrival.reset();
     auto leaving = picker.group;
     picker = {};

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "input/game_keys.h"
+#include "input/keys_mode.h"
 #include "menus/whos_playing.h"
 
 namespace menus {
@@ -42,6 +43,15 @@ void ensureHand(core::Game& game) {
     picker.hand->name = "cursor";
 }
 
+// The pointer took over on a touch build: the hand goes until the next key, as the other hands do.
+void putHandAway(core::Game& game) {
+    auto& picker = game.menus.whosPlaying;
+    if (!picker.hand) return;
+    picker.hand->removeSelf();
+    picker.hand = {};
+    placeWhosPlayingHand(game);
+}
+
 void keyPressed(core::Game& game, const input::GameKey& key) {
     if (!game.screenState.buttonsActive || !key.pressed) return;
     // The controller's menu key is not a pick; the relay's is. Back is the menus' own.
@@ -64,6 +74,8 @@ void keyPressed(core::Game& game, const input::GameKey& key) {
 void listenToWhosPlayingKeys(core::Game& game) {
     auto& picker = game.menus.whosPlaying;
     picker.keyListener = game.rt.own(input::listenForGameKeys(game, [&game](const input::GameKey& key) { keyPressed(game, key); }));
+    auto pointer = game.rt.events().addListener(input::pointerTakesOverEvent, [&game](const engine::NamedEvent&) { putHandAway(game); });
+    picker.pointerListener = game.rt.own(engine::AnyListenerHandle(pointer));
     // A child who came by keys finds the hand at once; one who touches sees it with their first key.
     if (game.keysInUse()) ensureHand(game);
 }

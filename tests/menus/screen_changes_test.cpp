@@ -25,6 +25,7 @@ std::vector<std::string> stillRunning(const core::Game& game, Screen screen) {
         case Screen::parentsMenu: break;  // it keeps none: its switches act at once
         case Screen::whosPlaying:
             note("keyListener", game.menus.whosPlaying.keyListener), note("arrival", game.menus.whosPlaying.arrival);
+            note("pointerListener", game.menus.whosPlaying.pointerListener);
             break;
         case Screen::children: note("childrenPageKeys", game.menus.childrenPage.keys); break;
         case Screen::parentsArea: note("parentsAreaKeys", game.menus.parentsArea.keys); break;

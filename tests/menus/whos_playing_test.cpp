@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Remotes, WhosPlayingByKeys, ::testing::Values(core::Sto
                          [](const auto& info) { return info.param == core::Store::ouya ? "Ouya" : "FireTV"; });
 
 // On a touch build the hand waits for keys: a child who touched Play sees none until their first key, which
-// brings it onto the card of the child who played last; one who came by keys finds it there at once.
+// brings it onto the card of the child who played last, and a mouse move puts it away again; one who came by
+// keys finds it there at once.
 TEST(WhosPlaying, OnATouchBuildTheFirstKeyBringsTheHand) {
     FamilyGame touched({{"Anna"}, {"Ben"}, {"Cleo", 1}});
     touched.play();
@@ -190,6 +191,12 @@ TEST(WhosPlaying, OnATouchBuildTheFirstKeyBringsTheHand) {
     touched.press("right");
     EXPECT_EQ(touched.cardUnderHand(), 0u) << "the first key only shows the hand";
     touched.press("right");
+    touched.press("right");
+    EXPECT_EQ(touched.cardUnderHand(), 2u);
+    // A mouse move puts the hand away; the next key brings it back where it was.
+    touched.scenario().driver().touch(engine::TouchPhase::moved, 100, 100, engine::hoverTouchId);
+    touched.scenario().stepFrames(1);
+    EXPECT_EQ(touched.cardUnderHand(), std::nullopt);
     touched.press("right");
     EXPECT_EQ(touched.cardUnderHand(), 2u);
     touched.press("return");

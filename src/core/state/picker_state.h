@@ -18,6 +18,7 @@ struct WhosPlaying {
     engine::Ref<engine::Image> hand;
     std::size_t handOn = 0;  // the card under the hand
     engine::OwnedListener keyListener;
+    engine::OwnedListener pointerListener;  // a touch build's pointer puts the hand away
     engine::OwnedTween arrival;
 };
 
