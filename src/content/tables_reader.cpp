@@ -1,4 +1,8 @@
 #include "content/record_readers.h"
+
+#include <cmath>
+#include <limits>
+
 #include "content/vocabulary_lists.h"
 
 namespace content {
@@ -32,12 +36,21 @@ void readPlacements(const FieldReader& fields, core::Vocabulary& vocabulary) {
     }
 }
 
+namespace {
+
+// The pairs are small sums; a number an int cannot hold is a typing fault, never a value to cast.
+bool holdsAsInt(double number) {
+    return std::trunc(number) == number && std::abs(number) <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
 void readEquationLists(const FieldReader& fields, core::Vocabulary& vocabulary) {
     for (const auto& named : equationLists) {
         core::OneBasedList<core::EquationPair> pairs;
         for (const auto& pair : fields.numberRows(named.name)) {
-            if (pair.size() != 2) {
-                fields.problem(std::string(named.name) + " should hold pairs of numbers");
+            if (pair.size() != 2 || !holdsAsInt(pair[0]) || !holdsAsInt(pair[1])) {
+                fields.problem(std::string(named.name) + " should hold pairs of whole numbers");
                 continue;
             }
             pairs.items.push_back({static_cast<int>(pair[0]), static_cast<int>(pair[1])});
